@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/result.h"
+#include "engine/render/image.h"
+
+namespace palun {
+
+class App;
+
+struct DisplayOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool offscreen = false;  // no window: for screenshots and benchmarks
+  std::string title;
+};
+
+struct FrameStats {
+  int drawCalls = 0;  // the shadow pass and the overlay included
+  size_t triangles = 0;
+};
+
+// The window, its graphics context and the renderer. One per process; it can draw any App.
+class Display {
+ public:
+  // Fails with a line that tells the player what to do.
+  static Result<std::unique_ptr<Display>> Open(const DisplayOptions& options);
+  ~Display();
+
+  // Runs the App in real time until it or the player asks to quit.
+  void Run(App& app);
+
+  // Draws the App's scene and overlay at its screenSize. Call it from RunFrame's `draw`.
+  FrameStats Draw(App& app);
+  // Waits until the drawing is finished.
+  void Finish();
+  // Draws, and returns the picture.
+  Image Capture(App& app);
+
+ private:
+  Display();
+
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace palun

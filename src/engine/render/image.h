@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/math/color.h"
+
+namespace palun {
+
+// Pixels in rows, the top row first. Texture coordinates follow: (0, 0) is the top left corner.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;
+
+  Image() = default;
+  Image(int w, int h, Color32 fill = kClear) : width(w), height(h), pixels(size_t(w) * h, fill) {}
+
+  Color32& At(int x, int y) { return pixels[size_t(y) * width + x]; }
+  Color32 At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+// PNG or JPEG bytes. A picture that declares more than 50 megapixels is refused before it is decoded.
+Result<Image> DecodeImage(std::string_view bytes);
+Result<std::string> EncodePng(const Image& image);
+// Averaged down, keeping its shape, until neither side is longer than maxSide.
+Image ShrinkToFit(const Image& image, int maxSide);
+
+enum class TextureFilter { Nearest, Linear, Mipmapped, Trilinear };  // in rising cost
+
+struct Texture {
+  std::string name;
+  Image image;
+  TextureFilter filter = TextureFilter::Mipmapped;
+  bool repeat = true;
+  int anisotropy = 1;  // honoured on graphics hardware only: it is very slow in software
+  int revision = 0;    // raise it after changing anything above
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace palun

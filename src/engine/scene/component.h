@@ -93,6 +93,8 @@ class Component : public Tracked {
 
   // Brings the lifecycle up to date with the enabled flag and the object's activity.
   void Refresh();
+  // The last calls it gets.
+  void Retire();
 
   Object* object_ = nullptr;
   uint64_t serial_ = 0;  // creation order
@@ -102,6 +104,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool live_ = false;
   bool doomed_ = false;
+  bool retired_ = false;
 };
 
 }  // namespace palun

@@ -11,11 +11,14 @@ namespace palun {
 class Interpolation : public Component {
  public:
   void OnEnable() override { known_ = false; }
+  void OnReparented() override { known_ = false; }
 
   void BeforeStep();
   void Show(float fractionOfStep);
 
  private:
+  void ReadTruePose();
+
   Pose previous_, current_, shown_;
   bool known_ = false;    // previous_ is valid
   bool showing_ = false;  // the object holds shown_ in place of current_

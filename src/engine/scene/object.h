@@ -157,6 +157,7 @@ class Object final : public Tracked {
   void Attach(std::unique_ptr<Component> component, uint8_t hooks);
   std::vector<Object*>& Siblings() const;
   void UpdateActive();
+  void PropagateActive(std::vector<Object*>& changed);
   void RefreshComponents();
   void MarkWorldStale();
   void UpdateWorld() const;

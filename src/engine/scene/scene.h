@@ -120,7 +120,7 @@ class Scene {
   void Broadcast(const std::function<void(Component&)>& call);
   void DestroyDoomed();
   void DestroyAll();
-  void NotifyDoomed();
+  void RetireDoomed();
   void FreeDoomed();
 
   App& app_;

@@ -34,6 +34,7 @@ class Display {
 
   // Draws the App's scene and overlay at its screenSize. Call it from RunFrame's `draw`.
   FrameStats Draw(App& app);
+  FrameStats LastFrame() const;
   // Waits until the drawing is finished.
   void Finish();
   // Draws, and returns the picture.

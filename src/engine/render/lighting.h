@@ -6,7 +6,8 @@
 namespace palun {
 
 // Sun and spot lights shine along their object's forward axis. The first live sun casts the shadows;
-// each mesh is lit by the few point and spot lights that matter most to it.
+// each mesh is lit by the few point and spot lights that matter most to it. A sun below the horizon
+// shines from the opposite point of the sky, as the moon.
 class Light : public Component {
  public:
   enum class Kind { Sun, Point, Spot };

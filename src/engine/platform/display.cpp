@@ -1,0 +1,160 @@
+#include "engine/platform/display.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/render/gl/renderer.h"
+
+namespace palun {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
+
+// A software driver allocates and frees megabytes every frame. By default the allocator hands them
+// back to the kernel each time, which more than doubles the frame time.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+Result<> StartVideo(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Without a window there is no event loop to turn a signal into a request to quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // SDL falls back to drawing nowhere without a word.
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  if (!started || (!offscreen && (driver == "offscreen" || driver == "dummy"))) {
+    return Failure{"There is no display. Start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY."};
+  }
+  return {};
+}
+
+void ReportPointer(const SDL_Event& event, App& app, Vec2 pixelsPerPoint) {
+  Input& input = app.GetInput();
+  const auto mouseAt = [&](int x, int y) {
+    return Vec2(float(x) * pixelsPerPoint.x, app.screenSize.y - float(y) * pixelsPerPoint.y);
+  };
+  const auto fingerAt = [&] { return Vec2(event.tfinger.x, 1 - event.tfinger.y) * app.screenSize; };
+  const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xFFFFFF); };
+  const bool leftButton = event.button.button == SDL_BUTTON_LEFT;
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      input.ReportMouse(mouseAt(event.motion.x, event.motion.y));
+      return input.ReportTouchMove(Input::kMouseId, mouseAt(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+      if (leftButton) input.ReportTouchDown(Input::kMouseId, mouseAt(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (leftButton) input.ReportTouchUp(Input::kMouseId, mouseAt(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEWHEEL: return input.ReportWheel(event.wheel.preciseY);
+    case SDL_FINGERDOWN: return input.ReportTouchDown(finger(), fingerAt());
+    case SDL_FINGERMOTION: return input.ReportTouchMove(finger(), fingerAt());
+    case SDL_FINGERUP: return input.ReportTouchUp(finger(), fingerAt());
+    default: return;
+  }
+}
+
+void ReportWindow(const SDL_WindowEvent& event, App& app) {
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) app.GetInput().ReleaseAll();
+  if (event.event == SDL_WINDOWEVENT_MINIMIZED) app.SetPaused(true);
+  if (event.event == SDL_WINDOWEVENT_RESTORED) app.SetPaused(false);
+}
+
+void PollEvents(SDL_Window* window, App& app) {
+  glm::ivec2 pixels, points;
+  SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+  SDL_GetWindowSize(window, &points.x, &points.y);
+  app.screenSize = glm::max(pixels, 1);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_QUIT: app.quitRequested = true; break;
+      case SDL_WINDOWEVENT: ReportWindow(event.window, app); break;
+      case SDL_TEXTINPUT: app.GetInput().ReportText(event.text.text); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        app.GetInput().ReportKey(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+        break;
+      default: ReportPointer(event, app, app.screenSize / Vec2(glm::max(points, 1)));
+    }
+  }
+}
+
+}  // namespace
+
+struct Display::State {
+  ~State() {
+    renderer.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::optional<Renderer> renderer;
+};
+
+Display::Display() : state_(std::make_unique<State>()) {}
+Display::~Display() = default;
+
+Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
+  KeepFreedMemory();
+  std::unique_ptr<Display> display(new Display());
+  State& state = *display->state_;
+  if (const Result<> video = StartVideo(options.offscreen); !video) return Failure{video.Error()};
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+  if (state.window) state.context = SDL_GL_CreateContext(state.window);
+  if (!state.context) {
+    return Failure{fmt::format(
+        "OpenGL ES 3.0 is not available ({}). Install your graphics driver, or libgl1-mesa-dri.", SDL_GetError())};
+  }
+  SDL_SetWindowMinimumSize(state.window, kSmallestWidth, kSmallestHeight);
+  SDL_GL_SetSwapInterval(1);
+  state.renderer.emplace();
+  return display;
+}
+
+void Display::Run(App& app) {
+  const std::function<void()> draw = [&] {
+    Draw(app);
+    state_->renderer->CopyToWindow();
+    SDL_GL_SwapWindow(state_->window);
+  };
+  for (auto previous = SteadyClock::now(); !app.quitRequested;) {
+    const auto now = SteadyClock::now();
+    PollEvents(state_->window, app);
+    app.RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count(), draw);
+    const int frameRate = std::max(app.GetClock().targetFrameRate, 1);
+    std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / frameRate));
+  }
+}
+
+FrameStats Display::Draw(App& app) { return state_->renderer->Draw(app); }
+
+FrameStats Display::LastFrame() const { return state_->renderer->LastFrame(); }
+
+void Display::Finish() { glFinish(); }
+
+Image Display::Capture(App& app) {
+  Draw(app);
+  return state_->renderer->ReadPixels();
+}
+
+}  // namespace palun

@@ -30,14 +30,16 @@ Result<> WriteSheet(const Sheet& sheet, Display& display, const std::filesystem:
   for (int i = 0; i < count; ++i) {
     Image picture = RenderCell(sheet.cells[i], app, display);
     for (int y = 0; y < size.y; ++y) {
-      std::copy_n(&picture.At(0, y), size.x, &page.At(i % sheet.columns * size.x, i / sheet.columns * size.y + y));
+      std::copy_n(&picture.At(0, y), size.x,
+                  &page.At(i % sheet.columns * size.x, i / sheet.columns * size.y + y));
     }
     busiest = std::ranges::max(busiest, display.LastFrame(), {}, &FrameStats::triangles);
   }
   for (const std::string& line : app.GetLog().Lines(LogLevel::Error)) fmt::print(stderr, "{}\n", line);
 
   const std::filesystem::path file = folder / (sheet.name + ".png");
-  fmt::print("{}: at most {} triangles, in {} draw calls\n", file.string(), busiest.triangles, busiest.drawCalls);
+  fmt::print("{}: at most {} triangles, in {} draw calls\n", file.string(), busiest.triangles,
+             busiest.drawCalls);
   const Result<std::string> png = EncodePng(page);
   return png ? WriteFile(file, *png) : Failure{png.Error()};
 }

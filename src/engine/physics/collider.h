@@ -20,7 +20,7 @@ class Collider : public Component {
   ~Collider() override;
 
   RigidBody* Body() const;
-  Bounds WorldBounds() const { return LocalBounds().Transformed(CentreMatrix()); }
+  Bounds WorldBounds() const;
   void Rebuild();
 
   void OnEnable() override;
@@ -41,8 +41,6 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-
-  Mat4 CentreMatrix() const;
 
   std::unique_ptr<ColliderState> state_;
 };

@@ -122,8 +122,9 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
                                   options.width, options.height, flags);
   if (state.window) state.context = SDL_GL_CreateContext(state.window);
   if (!state.context) {
-    return Failure{fmt::format(
-        "OpenGL ES 3.0 is not available ({}). Install your graphics driver, or libgl1-mesa-dri.", SDL_GetError())};
+    return Failure{
+        fmt::format("OpenGL ES 3.0 is not available ({}). Install your graphics driver, or libgl1-mesa-dri.",
+                    SDL_GetError())};
   }
   SDL_SetWindowMinimumSize(state.window, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);

@@ -13,7 +13,8 @@ void CloseQuad(Mesh& mesh) {
 
 template <class Shade>
 TexturePtr MakeTexture(int size, Shade shade) {
-  auto texture = std::make_shared<Texture>(Texture{.image = Image(size, size), .filter = TextureFilter::Linear});
+  auto texture =
+      std::make_shared<Texture>(Texture{.image = Image(size, size), .filter = TextureFilter::Linear});
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) texture->image.At(x, y) = shade((Vec2(x, y) + 0.5f) / float(size));
   }
@@ -22,7 +23,8 @@ TexturePtr MakeTexture(int size, Shade shade) {
 
 float CloudDensity(Vec2 uv) {
   float density = 0, weight = 0.52f;
-  for (int period = 6; period <= 48; period *= 2, weight /= 2) density += weight * Noise(uv * float(period), period);
+  for (int period = 6; period <= 48; period *= 2, weight /= 2)
+    density += weight * Noise(uv * float(period), period);
   return density;
 }
 
@@ -49,7 +51,8 @@ void AppendParticles(const ParticleSystem& system, const Pose& camera, Mesh& mes
       across = Normalize(Cross(along, position - camera.position)) * radius;
     }
     for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-      mesh.vertices.push_back({position + across * corner.x + along * corner.y, kUp, corner / 2.0f + 0.5f, color});
+      mesh.vertices.push_back(
+          {position + across * corner.x + along * corner.y, kUp, corner / 2.0f + 0.5f, color});
     }
     CloseQuad(mesh);
   }

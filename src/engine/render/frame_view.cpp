@@ -110,7 +110,8 @@ bool FrameView::IsInDrawRange(const MeshRenderer& renderer, const Bounds& bounds
 
 void FrameView::AddRenderer(const MeshRenderer& renderer) {
   if (!renderer.mesh || renderer.mesh->indices.empty()) return;
-  if (const auto* instanced = dynamic_cast<const InstancedRenderer*>(&renderer)) return AddInstanced(*instanced);
+  if (const auto* instanced = dynamic_cast<const InstancedRenderer*>(&renderer))
+    return AddInstanced(*instanced);
 
   const Bounds bounds = renderer.WorldBounds();
   if (!IsInDrawRange(renderer, bounds)) return;
@@ -158,7 +159,8 @@ void FrameView::AddBones(const SkinnedMeshRenderer& renderer, DrawItem& item) {
   item.boneCount =
       uint32_t(std::min({renderer.bones.size(), renderer.meshToBone.size(), SkinnedMeshRenderer::kMaxBones}));
   for (size_t i = 0; i < item.boneCount; ++i) {
-    bones.push_back(renderer.bones[i] ? renderer.bones[i]->WorldMatrix() * renderer.meshToBone[i] : item.matrix);
+    bones.push_back(renderer.bones[i] ? renderer.bones[i]->WorldMatrix() * renderer.meshToBone[i]
+                                      : item.matrix);
   }
 }
 

@@ -207,7 +207,8 @@ const Program& Renderer::Prepare(const DrawItem& item, uint32_t features) {
   if (item.instanceCount > 0) features |= kInstanced;
   const Program& program = shaders_.Use(features, *log_);
   const Mat4& matrices = item.boneCount > 0 ? view_.bones[item.firstBone] : item.matrix;
-  glUniformMatrix4fv(program.matrices, GLsizei(std::max(item.boneCount, 1u)), GL_FALSE, glm::value_ptr(matrices));
+  glUniformMatrix4fv(program.matrices, GLsizei(std::max(item.boneCount, 1u)), GL_FALSE,
+                     glm::value_ptr(matrices));
   if (features & kTextured) {
     resources_.Bind(item.material->texture);
     SetUniform(program.uvTransform, {item.material->uvScale, item.material->uvOffset});

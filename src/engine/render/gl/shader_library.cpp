@@ -9,8 +9,9 @@ namespace {
 
 std::string Preamble(uint32_t features) {
   // In the order of ShaderFeature's bits.
-  constexpr std::array kNames{"SKINNED",      "INSTANCED", "TEXTURED", "CUTOUT", "UNLIT",   "SHINY", "SHADOWED",
-                              "SOFT_SHADOWS", "TWO_SIDED", "ADDITIVE", "DEPTH",  "OUTLINE", "STARS"};
+  constexpr std::array kNames{"SKINNED", "INSTANCED", "TEXTURED",     "CUTOUT",    "UNLIT",
+                              "SHINY",   "SHADOWED",  "SOFT_SHADOWS", "TWO_SIDED", "ADDITIVE",
+                              "DEPTH",   "OUTLINE",   "STARS"};
   const int lamps = features & kFourLamps ? 4 : features & kTwoLamps ? 2 : 0;
   std::string text = fmt::format("#version 300 es\n#define LAMPS {}\n#define MAX_BONES {}\n", lamps,
                                  SkinnedMeshRenderer::kMaxBones);
@@ -37,9 +38,10 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source, Log& 
 }
 
 Program Link(uint32_t features, Log& log) {
-  const auto [vertex, fragment] = features & kSky       ? std::pair(glsl::kSkyVertex, glsl::kSkyFragment)
-                                  : features & kOverlay ? std::pair(glsl::kOverlayVertex, glsl::kOverlayFragment)
-                                                        : std::pair(glsl::kSurfaceVertex, glsl::kSurfaceFragment);
+  const auto [vertex, fragment] = features & kSky ? std::pair(glsl::kSkyVertex, glsl::kSkyFragment)
+                                  : features & kOverlay
+                                      ? std::pair(glsl::kOverlayVertex, glsl::kOverlayFragment)
+                                      : std::pair(glsl::kSurfaceVertex, glsl::kSurfaceFragment);
   const GLuint id = glCreateProgram();
   AttachShader(id, GL_VERTEX_SHADER, Preamble(features) + vertex, log);
   AttachShader(id, GL_FRAGMENT_SHADER, Preamble(features) + fragment, log);

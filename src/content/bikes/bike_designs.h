@@ -1,0 +1,66 @@
+// The bikes and parts on sale, as plain tables. A position in a table is an ID in saved games, so
+// new rows go at the end.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/math/color.h"
+
+namespace palun {
+
+enum class BikeFamily { Street, Underbone, Sport, Trail, CityScooter, MaxiScooter, RetroScooter };
+inline constexpr int kBikeFamilyCount = 7;
+
+// Picks a family's lamp, nose and trim.
+enum class BikeStyle { Classic, Square, Sharp };
+
+struct BikeDesign {
+  std::string_view name;
+  int price = 0;
+  BikeFamily family = BikeFamily::Street;
+  Color paint, secondPaint;  // the two paint slots as the bike leaves the factory
+  Color stripe;
+  BikeStyle style = BikeStyle::Classic;
+  float bulk = 1;      // scales the width of the bodywork
+  float tailRise = 0;  // metres
+
+  constexpr bool IsAutomatic() const { return family >= BikeFamily::CityScooter; }
+};
+
+// In the order of the shop's lists. Several of `Parts` (add-ons) may be shown at once; its entry 0 is
+// fitted at the factory. Entry 0 of `Box` is "none": an object with nothing to draw.
+enum class BikeSlot {
+  Box,
+  Parts,
+  VelgFront,
+  VelgRear,
+  Knalpot,
+  Biled,
+  Shock,
+  Piringan,
+  Kaliper,
+  Arm,
+  Decal,
+  Jok
+};
+inline constexpr int kBikeSlotCount = 12;
+
+struct PartDesign {
+  std::string_view name;
+  int price = 0;
+};
+
+struct RimColor {
+  std::string_view name;
+  Color color;
+};
+
+std::span<const BikeDesign> BikeDesigns();
+// Every bike offers the same entries, each fitted to its own frame.
+std::span<const PartDesign> PartDesigns(BikeSlot slot);
+// "Box", "VelgFront", ...
+std::string_view SlotWord(BikeSlot slot);
+std::span<const RimColor> RimColors();
+
+}  // namespace palun

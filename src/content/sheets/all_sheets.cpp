@@ -3,9 +3,11 @@
 namespace palun {
 
 // Each topic's sheets are made in a file of its own.
+void AddMaterialSheets(std::vector<Sheet>& sheets);
 
 std::vector<Sheet> AllSheets() {
   std::vector<Sheet> sheets;
+  AddMaterialSheets(sheets);
   return sheets;
 }
 

@@ -10,8 +10,8 @@ namespace palun {
 namespace {
 
 // With these, a sun of intensity 1.5 and the default sky light a level surface to just over white.
-constexpr float kSunStrength = 0.68f;
-constexpr float kAmbientStrength = 0.8f;
+constexpr float kSunStrength = 0.72f;
+constexpr float kAmbientStrength = 0.72f;
 constexpr float kShadowReach = 60;  // metres towards the sun within which things cast shadows
 constexpr float kLowQualityDistanceScale = 1.5f;
 constexpr float kDecalOrder = 1e5f;  // more than any distance

@@ -52,7 +52,9 @@ inline Material Vinyl(Color color) { return {.name = "Vinyl", .color = color, .s
 inline Material Glass(Color tint = Color::Hex(0x9FC3D6, 0.3f)) {
   return {.name = "Glass", .color = tint, .smoothness = 1, .clearCoat = 1, .blend = Blend::Alpha};
 }
-inline Material Emissive(Color color) { return {.name = "Emissive", .color = color, .emission = color}; }
+inline Material Emissive(Color color) {
+  return {.name = "Emissive", .color = color.Shaded(0.5f), .emission = color};
+}
 
 }  // namespace materials
 }  // namespace palun

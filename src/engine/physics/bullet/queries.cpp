@@ -85,7 +85,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, co
 // It keeps its velocity: the next step finds the contact and works out the impact.
 Vec3 PhysicsWorld::FreeTravel(const RigidBody& body, Vec3 travel) {
   for (const Collider* solid : body.state_->solids) {
-    const Shape& shape = solid->state_->shape;
+    const ColliderShape& shape = solid->state_->shape;
     if (Length(travel) < shape.innerRadius / 2) continue;
     const QueryFilter filter{.layers = solid->collidesWith, .ignore = &body.Self()};
     for (const Collider* obstacle : Nearby(Along(solid->WorldBounds(), travel), filter)) {
@@ -109,7 +109,7 @@ Bounds PhysicsWorld::SweptBounds(const Collider& collider) {
 }
 
 bool PhysicsWorld::OverlappedInStep(const Collider& trigger, const Collider& other) const {
-  const Shape &zone = trigger.state_->shape, &visitor = other.state_->shape;
+  const ColliderShape &zone = trigger.state_->shape, &visitor = other.state_->shape;
   if (!zone.core || !visitor.core) return false;
   // Walks back along the way the two came, in strides too short to step over either.
   const Vec3 travel = TravelOf(other) - TravelOf(trigger);

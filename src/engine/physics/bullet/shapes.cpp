@@ -32,8 +32,8 @@ std::unique_ptr<btConvexShape> MakeConvex(const Collider& collider, Vec3 scale, 
   return std::make_unique<btCapsuleShape>(Shrunk(radius, inset), straight);
 }
 
-Shape MakeTriangles(const Mesh& mesh, Vec3 scale) {
-  Shape shape;
+ColliderShape MakeTriangles(const Mesh& mesh, Vec3 scale) {
+  ColliderShape shape;
   if (mesh.TriangleCount() == 0) {
     shape.solid = std::make_unique<btEmptyShape>();
     return shape;
@@ -94,12 +94,13 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& atA, const btConve
 
 }  // namespace
 
-Shape MakeShape(const Collider& collider) {
+ColliderShape MakeShape(const Collider& collider) {
   const Vec3 scale = glm::abs(collider.Self().WorldScale());
   if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider))
     return MakeTriangles(*mesh->mesh, scale);
 
-  Shape shape{.solid = MakeConvex(collider, scale, 0), .core = MakeConvex(collider, scale, kCoreInset)};
+  ColliderShape shape{.solid = MakeConvex(collider, scale, 0),
+                      .core = MakeConvex(collider, scale, kCoreInset)};
   btVector3 low, high;
   shape.solid->getAabb(btTransform::getIdentity(), low, high);
   shape.innerRadius = high[high.minAxis()];
@@ -111,7 +112,8 @@ Pose PoseOf(const Collider& collider) {
   return {collider.Self().ToWorldPoint(collider.centre), collider.Self().Rotation()};
 }
 
-std::optional<RayHit> RayAgainst(const Shape& shape, const Pose& pose, const Ray& ray, float maxDistance) {
+std::optional<RayHit> RayAgainst(const ColliderShape& shape, const Pose& pose, const Ray& ray,
+                                 float maxDistance) {
   if (shape.boxHalfSize) return RayAgainstBox(*shape.boxHalfSize, pose, ray, maxDistance);
   const btTransform from = ToBullet(Pose{ray.origin}), to = ToBullet(Pose{ray.At(maxDistance)});
   btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
@@ -123,7 +125,7 @@ std::optional<RayHit> RayAgainst(const Shape& shape, const Pose& pose, const Ray
   return RayHit{ray.At(distance), Normalize(FromBullet(result.m_hitNormalWorld)), distance};
 }
 
-std::optional<RayHit> SweepAgainst(const Shape& shape, const Pose& pose, const btConvexShape& moving,
+std::optional<RayHit> SweepAgainst(const ColliderShape& shape, const Pose& pose, const btConvexShape& moving,
                                    const Pose& from, Vec3 travel) {
   const btTransform start = ToBullet(from), end = ToBullet(Pose{from.position + travel, from.rotation});
   ApproachingSweep result(start.getOrigin(), end.getOrigin());
@@ -136,7 +138,8 @@ std::optional<RayHit> SweepAgainst(const Shape& shape, const Pose& pose, const b
                 result.m_closestHitFraction * Length(travel)};
 }
 
-bool Overlaps(const Shape& shape, const Pose& pose, const btConvexShape& other, const Pose& otherPose) {
+bool Overlaps(const ColliderShape& shape, const Pose& pose, const btConvexShape& other,
+              const Pose& otherPose) {
   if (shape.solid->isConvex()) {
     return ConvexOverlap(static_cast<const btConvexShape&>(*shape.solid), ToBullet(pose), other,
                          ToBullet(otherPose));

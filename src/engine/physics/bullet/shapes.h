@@ -9,12 +9,14 @@ namespace palun {
 // this much, so the next step finds a contact.
 inline constexpr float kCoreInset = 0.03f;
 
-Shape MakeShape(const Collider& collider);
+ColliderShape MakeShape(const Collider& collider);
 Pose PoseOf(const Collider& collider);
 
-std::optional<RayHit> RayAgainst(const Shape& shape, const Pose& pose, const Ray& ray, float maxDistance);
-std::optional<RayHit> SweepAgainst(const Shape& shape, const Pose& pose, const btConvexShape& moving,
+std::optional<RayHit> RayAgainst(const ColliderShape& shape, const Pose& pose, const Ray& ray,
+                                 float maxDistance);
+std::optional<RayHit> SweepAgainst(const ColliderShape& shape, const Pose& pose, const btConvexShape& moving,
                                    const Pose& from, Vec3 travel);
-bool Overlaps(const Shape& shape, const Pose& pose, const btConvexShape& other, const Pose& otherPose);
+bool Overlaps(const ColliderShape& shape, const Pose& pose, const btConvexShape& other,
+              const Pose& otherPose);
 
 }  // namespace palun

@@ -16,7 +16,7 @@ inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 // A collider's geometry, with its object's scale applied.
-struct Shape {
+struct ColliderShape {
   std::unique_ptr<btTriangleMesh> triangles;
   std::unique_ptr<btCollisionShape> solid;
   std::unique_ptr<btConvexShape> core;  // slightly smaller, for sweeps; null for a mesh
@@ -25,7 +25,7 @@ struct Shape {
 };
 
 struct ColliderState {
-  Shape shape;  // empty until first used
+  ColliderShape shape;  // empty until first used
   RigidBody* body = nullptr;
   std::unique_ptr<btCollisionObject> fixed;  // of a static solid
 };

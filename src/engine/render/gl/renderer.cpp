@@ -182,7 +182,7 @@ void Renderer::DrawSurface(const DrawItem& item) {
   // A see-through thing that glows at night is a pool or halo of light: by day it is not there.
   const float alpha = material.color.a * (material.blend == Blend::Additive ? glow : 1);
   SetUniform(program.color, {material.unlit ? Rgb(material.color) : ToLinear(material.color), alpha});
-  SetUniform(program.emission, {ToLinear(material.emission) * glow * 1.6f, material.fog ? 1 : 0});
+  SetUniform(program.emission, {ToLinear(material.emission) * glow * 1.25f, material.fog ? 1 : 0});
   SetUniform(program.surface, {material.smoothness, material.metallic, material.clearCoat, 0});
   if (features & (kTwoLamps | kFourLamps)) SetLamps(program, item, features & kFourLamps ? 4 : 2);
   SetCapability(GL_POLYGON_OFFSET_FILL, material.decalLayer > 0);

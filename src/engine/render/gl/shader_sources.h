@@ -130,7 +130,7 @@ float Sunlit() {
 // What a mirror shows: sky over an uneven skyline, or strip lights over a dim room.
 vec3 Surroundings(vec3 ray) {
   float skyline = abs(fract(ray.x * 1.7 + ray.z * 1.1) - 0.5) * 0.22;
-  vec3 above = mix(horizon.rgb, zenith.rgb, sqrt(max(ray.y, 0.0)));
+  vec3 above = mix(horizon.rgb, zenith.rgb, max(ray.y, 0.0) * 0.7);
   vec3 below = ground.rgb * (0.55 - 0.55 * ray.y);
   vec3 seen = mix(below, above, smoothstep(-0.04, 0.04, ray.y - skyline));
   float strips = smoothstep(0.17, 0.1, abs(abs(ray.x) - 0.5)) * smoothstep(0.2, 0.45, ray.y);
@@ -205,7 +205,7 @@ void main() {
   vec3 sharp = Surroundings(mirrored);
   vec3 reflection = mix(Ambient(mirrored) * 1.2, sharp, uSurface.x) + glints * (0.6 + uSurface.x * 4.0);
   vec3 tint = mix(vec3((0.05 + 0.2 * grazing) * uSurface.x), albedo, uSurface.y);
-  vec3 coat = (sharp * (0.035 + 0.45 * grazing) + coatGlints * 2.5) * uSurface.z;
+  vec3 coat = (sharp * (0.02 + 0.33 * grazing) + coatGlints * 2.5) * uSurface.z;
   vec3 color = ToScreen(albedo * light * (1.0 - uSurface.y) + reflection * tint + coat + vLight.rgb * pattern);
   alpha = min(alpha + coat.g * alpha, 1.0);
 #else

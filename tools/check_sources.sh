@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Checks what the compiler does not: formatting, the direction of includes, and clashing type names.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+status=0
+complain() {
+  [ -z "$2" ] || { printf '%s\n%s\n' "$1" "$2" >&2; status=1; }
+}
+
+find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror || status=1
+
+folders=(engine services catalogue shell riding garage appearance rider modes content relay launch playthrough)
+for ((i = 0; i < ${#folders[@]} - 1; i++)); do
+  [ -d "src/${folders[i]}" ] || continue
+  below=$(IFS='|'; echo "${folders[*]:i+1}")
+  complain "src/${folders[i]} includes a folder below it:" "$(grep -rnE "#include \"($below)/" "src/${folders[i]}")"
+done
+
+complain "Only the engine talks to the platform's libraries:" \
+  "$(grep -rnE '#include <(SDL|GLES|bt|Bullet|AL/|sqlite|enet)' src --exclude-dir=engine)"
+
+# Everything shares one namespace, and the linker silently merges two types of one name.
+complain "These types are defined in more than one header:" \
+  "$(grep -rhoP '^(class|struct|enum class) \w+(?=( final)?( :| \{|$))' src --include='*.h' |
+    awk '{print $NF}' | sort | uniq -d)"
+
+exit $status

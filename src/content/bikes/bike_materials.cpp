@@ -18,7 +18,8 @@ MaterialPtr BikePaint(App& app, int bike, int paintSlot) {
 std::vector<MaterialPtr> RimMaterials(App& app) {
   return *app.Assets().Get<std::vector<MaterialPtr>>("bike/rims", [] {
     std::vector<MaterialPtr> all;
-    for (const RimColor& rim : RimColors()) all.push_back(std::make_shared<Material>(materials::Paint(rim.color)));
+    for (const RimColor& rim : RimColors())
+      all.push_back(std::make_shared<Material>(materials::Paint(rim.color)));
     return all;
   });
 }
@@ -48,7 +49,11 @@ std::vector<MaterialPtr> SurfaceMaterials(App& app, int bike) {
           shared("bike/chrome", materials::Chrome()),
           shared("bike/matte", {.name = "Plastic", .smoothness = 0.28f}),
           shared("bike/gloss", materials::Paint(kWhite)),
-          shared("bike/lamp", {.name = "Lamp", .color = kWhite.Shaded(0.6f), .smoothness = 0.8f, .clearCoat = 1, .emission = kWhite.Shaded(0.9f)}),
+          shared("bike/lamp", {.name = "Lamp",
+                               .color = kWhite.Shaded(0.6f),
+                               .smoothness = 0.8f,
+                               .clearCoat = 1,
+                               .emission = kWhite.Shaded(0.9f)}),
           shared("bike/glass", materials::Glass(Color::Hex(0x4A6070, 0.5f)))};
 }
 

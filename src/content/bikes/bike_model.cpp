@@ -27,7 +27,8 @@ using Recipe = std::function<Piece(const Source&)>;
 // Gives its object's renderer a mesh when the object is first shown.
 class MeshOnDemand : public Component {
  public:
-  MeshOnDemand(int bike, Recipe recipe, const Mat4& toLocal) : bike_(bike), recipe_(std::move(recipe)), toLocal_(toLocal) {}
+  MeshOnDemand(int bike, Recipe recipe, const Mat4& toLocal)
+      : bike_(bike), recipe_(std::move(recipe)), toLocal_(toLocal) {}
 
   void OnCreate() override {
     MeshRenderer& renderer = *Self().Get<MeshRenderer>();
@@ -59,7 +60,10 @@ struct Node {
 class Assembler {
  public:
   Assembler(Object& parent, int bike)
-      : app_(parent.GetApp()), bike_(bike), materials_(SurfaceMaterials(app_, bike)), root_{&parent.AddChild(std::string(bike_.name))} {}
+      : app_(parent.GetApp()),
+        bike_(bike),
+        materials_(SurfaceMaterials(app_, bike)),
+        root_{&parent.AddChild(std::string(bike_.name))} {}
 
   BikeModel Assemble() {
     // Hidden while it is put together, so that only what ends up shown is modelled.
@@ -99,7 +103,8 @@ class Assembler {
     entries.resize(PartDesigns(slot).size());
     for (int i = 0; i < int(entries.size()); ++i) {
       const Node node = parent.Child(fmt::format("{} {}{}", SlotWord(slot), i, suffix));
-      entries[i].push_back(Dress(node, [make, i](const Source& s) { return make(s, i); }, MainMaterial(slot, i)));
+      entries[i].push_back(Dress(
+          node, [make, i](const Source& s) { return make(s, i); }, MainMaterial(slot, i)));
     }
   }
   void AddSlot(BikeSlot slot, const Node& parent, Piece (*make)(const Bike&, int)) {
@@ -117,12 +122,19 @@ class Assembler {
 
   void AddBody() {
     Dress(root_.Child("Rangka"), [](const Source& s) { return Footrests(s.bike).Add(s.Body().frame); });
-    model_.engine = Dress(root_.Child("Mesin", bike_.engine), [](const Source& s) { return Engine(s.bike); }).SetTag("BodyMesin");
-    model_.panels = {Add(root_, "Body Depan", &Bodywork::fore), Add(root_, "Body Tengah", &Bodywork::middle), Add(root_, "Body Belakang", &Bodywork::aft)};
+    model_.engine = Dress(root_.Child("Mesin", bike_.engine), [](const Source& s) {
+                      return Engine(s.bike);
+                    }).SetTag("BodyMesin");
+    model_.panels = {Add(root_, "Body Depan", &Bodywork::fore), Add(root_, "Body Tengah", &Bodywork::middle),
+                     Add(root_, "Body Belakang", &Bodywork::aft)};
     for (Object* panel : model_.panels) panel->SetTag("BodyPart");
     model_.body = model_.panels[0];
-    AddSlot(BikeSlot::Decal, {model_.panels[0]}, [](const Source& s, int i) { return Decal(s.bike, s.Body().foreFlank, i); }, " Depan");
-    AddSlot(BikeSlot::Decal, {model_.panels[2]}, [](const Source& s, int i) { return Decal(s.bike, s.Body().aftFlank, i); }, " Belakang");
+    AddSlot(
+        BikeSlot::Decal, {model_.panels[0]},
+        [](const Source& s, int i) { return Decal(s.bike, s.Body().foreFlank, i); }, " Depan");
+    AddSlot(
+        BikeSlot::Decal, {model_.panels[2]},
+        [](const Source& s, int i) { return Decal(s.bike, s.Body().aftFlank, i); }, " Belakang");
     for (const auto& entry : model_.Entries(BikeSlot::Decal)) {
       for (Object* decal : entry) decal->Get<MeshRenderer>()->castsShadows = false;
     }
@@ -137,19 +149,25 @@ class Assembler {
     const Node steering = root_.Child("Komstir", bike_.Head(), bike_.ForkRotation()).Child("Kemudi");
     model_.steering = steering.object;
     Dress(steering.Child("Garpu"), [](const Source& s) { return ForkTubes(s.bike).Add(s.Body().cowl); });
-    const Node bar = steering.Child("Dudukan Stang", kZero, Inverse(bike_.ForkRotation()), kTweakGain).Child("Stang", kZero, kIdentity, 1 / kTweakGain);
+    const Node bar = steering.Child("Dudukan Stang", kZero, Inverse(bike_.ForkRotation()), kTweakGain)
+                         .Child("Stang", kZero, kIdentity, 1 / kTweakGain);
     model_.handlebar = Dress(bar, [](const Source& s) { return Handlebar(s.bike); }).SetTag("stang");
     model_.leftGrip = bar.Child("Grip Kiri", WithX(bike_.grip, -bike_.grip.x) - bike_.Head()).object;
     model_.rightGrip = bar.Child("Grip Kanan", bike_.grip - bike_.Head()).object;
-    model_.mirrors = {Dress(bar.Child("Spion Kiri"), [](const Source& s) { return Mirror(s.bike, -1); }).SetTag("SpionKiri"),
-                      Dress(bar.Child("Spion Kanan"), [](const Source& s) { return Mirror(s.bike, 1); }).SetTag("SpionKanan")};
+    model_.mirrors = {Dress(bar.Child("Spion Kiri"), [](const Source& s) { return Mirror(s.bike, -1); })
+                          .SetTag("SpionKiri"),
+                      Dress(bar.Child("Spion Kanan"), [](const Source& s) {
+                        return Mirror(s.bike, 1);
+                      }).SetTag("SpionKanan")};
     return steering;
   }
 
   Object& AddTyreAndRims(const Node& wheel, Axle axle) {
     const bool front = axle == Axle::Front;
-    AddSlot(front ? BikeSlot::VelgFront : BikeSlot::VelgRear, wheel, [axle](const Source& s, int i) { return Rim(s.bike, axle, i); });
-    return Dress(wheel.Child(front ? "Ban Depan" : "Ban Belakang"), [axle](const Source& s) { return Tyre(s.bike, axle); })
+    AddSlot(front ? BikeSlot::VelgFront : BikeSlot::VelgRear, wheel,
+            [axle](const Source& s, int i) { return Rim(s.bike, axle, i); });
+    return Dress(wheel.Child(front ? "Ban Depan" : "Ban Belakang"),
+                 [axle](const Source& s) { return Tyre(s.bike, axle); })
         .SetTag(front ? "bandepan" : "banbelakang");
   }
 
@@ -164,7 +182,8 @@ class Assembler {
     const Node sliders = steering.Child("Tabung Garpu", axle);
     gear_->sliders = Dress(sliders, [](const Source& s) { return ForkSliders(s.bike); });
     AddSlot(BikeSlot::Kaliper, sliders, Caliper);
-    model_.fenders.push_back(Add(bike_.family == BikeFamily::Trail ? steering : sliders, "Spakbor Depan", &Bodywork::frontFender));
+    model_.fenders.push_back(
+        Add(bike_.family == BikeFamily::Trail ? steering : sliders, "Spakbor Depan", &Bodywork::frontFender));
   }
 
   Node AddStrut(std::string name, Vec3 hinge, Vec3 end) {
@@ -177,7 +196,8 @@ class Assembler {
   void AddRearEnd() {
     const Node wheelMount = root_.Child("Mounting Roda"), fenderMount = root_.Child("Mounting Spakbor");
     model_.mounts = {wheelMount.object->SetTag("mounting1"), fenderMount.object->SetTag("mounting2")};
-    const Node parent = wheelMount.Child("As Belakang", bike_.RearAxle()), wheel = parent.Child("Roda Belakang").AsOrigin();
+    const Node parent = wheelMount.Child("As Belakang", bike_.RearAxle()),
+               wheel = parent.Child("Roda Belakang").AsOrigin();
     model_.rearWheelParent = parent.object;
     model_.rearWheel = gear_->rearWheel = wheel.object;
     model_.rearTyre = AddTyreAndRims(wheel, Axle::Rear);
@@ -195,14 +215,17 @@ class Assembler {
 
   void AddPlate(const Node& parent, std::string name, Axle end) {
     const Node plate = Place(parent, std::move(name), PlatePose(bike_, end)).AsOrigin();
-    model_.plates.push_back(Dress(plate, [end](const Source&) { return NumberPlate(end); }, PlatePicture(app_)).SetTag("PlatNom"));
+    model_.plates.push_back(Dress(
+                                plate, [end](const Source&) { return NumberPlate(end); }, PlatePicture(app_))
+                                .SetTag("PlatNom"));
   }
 
   void AddLights(const Node& parent) {
     AddSlot(BikeSlot::Biled, parent, [](const Source& s, int i) { return Headlight(s.Body().lens, i); });
     const Node holder = Place(parent, "Biled", {bike_.lamp + kForward * 0.12f});
     model_.lights = holder.object;
-    const auto add = [&](std::string name, Light::Kind kind, float dip, float range, float cone, float intensity) -> Light& {
+    const auto add = [&](std::string name, Light::Kind kind, float dip, float range, float cone,
+                         float intensity) -> Light& {
       auto& light = holder.Child(std::move(name), kZero, Euler(dip, 0, 0)).object->Add<Light>();
       light.kind = kind;
       light.range = range;
@@ -220,12 +243,15 @@ class Assembler {
     AddSlot(BikeSlot::Box, root_, TopBox);
     for (int i = 0; i < int(PartDesigns(BikeSlot::Parts).size()); ++i) {
       const Node node = (AddOnSteers(i) ? steering : root_).Child(fmt::format("Parts {}", i));
-      model_.slots[size_t(BikeSlot::Parts)].push_back({Dress(node, [i](const Source& s) { return AddOn(s.bike, i); })});
+      model_.slots[size_t(BikeSlot::Parts)].push_back(
+          {Dress(node, [i](const Source& s) { return AddOn(s.bike, i); })});
     }
-    AddPlate(bike_.family == BikeFamily::Street || bike_.family == BikeFamily::Trail ? steering : root_, "Plat Depan", Axle::Front);
+    AddPlate(bike_.family == BikeFamily::Street || bike_.family == BikeFamily::Trail ? steering : root_,
+             "Plat Depan", Axle::Front);
     const Node radiator = root_.Child("Radiator", bike_.radiator + kRight * 0.03f).AsOrigin();
     model_.radiator = Dress(radiator, [](const Source& s) { return Radiator(s.bike); }).SetActive(false);
-    model_.fan = Dress(radiator.Child("Kipas", kRight * 0.036f).AsOrigin(), [](const Source&) { return RadiatorFan(); });
+    model_.fan = Dress(radiator.Child("Kipas", kRight * 0.036f).AsOrigin(),
+                       [](const Source&) { return RadiatorFan(); });
     model_.stand = Add(root_, "Standar Paddock", PaddockStand).SetActive(false);
   }
 

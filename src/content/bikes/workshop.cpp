@@ -16,7 +16,8 @@ Shape Stamp(Shape& surface, const Path2& outline, Vec3 across, float lift) {
 }  // namespace
 
 float Bike::SeatLine(float z) const {
-  const Vec3 line[] = {seatNose, seat + kForward * 0.03f, seat - kForward * 0.09f, pillionSeat + kForward * 0.06f, seatEnd};
+  const Vec3 line[] = {seatNose, seat + kForward * 0.03f, seat - kForward * 0.09f,
+                       pillionSeat + kForward * 0.06f, seatEnd};
   size_t i = 1;
   while (i + 1 < std::size(line) && z < line[i].z) ++i;
   return Lerp(line[i - 1].y, line[i].y, SmoothStep(InverseLerp(line[i - 1].z, line[i].z, z)));
@@ -76,12 +77,19 @@ Shape Patch(const std::vector<Path>& grid, int steps) {
 }
 
 Shape Plate(const Path2& outline, float x, float width, float cornerRadius, float bevel) {
-  return ExtrudeSide(RoundCorners2(outline, cornerRadius, 2), width, bevel, bevel > 0.006f ? 2 : 1).Move({x, 0, 0});
+  return ExtrudeSide(RoundCorners2(outline, cornerRadius, 2), width, bevel, bevel > 0.006f ? 2 : 1)
+      .Move({x, 0, 0});
 }
 
 Shape Drum(Vec3 centre, float radius, float width, int sides) {
   const float half = width / 2, edge = std::min(radius, width) * 0.22f;
-  return Lathe({{0, -half}, {radius - edge, -half}, {radius, edge - half}, {radius, half - edge}, {radius - edge, half}, {0, half}}, sides)
+  return Lathe({{0, -half},
+                {radius - edge, -half},
+                {radius, edge - half},
+                {radius, half - edge},
+                {radius - edge, half},
+                {0, half}},
+               sides)
       .Aim(centre, kRight);
 }
 
@@ -108,6 +116,8 @@ Shape StampSide(Shape surface, const Path2& outline, float lift) {
   return Stamp(surface.Clip(kZero, kRight), outline, kForward, lift);
 }
 
-Shape StampFront(Shape surface, const Path2& outline, float lift) { return Stamp(surface, outline, kRight, lift); }
+Shape StampFront(Shape surface, const Path2& outline, float lift) {
+  return Stamp(surface, outline, kRight, lift);
+}
 
 }  // namespace palun::bikes

@@ -45,7 +45,8 @@ constexpr Finish Glow(uint32_t rgb) { return {Surface::Lamp, Color::Hex(rgb)}; }
 inline constexpr Finish kMain{Surface::Main}, kSecond{Surface::SecondPaint}, kChrome{Surface::Chrome},
     kGlass{Surface::Glass};
 inline constexpr Finish kAlloy = Metal(0xC4C8CE), kSteel = Metal(0x868B93), kDarkMetal = Metal(0x34363C),
-                        kGold = Metal(0xE8B23A), kAnodisedRed = Metal(0xE01820), kAnodisedBlue = Metal(0x2070E8);
+                        kGold = Metal(0xE8B23A), kAnodisedRed = Metal(0xE01820),
+                        kAnodisedBlue = Metal(0x2070E8);
 inline constexpr Finish kPlastic = Matte(0x2B2D32), kRubber = Matte(0x212225);
 inline constexpr Finish kHeadlight = Glow(0xE8E4D4), kTailLight = Glow(0xD80C10), kAmber = Glow(0xF08208);
 

@@ -19,16 +19,18 @@ ModelBuilder& ModelBuilder::Add(const ModelBuilder& other, const Mat4& placement
   return *this;
 }
 
-Model ModelBuilder::Build() const {
+Model ModelBuilder::Build() const { return {MergeAsSections(shapes_), materials_}; }
+
+MeshPtr MergeAsSections(std::span<const Shape> shapes) {
   Shape all;
   auto mesh = std::make_shared<Mesh>();
-  for (const Shape& shape : shapes_) {
+  for (const Shape& shape : shapes) {
     mesh->sections.push_back({uint32_t(all.indices.size()), uint32_t(shape.indices.size())});
     all.Add(shape);
   }
   mesh->vertices = std::move(all.vertices);
   mesh->indices = std::move(all.indices);
-  return {mesh, materials_};
+  return mesh;
 }
 
 }  // namespace palun

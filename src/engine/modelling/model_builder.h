@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/modelling/shape.h"
@@ -12,6 +13,9 @@ struct Model {
   MeshPtr mesh;
   std::vector<MaterialPtr> materials;
 };
+
+// One mesh with a section for each shape, empty or not.
+MeshPtr MergeAsSections(std::span<const Shape> shapes);
 
 // Merges shapes into one mesh with one section, and so one draw call, per material. Shapes of
 // different colours share a white material by being tinted.

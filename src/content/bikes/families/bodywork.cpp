@@ -23,18 +23,24 @@ Shape TailHull(const Bike& bike, std::vector<HullRib> ribs, float taper) {
 }
 
 void AddTailLight(Piece& piece, const Bike& bike, const Shape& tail) {
-  piece.Add(kTailLight, tail.Copy().Clip(bike.tail + kForward * 0.035f, {0, -0.6f, -1})
-                            .Clip(bike.tail + kUp * 0.014f, -kUp).Clip(bike.tail + kForward * 0.11f, -kForward).Inflate(0.002f));
+  piece.Add(kTailLight, tail.Copy()
+                            .Clip(bike.tail + kForward * 0.035f, {0, -0.6f, -1})
+                            .Clip(bike.tail + kUp * 0.014f, -kUp)
+                            .Clip(bike.tail + kForward * 0.11f, -kForward)
+                            .Inflate(0.002f));
 }
 
 void AddIndicators(Piece& piece, Vec3 root, float reach, float facing) {
   const Vec3 lamp = WithX(root, reach);
-  piece.Pair(kPlastic, TaperedTube({root, WithX(root, reach - 0.03f), lamp, WithX(root, reach + 0.028f)}, {0.006f, 0.006f, 0.017f, 0.008f}, 6));
-  piece.Pair(kAmber, Sphere(0.016f, 8).Scale({1.7f, 0.95f, 0.9f}).Move(lamp + Vec3(0.003f, 0, 0.008f * facing)));
+  piece.Pair(kPlastic, TaperedTube({root, WithX(root, reach - 0.03f), lamp, WithX(root, reach + 0.028f)},
+                                   {0.006f, 0.006f, 0.017f, 0.008f}, 6));
+  piece.Pair(kAmber,
+             Sphere(0.016f, 8).Scale({1.7f, 0.95f, 0.9f}).Move(lamp + Vec3(0.003f, 0, 0.008f * facing)));
 }
 
 void AddFillerCap(Piece& piece, Vec3 position) {
-  piece.Add(kChrome, Lathe({{0.04f, -0.02f}, {0.04f, 0.004f}, {0.032f, 0.011f}, {0, 0.014f}}, 14).Move(position));
+  piece.Add(kChrome,
+            Lathe({{0.04f, -0.02f}, {0.04f, 0.004f}, {0.032f, 0.011f}, {0, 0.014f}}, 14).Move(position));
 }
 
 void AddLampBucket(Bodywork& body, const Bike& bike, Finish housing, float radius) {
@@ -42,11 +48,16 @@ void AddLampBucket(Bodywork& body, const Bike& bike, Finish housing, float radiu
   const Vec2 size = bike.ByStyle<Vec2>({2, 2}, {2.3f, 1.6f}, {2, 2.1f}) * radius;
   const auto loft = [&](const Path2& profile, bool capped) {  // (distance ahead, share of the full size)
     std::vector<CrossSection> ribs;
-    for (const Vec2& p : profile) ribs.push_back({bike.lamp + kForward * p.x, size.x * p.y, size.y * p.y, squareness, taper});
+    for (const Vec2& p : profile)
+      ribs.push_back({bike.lamp + kForward * p.x, size.x * p.y, size.y * p.y, squareness, taper});
     return Loft(ribs, {.sides = 20, .steps = 1, .capped = capped});
   };
-  body.cowl.Add(housing, loft({{-0.135f, 0.2f}, {-0.12f, 0.55f}, {-0.085f, 0.85f}, {-0.05f, 0.97f}, {-0.02f, 1}}, true));
-  body.cowl.Add(kChrome, loft({{-0.024f, 1}, {-0.02f, 1.05f}, {-0.004f, 1.04f}, {0.002f, 0.96f}, {-0.003f, 0.88f}}, false));
+  body.cowl.Add(
+      housing,
+      loft({{-0.135f, 0.2f}, {-0.12f, 0.55f}, {-0.085f, 0.85f}, {-0.05f, 0.97f}, {-0.02f, 1}}, true));
+  body.cowl.Add(
+      kChrome,
+      loft({{-0.024f, 1}, {-0.02f, 1.05f}, {-0.004f, 1.04f}, {0.002f, 0.96f}, {-0.003f, 0.88f}}, false));
   body.lens = loft({{-0.004f, 0.9f}, {0.006f, 0.65f}, {0.012f, 0.3f}, {0.014f, 0}}, false);
 }
 
@@ -70,7 +81,8 @@ Shape AddBarCowl(Piece& cowl, const Bike& bike, float reach) {
                             {z + reach, y - 0.05f, y - 0.005f, 0.11f}},
                            bike.ByStyle(2.0f, 2.6f, 1.7f));
   cowl.TwoTone(kPlastic, kMain, cover, {z + 0.02f, y - 0.1f}, {z + 0.05f, y + 0.1f});
-  cowl.Add(Matte(0x9FC4CC), RoundedBox({0.12f, 0.012f, 0.055f}, 0.006f).Rotate(-25, 0, 0).Move({0, y + 0.05f, z + 0.005f}));
+  cowl.Add(Matte(0x9FC4CC),
+           RoundedBox({0.12f, 0.012f, 0.055f}, 0.006f).Rotate(-25, 0, 0).Move({0, y + 0.05f, z + 0.005f}));
   cowl.Add(kPlastic, Rod(bike.OnFork(bike.forkLength - 0.12f), bike.Head(), 0.045f, 10));
   return cover;
 }
@@ -81,8 +93,10 @@ Shape Windscreen(Vec3 foot, Vec3 top, float width) {
     return Path{edge, middle + Vec3(half * 0.6f, -drop * 0.3f, -sweep * 0.3f), middle,
                 middle + Vec3(-half * 0.6f, -drop * 0.3f, -sweep * 0.3f), WithX(edge, -half)};
   };
-  return Patch({row(top, width * 0.4f, 0.03f, 0.045f), row(Lerp(foot, top, 0.5f) + Vec3(0, 0.012f, 0.012f), width * 0.5f, 0.075f, 0.04f),
-                row(foot, width * 0.42f, 0.09f, 0.01f)}, 2)
+  return Patch({row(top, width * 0.4f, 0.03f, 0.045f),
+                row(Lerp(foot, top, 0.5f) + Vec3(0, 0.012f, 0.012f), width * 0.5f, 0.075f, 0.04f),
+                row(foot, width * 0.42f, 0.09f, 0.01f)},
+               2)
       .TwoSided();
 }
 
@@ -92,23 +106,44 @@ Piece CradleFrame(const Bike& bike) {
   const Vec3 railEnd{0.075f, bike.seatEnd.y - 0.09f, bike.seatEnd.z};
   const float floor = crank.y - 0.135f;
   Piece frame;
-  frame.Add(kDarkMetal, Rod(bike.OnFork(bike.forkLength - 0.17f), bike.OnFork(bike.forkLength - 0.02f), 0.028f));
-  frame.Add(kDarkMetal, Pipe({bike.OnFork(bike.forkLength - 0.08f), {0, junction.y + 0.10f, 0.05f}, WithX(junction, 0)}, 0.022f));
-  frame.Pair(kDarkMetal, Pipe({neck, WithX(bike.guard, 0.065f), {0.075f, floor, crank.z + 0.15f}, {0.09f, floor, pivot.z + 0.02f},
-                               pivot + Vec3(-0.015f, 0.08f, -0.01f), junction}, 0.015f, 0.08f));
-  frame.Pair(kDarkMetal, Tube({WithX(junction, 0), junction, WithX(Lerp(junction, railEnd, 0.55f), 0.10f), railEnd}, 0.012f, 6));
-  frame.Pair(kDarkMetal, Rod(WithX(pivot, 0.09f) + kUp * 0.05f, WithX(Lerp(junction, railEnd, 0.6f), 0.10f), 0.012f, 6));
+  frame.Add(kDarkMetal,
+            Rod(bike.OnFork(bike.forkLength - 0.17f), bike.OnFork(bike.forkLength - 0.02f), 0.028f));
+  frame.Add(kDarkMetal,
+            Pipe({bike.OnFork(bike.forkLength - 0.08f), {0, junction.y + 0.10f, 0.05f}, WithX(junction, 0)},
+                 0.022f));
+  frame.Pair(kDarkMetal, Pipe({neck,
+                               WithX(bike.guard, 0.065f),
+                               {0.075f, floor, crank.z + 0.15f},
+                               {0.09f, floor, pivot.z + 0.02f},
+                               pivot + Vec3(-0.015f, 0.08f, -0.01f),
+                               junction},
+                              0.015f, 0.08f));
+  frame.Pair(
+      kDarkMetal,
+      Tube({WithX(junction, 0), junction, WithX(Lerp(junction, railEnd, 0.55f), 0.10f), railEnd}, 0.012f, 6));
+  frame.Pair(kDarkMetal,
+             Rod(WithX(pivot, 0.09f) + kUp * 0.05f, WithX(Lerp(junction, railEnd, 0.6f), 0.10f), 0.012f, 6));
   return frame;
 }
 
 Piece StepThroughFrame(const Bike& bike, float lowest) {
   const Vec3 neck = bike.OnFork(bike.forkLength - 0.2f), low{0, lowest, -0.08f};
   Piece frame;
-  frame.Add(kDarkMetal, Rod(bike.OnFork(bike.forkTubeLength + 0.02f), bike.OnFork(bike.forkLength - 0.08f), 0.026f));
-  frame.Add(kDarkMetal, Pipe({neck, {0, bike.IsAutomatic() ? lowest : lowest + 0.04f, bike.IsAutomatic() ? 0.31f : 0.1f}, low}, 0.024f));
-  frame.Pair(kDarkMetal, Pipe({low, {0.08f, lowest + 0.02f, -0.16f}, {0.08f, bike.shockTop.y - 0.02f, -0.40f},
-                               WithX(bike.shockTop, 0.075f) + kUp * 0.02f, WithX(bike.tail, 0.03f) + Vec3(0, -0.02f, 0.12f)}, 0.014f, 0.06f, 6));
-  frame.Add(kPlastic, RoundedBox({0.17f, 0.17f, 0.32f}, 0.04f).Move(bike.seat + Vec3(0, -0.15f, -0.02f)));  // the luggage bin
+  frame.Add(kDarkMetal,
+            Rod(bike.OnFork(bike.forkTubeLength + 0.02f), bike.OnFork(bike.forkLength - 0.08f), 0.026f));
+  frame.Add(
+      kDarkMetal,
+      Pipe({neck, {0, bike.IsAutomatic() ? lowest : lowest + 0.04f, bike.IsAutomatic() ? 0.31f : 0.1f}, low},
+           0.024f));
+  frame.Pair(kDarkMetal, Pipe({low,
+                               {0.08f, lowest + 0.02f, -0.16f},
+                               {0.08f, bike.shockTop.y - 0.02f, -0.40f},
+                               WithX(bike.shockTop, 0.075f) + kUp * 0.02f,
+                               WithX(bike.tail, 0.03f) + Vec3(0, -0.02f, 0.12f)},
+                              0.014f, 0.06f, 6));
+  frame.Add(
+      kPlastic,
+      RoundedBox({0.17f, 0.17f, 0.32f}, 0.04f).Move(bike.seat + Vec3(0, -0.15f, -0.02f)));  // the luggage bin
   return frame;
 }
 

@@ -5,9 +5,12 @@ namespace {
 
 void AddRoundClocks(Piece& cowl, const Bike& bike) {
   const Vec3 clock = bike.Head() + Vec3(0.052f, 0.055f, 0.075f), facing{0, 0.75f, -0.66f};
-  cowl.Pair(kChrome, Lathe({{0, -0.06f}, {0.03f, -0.052f}, {0.044f, -0.02f}, {0.046f, 0.004f}, {0.038f, 0.004f}}, 12).Aim(clock, facing));
+  cowl.Pair(kChrome,
+            Lathe({{0, -0.06f}, {0.03f, -0.052f}, {0.044f, -0.02f}, {0.046f, 0.004f}, {0.038f, 0.004f}}, 12)
+                .Aim(clock, facing));
   cowl.Pair(Matte(0xE8E6DC), Lathe({{0.04f, 0.002f}, {0, 0.002f}}, 12).Aim(clock, facing));
-  cowl.Pair(Matte(0xD01818), Box({0.004f, 0.008f, 0.03f}).Move({0, 0, -0.012f}).Rotate(0, 40, 0).Aim(clock, facing));
+  cowl.Pair(Matte(0xD01818),
+            Box({0.004f, 0.008f, 0.03f}).Move({0, 0, -0.012f}).Rotate(0, 40, 0).Aim(clock, facing));
   cowl.Pair(kPlastic, Rod(bike.Head(), clock - facing * 0.04f, 0.012f, 5));
 }
 

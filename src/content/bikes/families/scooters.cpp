@@ -9,9 +9,12 @@ void AddFloor(Piece& piece, const Bike& bike, Finish skirt, float rear, float fr
   const Shape floor = Hull({{rear, top - 0.03f, top + 0.05f, width * 0.75f},
                             {rear + 0.2f, top - 0.10f, top, width},
                             {front - 0.1f, top - 0.11f, top, width},
-                            {front, top - 0.08f, top + 0.03f, width * 0.85f}}, 6, -0.08f);
+                            {front, top - 0.08f, top + 0.03f, width * 0.85f}},
+                           6, -0.08f);
   piece.TwoTone(kPlastic, skirt, floor, {0, top - 0.025f}, {1, top - 0.025f});
-  piece.Pair(kRubber, Box({0.016f, 0.008f, 0.24f}).Move({0.04f, top, bike.peg.z}).RepeatAlong({0.045f, 0, 0}, int(width / 0.13f)));
+  piece.Pair(kRubber, Box({0.016f, 0.008f, 0.24f})
+                          .Move({0.04f, top, bike.peg.z})
+                          .RepeatAlong({0.045f, 0, 0}, int(width / 0.13f)));
 }
 
 }  // namespace

@@ -11,32 +11,48 @@ Piece Luggage(int entry) {
   Piece box;
   switch (entry) {
     case 1: {
-      const Shape shell = Tower({{0, -0.12f, 0.12f, 0.28f}, {0.06f, -0.17f, 0.15f, 0.38f}, {0.15f, -0.185f, 0.16f, 0.41f}, {0.24f, -0.14f, 0.14f, 0.34f}, {0.275f, -0.05f, 0.08f, 0.16f}}, 3, 0, 20);
+      const Shape shell = Tower({{0, -0.12f, 0.12f, 0.28f},
+                                 {0.06f, -0.17f, 0.15f, 0.38f},
+                                 {0.15f, -0.185f, 0.16f, 0.41f},
+                                 {0.24f, -0.14f, 0.14f, 0.34f},
+                                 {0.275f, -0.05f, 0.08f, 0.16f}},
+                                3, 0, 20);
       box.TwoTone(kMain, kPlastic, shell, {0, 0.14f}, {1, 0.16f});
-      return box.Add(kTailLight, StampFront(shell.Copy().Clip(kZero, -kForward), {{-0.12f, 0.085f}, {0.12f, 0.085f}, {0.14f, 0.12f}, {-0.14f, 0.12f}}));
+      return box.Add(kTailLight,
+                     StampFront(shell.Copy().Clip(kZero, -kForward),
+                                {{-0.12f, 0.085f}, {0.12f, 0.085f}, {0.14f, 0.12f}, {-0.14f, 0.12f}}));
     }
     case 2:
-      box.Add(kAlloy, RoundedBox({0.40f, 0.29f, 0.32f}, 0.02f).Move(kUp * 0.145f)).Add(kPlastic, Box({0.404f, 0.012f, 0.324f}).Move(kUp * 0.21f));
-      box.Pair(kPlastic, RoundedBox({0.06f, 0.06f, 0.06f}, 0.014f).Move({0.174f, 0.026f, -0.134f}).RepeatAlong(kUp * 0.238f, 2).RepeatAlong(kForward * 0.268f, 2));
+      box.Add(kAlloy, RoundedBox({0.40f, 0.29f, 0.32f}, 0.02f).Move(kUp * 0.145f))
+          .Add(kPlastic, Box({0.404f, 0.012f, 0.324f}).Move(kUp * 0.21f));
+      box.Pair(kPlastic, RoundedBox({0.06f, 0.06f, 0.06f}, 0.014f)
+                             .Move({0.174f, 0.026f, -0.134f})
+                             .RepeatAlong(kUp * 0.238f, 2)
+                             .RepeatAlong(kForward * 0.268f, 2));
       return box.Pair(kDarkMetal, Box({0.035f, 0.06f, 0.012f}).Move({0.09f, 0.2f, -0.163f}));
     case 3:
       box.Add(Matte(0xE8541A), RoundedBox({0.42f, 0.38f, 0.34f}, 0.035f, 4).Move(kUp * 0.19f));
       box.Add(kPlastic, RoundedBox({0.435f, 0.07f, 0.355f}, 0.025f).Move(kUp * 0.36f));
-      return box.Add(Matte(0xF0F0E8), RoundedBox({0.424f, 0.075f, 0.344f}, 0.035f, 4).Move(kUp * 0.14f)).Add(Matte(0xF0F0E8), Drum(kUp * 0.25f, 0.045f, 0.426f));
+      return box.Add(Matte(0xF0F0E8), RoundedBox({0.424f, 0.075f, 0.344f}, 0.035f, 4).Move(kUp * 0.14f))
+          .Add(Matte(0xF0F0E8), Drum(kUp * 0.25f, 0.045f, 0.426f));
     default:
       box.Add(Matte(0x77744A), Drum(kUp * 0.10f, 0.105f, 0.5f, 16));
-      return box.Pair(Matte(0x4E2C1C), Drum({0.13f, 0.10f, 0}, 0.109f, 0.03f, 16)).Pair(kAlloy, Box({0.036f, 0.03f, 0.01f}).Move({0.13f, 0.11f, -0.109f}));
+      return box.Pair(Matte(0x4E2C1C), Drum({0.13f, 0.10f, 0}, 0.109f, 0.03f, 16))
+          .Pair(kAlloy, Box({0.036f, 0.03f, 0.01f}).Move({0.13f, 0.11f, -0.109f}));
   }
 }
 
 Piece Panniers(const Bike& bike) {
-  const float x = bike.seatWidth / 2 + (bike.IsAutomatic() ? 0.13f : 0.10f) + (bike.family == BikeFamily::Trail ? 0.08f : 0);
+  const float x = bike.seatWidth / 2 + (bike.IsAutomatic() ? 0.13f : 0.10f) +
+                  (bike.family == BikeFamily::Trail ? 0.08f : 0);
   const Vec3 centre = WithX(bike.pillionSeat, x) + Vec3(0, -0.19f, -0.08f);
   Piece bags;
   bags.Pair(Matte(0x7A4826), RoundedBox({0.12f, 0.23f, 0.31f}, 0.04f, 4).Move(centre));
   bags.Pair(Matte(0x5C341A), RoundedBox({0.132f, 0.10f, 0.322f}, 0.03f).Move(centre + kUp * 0.075f));
   for (const float z : {-0.08f, 0.08f}) {
-    bags.Pair(kRubber, Pipe({centre + Vec3(0.066f, -0.04f, z), centre + Vec3(0.066f, 0.13f, z), WithX(centre, 0.06f) + Vec3(0, 0.125f, z)}, 0.008f, 0.03f, 4));
+    bags.Pair(kRubber, Pipe({centre + Vec3(0.066f, -0.04f, z), centre + Vec3(0.066f, 0.13f, z),
+                             WithX(centre, 0.06f) + Vec3(0, 0.125f, z)},
+                            0.008f, 0.03f, 4));
     bags.Pair(kGold, Box({0.016f, 0.026f, 0.026f}).Move(centre + Vec3(0.068f, 0, z)));
   }
   return bags;
@@ -45,9 +61,14 @@ Piece Panniers(const Bike& bike) {
 Piece FogLamps(const Bike& bike) {
   const Vec3 lamp = bike.guard + Vec3(0.11f, 0.10f, 0.10f);
   Piece lamps;
-  lamps.Pair(kDarkMetal, Pipe({bike.guard - kRight * 0.03f, WithX(bike.guard, lamp.x), lamp - kForward * 0.03f}, 0.009f, 0.03f, 6));
-  lamps.Pair(kDarkMetal, Lathe({{0, -0.07f}, {0.035f, -0.055f}, {0.048f, -0.01f}, {0.048f, 0.004f}, {0.04f, 0.004f}}, 12).Aim(lamp, kForward));
-  return lamps.Pair(Glow(0xFFD22A), Lathe({{0.042f, 0}, {0.025f, 0.01f}, {0, 0.013f}}, 12).Aim(lamp, kForward));
+  lamps.Pair(kDarkMetal,
+             Pipe({bike.guard - kRight * 0.03f, WithX(bike.guard, lamp.x), lamp - kForward * 0.03f}, 0.009f,
+                  0.03f, 6));
+  lamps.Pair(kDarkMetal,
+             Lathe({{0, -0.07f}, {0.035f, -0.055f}, {0.048f, -0.01f}, {0.048f, 0.004f}, {0.04f, 0.004f}}, 12)
+                 .Aim(lamp, kForward));
+  return lamps.Pair(Glow(0xFFD22A),
+                    Lathe({{0.042f, 0}, {0.025f, 0.01f}, {0, 0.013f}}, 12).Aim(lamp, kForward));
 }
 
 }  // namespace
@@ -57,8 +78,11 @@ Piece TopBox(const Bike& bike, int entry) {
   const Vec3 base = bike.seatEnd + Vec3(0, 0.055f, -0.22f);
   Piece box = Luggage(entry).Transform(Compose(base));
   box.Add(kPlastic, RoundedBox({0.24f, 0.018f, 0.25f}, 0.008f).Move(base - kUp * 0.006f));
-  box.Pair(kDarkMetal, Pipe({bike.seatEnd + Vec3(0.09f, -0.09f, 0.12f), base + Vec3(0.1f, -0.02f, 0.13f), base + Vec3(0.1f, -0.02f, -0.1f)}, 0.01f, 0.04f, 6));
-  return box.Pair(kDarkMetal, Rod(base + Vec3(0.1f, -0.02f, -0.04f), bike.tail + Vec3(0.03f, -0.02f, 0.1f), 0.008f, 6));
+  box.Pair(kDarkMetal, Pipe({bike.seatEnd + Vec3(0.09f, -0.09f, 0.12f), base + Vec3(0.1f, -0.02f, 0.13f),
+                             base + Vec3(0.1f, -0.02f, -0.1f)},
+                            0.01f, 0.04f, 6));
+  return box.Pair(kDarkMetal,
+                  Rod(base + Vec3(0.1f, -0.02f, -0.04f), bike.tail + Vec3(0.03f, -0.02f, 0.1f), 0.008f, 6));
 }
 
 bool AddOnSteers(int entry) { return entry == kVisor || entry == kHandGuards; }
@@ -67,25 +91,37 @@ Piece AddOn(const Bike& bike, int entry) {
   Piece part;
   switch (entry) {
     case kGrabRail: {
-      const Vec3 root = bike.seatEnd + Vec3(bike.seatWidth * 0.38f, -0.085f, 0.19f), side = root + Vec3(0.03f, 0.06f, -0.07f);
+      const Vec3 root = bike.seatEnd + Vec3(bike.seatWidth * 0.38f, -0.085f, 0.19f),
+                 side = root + Vec3(0.03f, 0.06f, -0.07f);
       const Vec3 back = bike.seatEnd + Vec3(bike.seatWidth * 0.33f, 0.02f, -0.06f);
-      return part.Pair(bike.ByStyle(kChrome, kAlloy, kDarkMetal), Pipe({root, side, back, WithX(back, 0)}, 0.01f, 0.05f));
+      return part.Pair(bike.ByStyle(kChrome, kAlloy, kDarkMetal),
+                       Pipe({root, side, back, WithX(back, 0)}, 0.01f, 0.05f));
     }
     case kVisor: {
       const Vec3 foot{0, bike.grip.y + 0.01f, bike.Head().z + (bike.lampSteers ? 0.14f : 0.07f)};
-      part.Add({Surface::Glass, Color::Hex(0xFFB060)}, Windscreen(foot, foot + Vec3(0, 0.24f, -0.09f), 0.30f));
-      return part.Pair(kDarkMetal, Rod(WithX(bike.Head(), 0.05f), foot + Vec3(0.075f, 0.06f, -0.045f), 0.007f, 5));
+      part.Add({Surface::Glass, Color::Hex(0xFFB060)},
+               Windscreen(foot, foot + Vec3(0, 0.24f, -0.09f), 0.30f));
+      return part.Pair(kDarkMetal,
+                       Rod(WithX(bike.Head(), 0.05f), foot + Vec3(0.075f, 0.06f, -0.045f), 0.007f, 5));
     }
     case kHandGuards: {
       const Vec3 g = bike.grip;
-      const Path loop{g + Vec3(-0.13f, 0, 0.03f), g + Vec3(-0.08f, 0, 0.115f), g + Vec3(0.10f, 0, 0.085f), g + Vec3(0.075f, 0, -0.02f)};
-      const auto row = [&](float y, float z) { return Path{g + Vec3(0.105f, y * 0.5f, 0.05f + z), g + Vec3(0.04f, y, 0.105f + z), g + Vec3(-0.085f, y * 0.6f, 0.115f + z)}; };
-      return part.Pair(kAlloy, Pipe(loop, 0.007f, 0.04f, 5)).Shell(kMain, Patch({row(0.055f, -0.012f), row(0, 0.012f), row(-0.04f, -0.004f)}, 2));
+      const Path loop{g + Vec3(-0.13f, 0, 0.03f), g + Vec3(-0.08f, 0, 0.115f), g + Vec3(0.10f, 0, 0.085f),
+                      g + Vec3(0.075f, 0, -0.02f)};
+      const auto row = [&](float y, float z) {
+        return Path{g + Vec3(0.105f, y * 0.5f, 0.05f + z), g + Vec3(0.04f, y, 0.105f + z),
+                    g + Vec3(-0.085f, y * 0.6f, 0.115f + z)};
+      };
+      return part.Pair(kAlloy, Pipe(loop, 0.007f, 0.04f, 5))
+          .Shell(kMain, Patch({row(0.055f, -0.012f), row(0, 0.012f), row(-0.04f, -0.004f)}, 2));
     }
     case kCrashBars: {
       const Vec3 g = bike.guard;
       const float x = std::max(g.x + 0.10f, 0.26f);
-      part.Pair(kChrome, Pipe({g + Vec3(-0.03f, 0.2f, 0.05f), WithX(g, x) + Vec3(0, 0.17f, 0.03f), WithX(g, x - 0.02f) + Vec3(0, -0.1f, -0.04f), g + Vec3(-0.02f, -0.16f, -0.06f)}, 0.013f, 0.08f));
+      part.Pair(kChrome,
+                Pipe({g + Vec3(-0.03f, 0.2f, 0.05f), WithX(g, x) + Vec3(0, 0.17f, 0.03f),
+                      WithX(g, x - 0.02f) + Vec3(0, -0.1f, -0.04f), g + Vec3(-0.02f, -0.16f, -0.06f)},
+                     0.013f, 0.08f));
       return part.Pair(kRubber, Drum(WithX(g, x) + kUp * 0.04f, 0.022f, 0.05f, 8));
     }
     case kFogLamps: return FogLamps(bike);
@@ -97,14 +133,16 @@ Pose PlatePose(const Bike& bike, Axle end) {
   if (end == Axle::Rear) {
     return {bike.tail + Vec3(0, -0.165f, -0.065f), Euler(20, 0, 0)};
   }
-  constexpr Vec3 kFromLamp[kBikeFamilyCount] = {{0, -0.145f, -0.02f}, {0, -0.155f, 0.13f}, {0, 0.125f, -0.07f}, {0, 0.135f, -0.03f},
-                                                {0, 0.16f, -0.08f},   {0, 0.13f, -0.05f},  {0, -0.21f, 0.07f}};
+  constexpr Vec3 kFromLamp[kBikeFamilyCount] = {
+      {0, -0.145f, -0.02f}, {0, -0.155f, 0.13f}, {0, 0.125f, -0.07f}, {0, 0.135f, -0.03f},
+      {0, 0.16f, -0.08f},   {0, 0.13f, -0.05f},  {0, -0.21f, 0.07f}};
   return {bike.lamp + kFromLamp[int(bike.family)], Euler(bike.family == BikeFamily::Street ? 5 : 25, 180, 0)};
 }
 
 Piece NumberPlate(Axle end) {
   Piece plate;
-  plate.Add(kMain, Quad(kPlateSize)).Add(kPlastic, RoundedBox({kPlateSize + 0.012f, 0.008f}, 0.004f).Move(kForward * 0.005f));
+  plate.Add(kMain, Quad(kPlateSize))
+      .Add(kPlastic, RoundedBox({kPlateSize + 0.012f, 0.008f}, 0.004f).Move(kForward * 0.005f));
   if (end == Axle::Front) plate.Add(kPlastic, Box({0.05f, 0.02f, 0.1f}).Move({0, 0, 0.055f}));
   return plate;
 }
@@ -112,18 +150,26 @@ Piece NumberPlate(Axle end) {
 Piece RearFender(const Bike& bike) {
   const Vec2 tip = SideView(bike.tail);
   Piece fender;
-  fender.Add(kPlastic, Plate({tip + Vec2(0.2f, -0.04f), tip + Vec2(0.07f, -0.03f), tip + Vec2(-0.04f, -0.11f), tip + Vec2(-0.085f, -0.25f), tip + Vec2(-0.065f, -0.25f), tip + Vec2(0.0f, -0.125f)}, 0, 0.085f, 0.03f, 0.006f));
-  fender.Add(kTailLight, Box({0.05f, 0.018f, 0.006f}).Rotate(20, 0, 0).Move(bike.tail + Vec3(0, -0.232f, -0.082f)));
+  fender.Add(kPlastic,
+             Plate({tip + Vec2(0.2f, -0.04f), tip + Vec2(0.07f, -0.03f), tip + Vec2(-0.04f, -0.11f),
+                    tip + Vec2(-0.085f, -0.25f), tip + Vec2(-0.065f, -0.25f), tip + Vec2(0.0f, -0.125f)},
+                   0, 0.085f, 0.03f, 0.006f));
+  fender.Add(kTailLight,
+             Box({0.05f, 0.018f, 0.006f}).Rotate(20, 0, 0).Move(bike.tail + Vec3(0, -0.232f, -0.082f)));
   if (bike.family == BikeFamily::RetroScooter) return fender;
   AddIndicators(fender, bike.tail + Vec3(0.03f, -0.085f, 0.02f), 0.12f, -1);
-  if (bike.family != BikeFamily::Trail) fender.Add(kPlastic, Mudguard(bike.RearAxle(), bike.rearRadius + 0.035f, 25, 125, bike.rearWidth + 0.025f, 0.04f));
+  if (bike.family != BikeFamily::Trail)
+    fender.Add(kPlastic,
+               Mudguard(bike.RearAxle(), bike.rearRadius + 0.035f, 25, 125, bike.rearWidth + 0.025f, 0.04f));
   return fender;
 }
 
 Piece PaddockStand(const Bike& bike) {
-  const Vec3 hook = WithX(bike.RearAxle(), bike.armPivot.x + 0.075f), roller{0.24f, 0.04f, hook.z - 0.06f}, handle{0.16f, 0.03f, hook.z - 0.55f};
+  const Vec3 hook = WithX(bike.RearAxle(), bike.armPivot.x + 0.075f), roller{0.24f, 0.04f, hook.z - 0.06f},
+             handle{0.16f, 0.03f, hook.z - 0.55f};
   Piece stand;
-  stand.Pair(Gloss(0xD4141C), Pipe({hook, roller, handle, WithX(handle, 0)}, 0.014f).Add(Rod(Lerp(hook, roller, 0.4f), Lerp(roller, handle, 0.45f), 0.01f, 6)));
+  stand.Pair(Gloss(0xD4141C), Pipe({hook, roller, handle, WithX(handle, 0)}, 0.014f)
+                                  .Add(Rod(Lerp(hook, roller, 0.4f), Lerp(roller, handle, 0.45f), 0.01f, 6)));
   stand.Pair(kRubber, Drum(roller + kRight * 0.03f, 0.04f, 0.03f));
   return stand.Pair(kAlloy, Drum(hook - kRight * 0.03f, 0.02f, 0.09f, 8));
 }

@@ -14,7 +14,9 @@ struct Eye {
 // The point of a surface seen from the front at (x, y).
 Vec3 PointOn(const Shape& surface, Vec2 at) {
   constexpr float kProbe = 0.004f;
-  const Bounds hit = StampFront(surface, {at + Vec2(-kProbe, -kProbe), at + Vec2(kProbe, -kProbe), at + Vec2(0, kProbe)}, 0).GetBounds();
+  const Bounds hit =
+      StampFront(surface, {at + Vec2(-kProbe, -kProbe), at + Vec2(kProbe, -kProbe), at + Vec2(0, kProbe)}, 0)
+          .GetBounds();
   return {at, hit.IsEmpty() ? surface.GetBounds().Centre().z : hit.max.z};
 }
 
@@ -38,26 +40,39 @@ Piece Handlebar(const Bike& bike) {
     bar.Pair(kAlloy, Pipe({clamp, WithX(clamp, 0.07f), at(-0.16f), at(0)}, 0.011f, 0.04f));
     bar.Pair(kAlloy, Rod(WithX(bike.Head(), 0.035f), WithX(clamp, 0.035f) + kUp * 0.015f, 0.015f, 6));
   }
-  if (bike.family == BikeFamily::Trail) bar.Add(kMain, Capsule(WithX(at(-0.17f), -0.13f), WithX(at(-0.17f), 0.13f), 0.02f, 8));
+  if (bike.family == BikeFamily::Trail)
+    bar.Add(kMain, Capsule(WithX(at(-0.17f), -0.13f), WithX(at(-0.17f), 0.13f), 0.02f, 8));
   bar.Pair(kRubber, Rod(at(-0.06f), at(0.06f), 0.017f)).Pair(kAlloy, Rod(at(0.06f), at(0.078f), 0.015f));
   bar.Pair(kPlastic, Rod(at(-0.10f), at(-0.062f), 0.025f));
-  bar.Pair(kAlloy, TaperedTube(Spline({at(-0.11f), at(-0.07f) + Vec3(0, -0.004f, 0.055f), at(0.065f) + Vec3(0, -0.012f, 0.07f)}, 3), {0.01f, 0.006f, 0.005f}, 5));
+  bar.Pair(kAlloy, TaperedTube(Spline({at(-0.11f), at(-0.07f) + Vec3(0, -0.004f, 0.055f),
+                                       at(0.065f) + Vec3(0, -0.012f, 0.07f)},
+                                      3),
+                               {0.01f, 0.006f, 0.005f}, 5));
   bar.Add(kPlastic, RoundedBox({0.052f, 0.036f, 0.038f}, 0.007f).Move(at(-0.135f) + Vec3(0, 0.028f, 0.025f)));
-  return bar.Pair(kRubber, Tube(Spline({at(-0.11f), at(-0.2f) + Vec3(0, -0.02f, 0.07f), bike.OnFork(bike.forkLength - 0.14f, 0.03f, 0.03f)}, 3), 0.004f, 4));
+  return bar.Pair(kRubber, Tube(Spline({at(-0.11f), at(-0.2f) + Vec3(0, -0.02f, 0.07f),
+                                        bike.OnFork(bike.forkLength - 0.14f, 0.03f, 0.03f)},
+                                       3),
+                                0.004f, 4));
 }
 
 Piece Mirror(const Bike& bike, float side) {
   const bool round = bike.style == BikeStyle::Classic || bike.family == BikeFamily::RetroScooter;
-  const Vec3 foot = bike.grip + kAlongGrip * -0.11f, head = foot + Vec3(0.085f, bike.family == BikeFamily::Sport ? 0.11f : 0.165f, 0.02f);
+  const Vec3 foot = bike.grip + kAlongGrip * -0.11f,
+             head = foot + Vec3(0.085f, bike.family == BikeFamily::Sport ? 0.11f : 0.165f, 0.02f);
   const Vec2 size = round ? Vec2(0.095f, 0.095f) : Vec2(0.135f, 0.072f);
   const float squareness = round ? 2 : bike.ByStyle(2.0f, 4.5f, 2.4f);
-  const auto rib = [&](float z, float share) { return CrossSection{{0, 0, z}, size.x * share, size.y * share, squareness}; };
+  const auto rib = [&](float z, float share) {
+    return CrossSection{{0, 0, z}, size.x * share, size.y * share, squareness};
+  };
   const Mat4 place = Compose(head, Euler(0, 10, round ? 0 : 10));
   const Finish housing = round ? kChrome : kDarkMetal;
   Piece mirror;
-  mirror.Add(housing, Loft({rib(0, 1), rib(0.012f, 0.92f), rib(0.028f, 0.35f)}, {.sides = 14, .steps = 1}).Transform(place));
+  mirror.Add(
+      housing,
+      Loft({rib(0, 1), rib(0.012f, 0.92f), rib(0.028f, 0.35f)}, {.sides = 14, .steps = 1}).Transform(place));
   mirror.Add(kChrome, Loft({rib(-0.002f, 0.86f), rib(0, 0.88f)}, {.sides = 14, .steps = 1}).Transform(place));
-  mirror.Add(housing, Pipe({foot, foot + Vec3(0.005f, 0.07f, 0.02f), head + Vec3(-0.015f, -0.01f, 0.016f)}, 0.005f, 0.03f, 5));
+  mirror.Add(housing, Pipe({foot, foot + Vec3(0.005f, 0.07f, 0.02f), head + Vec3(-0.015f, -0.01f, 0.016f)},
+                           0.005f, 0.03f, 5));
   return mirror.Transform(Compose(kZero, kIdentity, {side, 1, 1}));
 }
 
@@ -69,13 +84,17 @@ Piece Footrests(const Bike& bike) {
     rests.Pair(kSteel, Pipe({middle, root, anchor}, 0.011f, 0.02f, 6));
   };
   const Vec3 pivot = bike.armPivot;
-  addPeg(bike.pillionPeg, bike.IsAutomatic() ? bike.pillionPeg + Vec3(-0.13f, 0, 0.08f) : pivot + Vec3(0.02f, 0.03f, 0));
+  addPeg(bike.pillionPeg,
+         bike.IsAutomatic() ? bike.pillionPeg + Vec3(-0.13f, 0, 0.08f) : pivot + Vec3(0.02f, 0.03f, 0));
   if (bike.IsAutomatic()) return rests;
   addPeg(bike.peg, pivot + Vec3(0.02f, -0.04f, 0.02f));
   const Vec2 p = SideView(pivot);
-  rests.Pair(kSteel, Plate({p + Vec2(0.035f, 0.09f), p + Vec2(-0.05f, 0.07f), p + Vec2(-0.04f, -0.06f), p + Vec2(0.05f, -0.08f)}, pivot.x + 0.022f, 0.01f, 0.03f));
+  rests.Pair(kSteel, Plate({p + Vec2(0.035f, 0.09f), p + Vec2(-0.05f, 0.07f), p + Vec2(-0.04f, -0.06f),
+                            p + Vec2(0.05f, -0.08f)},
+                           pivot.x + 0.022f, 0.01f, 0.03f));
   const Vec3 toe = bike.peg + Vec3(-0.05f, -0.025f, 0.13f);
-  return rests.Pair(kSteel, Pipe({bike.peg + Vec3(-0.06f, -0.02f, 0), toe, toe + kRight * 0.05f}, 0.007f, 0.015f, 5));
+  return rests.Pair(kSteel,
+                    Pipe({bike.peg + Vec3(-0.06f, -0.02f, 0), toe, toe + kRight * 0.05f}, 0.007f, 0.015f, 5));
 }
 
 Piece Headlight(const Shape& lens, int entry) {
@@ -83,7 +102,9 @@ Piece Headlight(const Shape& lens, int entry) {
   const Bounds bounds = lens.GetBounds();
   const Vec2 middle = bounds.Centre(), size = bounds.Size();
   const float radius = std::min(size.x, size.y) * (bounds.min.x > 0 ? 0.3f : 0.36f);
-  const auto eye = [&](float across, float scale) { return Eye{PointOn(lens, middle + Vec2(across * size.x, 0)), radius * scale}; };
+  const auto eye = [&](float across, float scale) {
+    return Eye{PointOn(lens, middle + Vec2(across * size.x, 0)), radius * scale};
+  };
   Piece lamp;
   lamp.Add(entry == 0 ? Glow(0x8C96A0) : Gloss(0x101216), lens);
   switch (entry) {
@@ -96,7 +117,8 @@ Piece Headlight(const Shape& lens, int entry) {
     default:
       for (const int bar : {-1, 0, 1}) {
         const float y = middle.y + bar * size.y * 0.24f, half = size.y * 0.055f;
-        lamp.Add(bar == 0 ? kRed : kHeadlight, StampFront(lens, {{-1, y - half}, {1, y - half}, {1, y + half}, {-1, y + half}}));
+        lamp.Add(bar == 0 ? kRed : kHeadlight,
+                 StampFront(lens, {{-1, y - half}, {1, y - half}, {1, y + half}, {-1, y + half}}));
       }
   }
   if (bounds.min.x > 0) {

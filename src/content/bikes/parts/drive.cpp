@@ -5,10 +5,16 @@ namespace {
 
 // Stands on the crankshaft.
 Piece FinnedCylinder(Finish barrel) {
-  const Shape fin = Extrude(RoundCorners2({{-0.092f, -0.078f}, {0.092f, -0.078f}, {0.092f, 0.078f}, {-0.092f, 0.078f}}, 0.04f, 2), 0.006f).Rotate(90, 0, 0);
+  const Shape fin =
+      Extrude(RoundCorners2({{-0.092f, -0.078f}, {0.092f, -0.078f}, {0.092f, 0.078f}, {-0.092f, 0.078f}},
+                            0.04f, 2),
+              0.006f)
+          .Rotate(90, 0, 0);
   Piece cylinder;
   cylinder.Add(kDarkMetal, Rod(kUp * 0.06f, kUp * 0.27f, 0.062f, 10));
-  for (int i = 0; i < 9; ++i) cylinder.Add(i < 5 ? barrel : kAlloy, fin.Copy().Scale(0.86f + 0.024f * i).Move(kUp * (0.115f + 0.0175f * i)));
+  for (int i = 0; i < 9; ++i)
+    cylinder.Add(i < 5 ? barrel : kAlloy,
+                 fin.Copy().Scale(0.86f + 0.024f * i).Move(kUp * (0.115f + 0.0175f * i)));
   cylinder.Add(kAlloy, RoundedBox({0.15f, 0.055f, 0.125f}, 0.02f).Move(kUp * 0.283f));
   return cylinder.Add(kSteel, Drum(kUp * 0.275f, 0.027f, 0.175f, 10));
 }
@@ -28,27 +34,45 @@ Piece Silencer(const Bike& bike, int entry, float length, float pipe) {
       const bool chromed = bike.style == BikeStyle::Classic && !bike.IsAutomatic();
       const float r = chromed ? 0.045f : 0.054f;
       const Shape shell = Can({{pipe, 0}, {r * 0.85f, 0.18f}, {r, 0.35f}, {r, 0.93f}}, length);
-      can.Add(chromed ? kChrome : kDarkMetal, shell).Add(kAlloy, Can({{r + 0.002f, 0.9f}, {r + 0.002f, 0.95f}, {0.022f, 1}, {0.02f, 1.03f}}, length));
-      if (!chromed) can.Add(kAlloy, shell.Copy().Clip(kRight * 0.028f, kRight).Clip(kUp * length * 0.8f, {0, -1, 0.8f}).Inflate(0.005f));
+      can.Add(chromed ? kChrome : kDarkMetal, shell)
+          .Add(kAlloy, Can({{r + 0.002f, 0.9f}, {r + 0.002f, 0.95f}, {0.022f, 1}, {0.02f, 1.03f}}, length));
+      if (!chromed)
+        can.Add(kAlloy, shell.Copy()
+                            .Clip(kRight * 0.028f, kRight)
+                            .Clip(kUp * length * 0.8f, {0, -1, 0.8f})
+                            .Inflate(0.005f));
       return can.Add(kRubber, Bore(0.021f, length * 1.025f));
     }
     case 1:
-      can.Add(kChrome, Can({{pipe, 0}, {0.066f, 0.98f}, {0.066f, 1}, {0.046f, 1.1f}, {0.042f, 1.1f}}, length));
+      can.Add(kChrome,
+              Can({{pipe, 0}, {0.066f, 0.98f}, {0.066f, 1}, {0.046f, 1.1f}, {0.042f, 1.1f}}, length));
       return can.Add(kRubber, Bore(0.044f, length * 1.098f));
     case 2:
       can.Add(kGold, Can({{pipe, 0}, {pipe, 0.08f}, {0.058f, 0.16f}, {0.058f, 0.2f}}, length));
-      can.Add(kDarkMetal, Lathe({{0.062f, length * 0.19f}, {0.066f, length * 0.56f}, {0, length * 0.56f}}, 6));
+      can.Add(kDarkMetal,
+              Lathe({{0.062f, length * 0.19f}, {0.066f, length * 0.56f}, {0, length * 0.56f}}, 6));
       can.Add(kAnodisedBlue, Can({{0.056f, 0.56f}, {0.04f, 0.63f}, {0.036f, 0.7f}}, length));
-      return can.Add(kAnodisedRed, Lathe({{0.068f, length * 0.36f}, {0.069f, length * 0.41f}}, 6)).Add(kRubber, Bore(0.037f, length * 0.695f));
+      return can.Add(kAnodisedRed, Lathe({{0.068f, length * 0.36f}, {0.069f, length * 0.41f}}, 6))
+          .Add(kRubber, Bore(0.037f, length * 0.695f));
     case 3:
-      can.Add(Metal(0xA8865E), Can({{pipe, -0.1f}, {0.05f, 0.08f}, {0.068f, 0.2f}, {0.068f, 0.32f}, {0.014f, 0.66f}, {0.014f, 0.72f}}, length));
-      for (const float weld : {0.2f, 0.32f}) can.Add(kDarkMetal, Torus(0.068f, 0.003f, 14, 4).Move(kUp * weld * length));
-      can.Add(kAlloy, Can({{0.014f, 0.7f}, {0.031f, 0.72f}, {0.031f, 1.06f}, {0.013f, 1.08f}, {0.013f, 1.13f}}, length));
+      can.Add(Metal(0xA8865E), Can({{pipe, -0.1f},
+                                    {0.05f, 0.08f},
+                                    {0.068f, 0.2f},
+                                    {0.068f, 0.32f},
+                                    {0.014f, 0.66f},
+                                    {0.014f, 0.72f}},
+                                   length));
+      for (const float weld : {0.2f, 0.32f})
+        can.Add(kDarkMetal, Torus(0.068f, 0.003f, 14, 4).Move(kUp * weld * length));
+      can.Add(
+          kAlloy,
+          Can({{0.014f, 0.7f}, {0.031f, 0.72f}, {0.031f, 1.06f}, {0.013f, 1.08f}, {0.013f, 1.13f}}, length));
       return can.Add(kRubber, Bore(0.013f, length * 1.128f));
     default:
       for (const float z : {-0.038f, 0.038f}) {
         const float reach = length * (z < 0 ? 1.05f : 0.93f);
-        can.Add(kChrome, Tube(Spline({kZero, {0, length * 0.15f, z * 0.8f}, {0, length * 0.32f, z}}, 2), pipe));
+        can.Add(kChrome,
+                Tube(Spline({kZero, {0, length * 0.15f, z * 0.8f}, {0, length * 0.32f, z}}, 2), pipe));
         can.Add(kChrome, Can({{pipe, 0.28f}, {0.036f, 0.36f}, {0.036f, 0.9f}}, reach).Move({0, 0, z}));
         can.Add(kAnodisedRed, Can({{0.038f, 0.88f}, {0.038f, 0.96f}, {0.027f, 1}}, reach).Move({0, 0, z}));
         can.Add(kRubber, Bore(0.028f, reach * 0.998f).Move({0, 0, z}));
@@ -63,25 +87,46 @@ Piece Engine(const Bike& bike) {
   const bool small = bike.cylinderLean > 45;
   const Finish casing = bike.ByStyle(kSteel, kDarkMetal, kDarkMetal);
   Piece engine = FinnedCylinder(casing).Transform(Compose(kZero, Euler(bike.cylinderLean, 0, 0)));
-  engine.Add(casing, Plate({{0.12f, 0.07f}, {0.04f, 0.115f}, {-0.23f, 0.10f}, {-0.245f, -0.06f}, {-0.14f, -0.12f}, {0.10f, -0.115f}}, 0, 0.2f, 0.05f, 0.018f));
+  engine.Add(casing, Plate({{0.12f, 0.07f},
+                            {0.04f, 0.115f},
+                            {-0.23f, 0.10f},
+                            {-0.245f, -0.06f},
+                            {-0.14f, -0.12f},
+                            {0.10f, -0.115f}},
+                           0, 0.2f, 0.05f, 0.018f));
   if (!bike.IsAutomatic()) {
-    engine.Pair(kAlloy, Plate({{0.095f, 0.06f}, {-0.05f, 0.085f}, {-0.17f, 0.05f}, {-0.17f, -0.06f}, {-0.04f, -0.10f}, {0.095f, -0.07f}}, 0.105f, 0.04f, 0.06f, 0.014f));
-    engine.Pair(kAlloy, Drum({0.128f, -0.005f, 0}, 0.068f, 0.036f, 18)).Pair(kDarkMetal, Drum({0.146f, -0.005f, 0}, 0.036f, 0.006f, 12));
-    engine.Pair(kDarkMetal, Cylinder(0.005f, 0.006f, 5).Aim({0.146f, 0.052f, 0}, kRight).RepeatAround(kRight, 6).Move({0, -0.005f, 0}));
+    engine.Pair(kAlloy, Plate({{0.095f, 0.06f},
+                               {-0.05f, 0.085f},
+                               {-0.17f, 0.05f},
+                               {-0.17f, -0.06f},
+                               {-0.04f, -0.10f},
+                               {0.095f, -0.07f}},
+                              0.105f, 0.04f, 0.06f, 0.014f));
+    engine.Pair(kAlloy, Drum({0.128f, -0.005f, 0}, 0.068f, 0.036f, 18))
+        .Pair(kDarkMetal, Drum({0.146f, -0.005f, 0}, 0.036f, 0.006f, 12));
+    engine.Pair(kDarkMetal, Cylinder(0.005f, 0.006f, 5)
+                                .Aim({0.146f, 0.052f, 0}, kRight)
+                                .RepeatAround(kRight, 6)
+                                .Move({0, -0.005f, 0}));
     engine.Pair(kSteel, Drum({0.127f, 0.0f, -0.122f}, 0.028f, 0.016f, 10));
   }
   if (!small) {  // the carburettor and its boot
-    engine.Add(kDarkMetal, Rod({0, 0.21f, -0.01f}, {0, 0.21f, -0.22f}, 0.024f)).Add(kAlloy, Rod({0, 0.15f, -0.09f}, {0, 0.27f, -0.09f}, 0.027f));
+    engine.Add(kDarkMetal, Rod({0, 0.21f, -0.01f}, {0, 0.21f, -0.22f}, 0.024f))
+        .Add(kAlloy, Rod({0, 0.15f, -0.09f}, {0, 0.27f, -0.09f}, 0.027f));
     engine.Add(kAlloy, RoundedBox({0.075f, 0.045f, 0.065f}, 0.01f).Move({0, 0.165f, -0.09f}));
   }
-  return engine.Transform(Compose(bike.engine, kIdentity, Vec3(bike.IsAutomatic() ? 0.62f : small ? 0.85f : 1)));
+  return engine.Transform(Compose(bike.engine, kIdentity,
+                                  Vec3(bike.IsAutomatic() ? 0.62f
+                                       : small            ? 0.85f
+                                                          : 1)));
 }
 
 Piece Exhaust(const Bike& bike, int entry) {
   constexpr Finish kHeaders[] = {kChrome, kChrome, kGold, Metal(0xA8865E), kChrome};
   const float pipe = entry == 0 ? 0.018f : 0.021f;
   const Vec3 inlet = bike.header.back(), run = bike.exhaustTip - inlet;
-  Piece exhaust = Silencer(bike, entry, Length(run), pipe).Transform(Compose(inlet, LookRotation(run) * Euler(90, 0, 0) * Euler(0, 180, 0)));
+  Piece exhaust = Silencer(bike, entry, Length(run), pipe)
+                      .Transform(Compose(inlet, LookRotation(run) * Euler(90, 0, 0) * Euler(0, 180, 0)));
   Path corners = bike.header;
   corners.push_back(inlet + Normalize(run) * 0.02f);
   exhaust.Add(kHeaders[entry], Tube(RoundCorners(corners, 0.11f, 4), pipe, 10));
@@ -91,16 +136,24 @@ Piece Exhaust(const Bike& bike, int entry) {
 
 Piece Radiator(const Bike& bike) {
   Piece radiator;
-  radiator.Add(kAlloy, RoundedBox({0.05f, 0.17f, 0.16f}, 0.012f)).Add(kDarkMetal, Drum({0.02f, 0, 0}, 0.07f, 0.016f, 16));
-  radiator.Add(kChrome, Torus(0.07f, 0.006f, 16, 5).Aim({0.04f, 0, 0}, kRight)).Add(kChrome, Cylinder(0.016f, 0.02f, 8).Move({0, 0.092f, 0.04f}));
+  radiator.Add(kAlloy, RoundedBox({0.05f, 0.17f, 0.16f}, 0.012f))
+      .Add(kDarkMetal, Drum({0.02f, 0, 0}, 0.07f, 0.016f, 16));
+  radiator.Add(kChrome, Torus(0.07f, 0.006f, 16, 5).Aim({0.04f, 0, 0}, kRight))
+      .Add(kChrome, Cylinder(0.016f, 0.02f, 8).Move({0, 0.092f, 0.04f}));
   for (const float y : {-0.06f, 0.06f}) {
-    radiator.Add(kAnodisedBlue, Pipe({{0, y, -0.06f}, {-0.01f, y, -0.12f}, {-bike.radiator.x + 0.03f, y, -0.13f}}, 0.011f, 0.03f, 6));
+    radiator.Add(
+        kAnodisedBlue,
+        Pipe({{0, y, -0.06f}, {-0.01f, y, -0.12f}, {-bike.radiator.x + 0.03f, y, -0.13f}}, 0.011f, 0.03f, 6));
   }
   return radiator;
 }
 
 Piece RadiatorFan() {
-  return Piece().Add(kMain, Box({0.003f, 0.05f, 0.028f}).Rotate(0, 28, 0).Move({0, 0.038f, 0}).RepeatAround(kRight, 7).Add(Drum(kZero, 0.02f, 0.02f, 10)));
+  return Piece().Add(kMain, Box({0.003f, 0.05f, 0.028f})
+                                .Rotate(0, 28, 0)
+                                .Move({0, 0.038f, 0})
+                                .RepeatAround(kRight, 7)
+                                .Add(Drum(kZero, 0.02f, 0.02f, 10)));
 }
 
 }  // namespace palun::bikes

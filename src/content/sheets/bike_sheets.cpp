@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+
+#include "content/bikes/bike_model.h"
+#include "content/sheets/sheet.h"
+#include "engine/scene/scene.h"
+
+namespace palun {
+namespace {
+
+// A camera that circles `target`: yaw 0 looks at the nose, 90 at the right side.
+struct View {
+  float yaw, pitch, distance;
+  Vec3 target{0, 0.57f, 0};
+};
+
+Sheet::Cell BikeCell(int bike, View view, std::function<void(const BikeModel&)> fit = nullptr) {
+  return {[=](Scene& scene) {
+    AddStudio(scene);
+    const BikeModel model = BuildBikeModel(scene.AddObject("Motor"), bike);
+    if (fit) fit(model);
+    AddCamera(scene, view.target + Euler(-view.pitch, view.yaw, 0) * kForward * view.distance, view.target,
+              20);
+  }};
+}
+
+View CloseUp(BikeSlot slot, const BikeLayout& layout) {
+  switch (slot) {
+    case BikeSlot::VelgFront: return {75, 5, 2.1f, layout.FrontAxle()};
+    case BikeSlot::Piringan:
+    case BikeSlot::Kaliper: return {100, 5, 1.3f, layout.FrontAxle()};
+    case BikeSlot::VelgRear: return {-105, 5, 2.1f, layout.RearAxle()};
+    case BikeSlot::Knalpot:
+    case BikeSlot::Arm: return {110, 8, 2.3f, layout.RearAxle() + Vec3(0, 0.08f, 0.12f)};
+    case BikeSlot::Shock: return {-110, 0, 1.6f, (layout.shockTop + layout.shockBottom) / 2.0f};
+    case BikeSlot::Biled: return {20, 8, 1.5f, layout.lamp};
+    case BikeSlot::Box: return {120, 12, 3, layout.seatEnd};
+    case BikeSlot::Jok: return {100, 22, 2.3f, layout.pillionSeat + kForward * 0.12f};
+    case BikeSlot::Decal: return {90, 8, 3.6f, {0, 0.7f, -0.1f}};
+    default: return {60, 12, 4.2f, {0, 0.68f, 0}};
+  }
+}
+
+// A row per slot. The cells left over at the ends of rows show the radiator, stand and open seat.
+Sheet PartsSheet(int bike) {
+  Sheet sheet{fmt::format("bike-parts-{}", bike), 6, {330, 220}};
+  const auto showExtras = [](const BikeModel& model) {
+    model.radiator->SetActive(true);
+    model.stand->SetActive(true);
+    model.seatHinge->SetLocalRotation(Euler(-70, 0, 0));
+  };
+  for (int i = 0; i < kBikeSlotCount; ++i) {
+    const auto slot = BikeSlot(i);
+    for (int entry = 0; entry < sheet.columns; ++entry) {
+      sheet.cells.push_back(entry < int(PartDesigns(slot).size())
+                                ? BikeCell(bike, CloseUp(slot, LayoutOfBike(bike)),
+                                           [=](const BikeModel& model) { model.Show(slot, entry); })
+                                : BikeCell(bike, {30.0f * i + 15 * entry, 15, 4.8f}, showExtras));
+    }
+  }
+  return sheet;
+}
+
+}  // namespace
+
+void AddBikeSheets(std::vector<Sheet>& sheets) {
+  constexpr View kViews[] = {{90, 3, 4}, {42, 12, 4}, {135, 16, 4}, {-65, 10, 4}};
+  Sheet all{"bikes", 6, {400, 260}}, families{"bike-families", 3, {660, 400}};
+  std::vector<BikeFamily> seen;
+  for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
+    all.cells.push_back(BikeCell(bike, {62, 10, 4.1f}));
+    const BikeFamily family = BikeDesigns()[bike].family;
+    if (std::ranges::count(seen, family)) continue;
+    seen.push_back(family);
+    Sheet large{fmt::format("bike-{}", bike), 2, {1000, 620}};
+    for (const View& view : kViews) large.cells.push_back(BikeCell(bike, view));
+    families.cells.insert(families.cells.end(), large.cells.begin(), large.cells.begin() + families.columns);
+    sheets.insert(sheets.end(), {large, PartsSheet(bike)});
+  }
+  sheets.insert(sheets.end(), {all, families});
+}
+
+}  // namespace palun

@@ -63,11 +63,11 @@ Sheet PartsSheet(int bike) {
 }  // namespace
 
 void AddBikeSheets(std::vector<Sheet>& sheets) {
-  constexpr View kViews[] = {{90, 3, 4}, {42, 12, 4}, {135, 16, 4}, {-65, 10, 4}};
+  constexpr View kViews[] = {{90, 3, 4.3f}, {42, 12, 4.5f}, {135, 16, 4.5f}, {-65, 10, 4.3f}};
   Sheet all{"bikes", 6, {400, 260}}, families{"bike-families", 3, {660, 400}};
   std::vector<BikeFamily> seen;
   for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
-    all.cells.push_back(BikeCell(bike, {62, 10, 4.1f}));
+    all.cells.push_back(BikeCell(bike, {62, 10, 4.4f}));
     const BikeFamily family = BikeDesigns()[bike].family;
     if (std::ranges::count(seen, family)) continue;
     seen.push_back(family);

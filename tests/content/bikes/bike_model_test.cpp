@@ -1,0 +1,111 @@
+#include "content/bikes/bike_model.h"
+
+#include <set>
+
+#include "engine/scene/scene.h"
+#include "support/test_app.h"
+
+namespace palun {
+namespace {
+
+class BikeModelTest : public testing::Test {
+ protected:
+  BikeModel Build(int bike, bool shown = true) {
+    return BuildBikeModel(app->GetScene().AddObject("Holder").SetActive(shown), bike);
+  }
+  static MeshPtr MeshOf(Object* object) { return object->Get<MeshRenderer>()->mesh; }
+
+  std::unique_ptr<App> app = MakeTestApp();
+};
+
+TEST(BikeDesigns, KeepWhatSavedGamesRelyOn) {
+  std::set<std::string_view> names;
+  std::vector<int> automatics;
+  for (int i = 0; const BikeDesign& design : BikeDesigns()) {
+    names.insert(design.name);
+    if (design.IsAutomatic()) automatics.push_back(i);
+    EXPECT_EQ(design.price == 0, i++ == 0) << design.name;
+  }
+  EXPECT_EQ(names.size(), 37u);  // a name is the key of the bike's ownership
+  EXPECT_THAT(automatics,
+              testing::ElementsAre(4, 5, 6, 7, 9, 12, 16, 17, 20, 22, 25, 26, 28, 29, 31, 32, 33, 36));
+  EXPECT_EQ(RimColors().size(), 18u);
+  for (int slot = 0; slot < kBikeSlotCount; ++slot) {
+    for (int i = 0; const PartDesign& part : PartDesigns(BikeSlot(slot)))
+      EXPECT_EQ(part.price == 0, i++ == 0) << part.name;
+  }
+}
+
+TEST_F(BikeModelTest, EveryPieceOfEveryBikeHasAUniqueNameAndASoundMesh) {
+  for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
+    const BikeModel model = Build(bike);
+    std::set<std::string> names;
+    std::set<MaterialPtr> used;
+    model.root->ForEach([&](Object& object) {
+      SCOPED_TRACE(fmt::format("bike {}, {}", bike, object.Name()));
+      EXPECT_TRUE(names.insert(object.Name()).second);
+      const auto* renderer = object.SetActive(true).Get<MeshRenderer>();
+      if (!renderer) return;
+      ASSERT_TRUE(renderer->mesh);
+      EXPECT_EQ(renderer->mesh->indices.empty(), object.Name() == "Box 0");
+      EXPECT_TRUE(std::ranges::all_of(renderer->mesh->vertices,
+                                      [](const Vertex& v) { return IsFinite(v.position + v.normal); }));
+    });
+    for (Object* panel : model.panels) {
+      for (const int slot : {0, 1}) {
+        if (MeshOf(panel)->sections[slot].count > 0) used.insert(panel->Get<MeshRenderer>()->materials[slot]);
+      }
+    }
+    EXPECT_EQ(used, (std::set{BikePaint(*app, bike, 0), BikePaint(*app, bike, 1)})) << bike;
+    EXPECT_NEAR(model.rearTyre->Get<MeshRenderer>()->WorldBounds().min.y, 0, 0.004f) << bike;
+    EXPECT_THAT(model.frontWheel->Position(), IsNear(model.layout.FrontAxle(), 1e-4f));
+    EXPECT_THAT(model.rightGrip->Position(), IsNear(model.layout.grip, 1e-4f));
+  }
+}
+
+TEST_F(BikeModelTest, OnlyWhatIsShownIsModelledAndOnlyOnce) {
+  const BikeModel model = Build(0, false);
+  const auto& exhausts = model.Entries(BikeSlot::Knalpot);
+  EXPECT_FALSE(MeshOf(model.body));
+  model.root->Parent()->SetActive(true);
+  EXPECT_TRUE(MeshOf(exhausts[0][0]));
+  EXPECT_FALSE(MeshOf(exhausts[1][0]));
+  EXPECT_EQ(MeshOf(Build(0).body), MeshOf(model.body));
+}
+
+TEST_F(BikeModelTest, ARepaintedRivalLeavesThePlayersPaintAlone) {
+  BikeModel player = Build(0), rival = Build(0);
+  Repaint(rival, kBlack);
+  EXPECT_EQ(rival.body->Get<MeshRenderer>()->materials[0]->color, kBlack);
+  EXPECT_EQ(player.body->Get<MeshRenderer>()->materials[0]->color, BikeDesigns()[0].paint);
+}
+
+TEST_F(BikeModelTest, APhotoReadsUprightAndUnmirroredOnBothFlanks) {
+  const MeshPtr mesh = MeshOf(Build(0).Entries(BikeSlot::Decal)[0][0]);
+  ASSERT_GT(mesh->sections[0].count, 0u);
+  for (uint32_t i = 0; i < mesh->sections[0].count; i += 3) {
+    const Vertex &a = mesh->vertices[mesh->indices[i]], &b = mesh->vertices[mesh->indices[i + 1]];
+    const Vec3 step = b.position - a.position;
+    const float viewersRight = a.position.x + b.position.x > 0 ? step.z : -step.z;
+    ASSERT_GE((b.uv.x - a.uv.x) * viewersRight, 0);
+    ASSERT_LE((b.uv.y - a.uv.y) * step.y, 0);
+  }
+}
+
+TEST_F(BikeModelTest, TheSuspensionFollowsTheWheels) {
+  const BikeModel model = Build(0);
+  Object& arm = *model.Entries(BikeSlot::Arm)[0][0];
+  Object& caliper = *model.Entries(BikeSlot::Kaliper)[0][0];
+  const Vec3 armEnd = arm.ToLocalPoint(model.rearWheel->Position());
+  model.root->SetWorldPose({{5, 1, 2}, Euler(-20, 70, 30)});
+  model.steering->SetLocalRotation(Euler(0, 25, 0));
+  model.mounts[0]->SetLocalPosition({0, 0, -0.1f});
+  for (Object* wheel : {model.frontWheel, model.rearWheel})
+    wheel->SetLocalPose({kUp * 0.06f, Euler(100, 0, 0)});
+  RunFrames(*app, 1);
+  EXPECT_THAT(arm.ToWorldPoint(armEnd), IsNear(model.rearWheel->Position(), 1e-3f));
+  EXPECT_THAT(caliper.Position(), IsNear(model.frontWheel->Position(), 1e-3f));
+}
+
+}  // namespace
+}  // namespace palun

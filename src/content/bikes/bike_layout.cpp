@@ -79,12 +79,12 @@ BikeLayout FamilyLayout(BikeFamily family) {
         .sidewall = 0.08f, .rake = 24, .forkLength = 0.83f,
         .seat = {0, 0.78, -0.27}, .grip = {0.30, 1.03, 0.22}, .peg = {0.13, 0.28, 0.14},
         .pillionSeat = {0, 0.80, -0.56}, .pillionPeg = {0.25, 0.31, -0.22}, .torsoLean = 5,
-        .forkTubeLength = 0.32f, .seatNose = {0, 0.78, -0.06}, .seatEnd = {0, 0.80, -0.73}, .seatWidth = 0.30f,
+        .forkTubeLength = 0.25f, .seatNose = {0, 0.78, -0.06}, .seatEnd = {0, 0.80, -0.73}, .seatWidth = 0.30f,
         .tail = {0, 0.62, -0.92}, .lamp = {0, 1.03, 0.42}, .lampSteers = true,
         .engine = {0, 0.26, -0.29}, .cylinderLean = 80, .armPivot = {0.10, 0.25, -0.28},
-        .shockTop = {0.125, 0.56, -0.64}, .shockBottom = {0.125, 0.24, -0.72},
+        .shockTop = {0.135, 0.50, -0.72}, .shockBottom = {0.135, 0.22, -0.77},
         .header = {{0.03, 0.25, -0.08}, {0.07, 0.14, -0.14}, {0.16, 0.15, -0.32}, {0.19, 0.18, -0.44}},
-        .exhaustTip = {0.21, 0.27, -0.88}, .guard = {0.19, 0.42, 0.34}, .radiator = {0.17, 0.27, -0.33}};
+        .exhaustTip = {0.22, 0.22, -0.88}, .guard = {0.19, 0.42, 0.34}, .radiator = {0.17, 0.27, -0.33}};
   }
   return {};
 }

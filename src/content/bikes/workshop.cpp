@@ -47,12 +47,12 @@ Piece& Piece::Transform(const Mat4& matrix) {
   return *this;
 }
 
-Shape Hull(const std::vector<HullRib>& ribs, float squareness, float taper, int sides) {
+Shape Hull(const std::vector<HullRib>& ribs, float squareness, float taper, int sides, int steps) {
   std::vector<CrossSection> sections;
   for (const HullRib& r : ribs) {
     sections.push_back({{0, (r.bottom + r.top) / 2, r.z}, r.width, r.top - r.bottom, squareness, taper});
   }
-  return Loft(sections, {.sides = sides});
+  return Loft(sections, {.sides = sides, .steps = steps, .creaseAngle = 60});
 }
 
 Shape Tower(const std::vector<TowerRib>& ribs, float squareness, float point, int sides) {
@@ -60,7 +60,7 @@ Shape Tower(const std::vector<TowerRib>& ribs, float squareness, float point, in
   for (const TowerRib& r : ribs) {
     sections.push_back({{0, r.y, (r.back + r.front) / 2}, r.width, r.front - r.back, squareness, -point});
   }
-  return Loft(sections, {.sides = sides, .axis = kUp});
+  return Loft(sections, {.sides = sides, .steps = sides > 20 ? 3 : 2, .axis = kUp});
 }
 
 Shape Patch(const std::vector<Path>& grid, int steps) {
@@ -83,18 +83,19 @@ Shape Plate(const Path2& outline, float x, float width, float cornerRadius, floa
 
 Shape Drum(Vec3 centre, float radius, float width, int sides) {
   const float half = width / 2, edge = std::min(radius, width) * 0.22f;
-  return Lathe({{0, -half},
-                {radius - edge, -half},
-                {radius, edge - half},
-                {radius, half - edge},
-                {radius - edge, half},
-                {0, half}},
-               sides)
-      .Aim(centre, kRight);
+  Path2 profile{{0, -half}, {radius, -half}, {radius, half}, {0, half}};
+  if (edge > 0.004f)
+    profile = {{0, -half},
+               {radius - edge, -half},
+               {radius, edge - half},
+               {radius, half - edge},
+               {radius - edge, half},
+               {0, half}};
+  return Lathe(profile, sides).Aim(centre, kRight);
 }
 
 Shape Pipe(const Path& corners, float radius, float bend, int sides) {
-  return Tube(RoundCorners(corners, bend), radius, sides);
+  return Tube(RoundCorners(corners, bend, radius > 0.012f ? 3 : 2), radius, sides);
 }
 
 Shape Mudguard(Vec3 axle, float radius, float from, float to, float width, float skirt) {

@@ -72,7 +72,8 @@ inline Vec2 SideView(Vec3 point) { return {point.z, point.y}; }
 struct HullRib {
   float z, bottom, top, width;
 };
-Shape Hull(const std::vector<HullRib>& ribs, float squareness = 2.6f, float taper = 0, int sides = 20);
+Shape Hull(const std::vector<HullRib>& ribs, float squareness = 2.6f, float taper = 0, int sides = 20,
+           int steps = 2);
 
 // A body lofted upwards through its side view; `point` (0..1) sharpens its front.
 struct TowerRib {
@@ -84,10 +85,10 @@ Shape Tower(const std::vector<TowerRib>& ribs, float squareness = 2.6f, float po
 Shape Patch(const std::vector<Path>& grid, int steps = 3);
 // A flat part with rounded corners and edges, `width` thick and centred on `x`.
 Shape Plate(const Path2& outline, float x, float width, float cornerRadius = 0.015f, float bevel = 0.004f);
-// A cylinder lying across the bike with softened edges.
+// A cylinder lying across the bike; a large one has softened edges.
 Shape Drum(Vec3 centre, float radius, float width, int sides = 14);
 // A bent pipe through its corners.
-Shape Pipe(const Path& corners, float radius, float bend = 0.06f, int sides = 8);
+Shape Pipe(const Path& corners, float radius, float bend = 0.06f, int sides = 6);
 // An arch over a wheel, between two angles that run from straight ahead (0) over the top (90).
 Shape Mudguard(Vec3 axle, float radius, float from, float to, float width, float skirt);
 

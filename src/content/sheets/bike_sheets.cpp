@@ -29,14 +29,14 @@ View CloseUp(BikeSlot slot, const BikeLayout& layout) {
     case BikeSlot::Piringan:
     case BikeSlot::Kaliper: return {100, 5, 1.3f, layout.FrontAxle()};
     case BikeSlot::VelgRear: return {-105, 5, 2.1f, layout.RearAxle()};
-    case BikeSlot::Knalpot:
-    case BikeSlot::Arm: return {110, 8, 2.3f, layout.RearAxle() + Vec3(0, 0.08f, 0.12f)};
+    case BikeSlot::Arm: return {-100, 5, 1.8f, layout.RearAxle() + Vec3(0, 0.04f, 0.18f)};
+    case BikeSlot::Knalpot: return {110, 8, 2.3f, layout.RearAxle() + Vec3(0, 0.08f, 0.12f)};
     case BikeSlot::Shock: return {-110, 0, 1.6f, (layout.shockTop + layout.shockBottom) / 2.0f};
     case BikeSlot::Biled: return {20, 8, 1.5f, layout.lamp};
     case BikeSlot::Box: return {120, 12, 3, layout.seatEnd};
     case BikeSlot::Jok: return {100, 22, 2.3f, layout.pillionSeat + kForward * 0.12f};
     case BikeSlot::Decal: return {90, 8, 3.6f, {0, 0.7f, -0.1f}};
-    default: return {60, 12, 4.2f, {0, 0.68f, 0}};
+    default: return {60, 12, 4, {0, 0.75f, 0}};
   }
 }
 

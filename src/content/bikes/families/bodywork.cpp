@@ -11,15 +11,15 @@ Bodywork BodyworkOf(const Bike& bike) {
 
 HullRib UnderSeat(const Bike& bike, float z, float bottom, float width) {
   const float rise = bike.tailRise * InverseLerp(bike.seat.z, bike.tail.z, z);
-  return {z, bottom + rise, bike.SeatLine(z) - 0.045f, width * Lerp(1, bike.bulk, 0.5f)};
+  return {z, bottom + rise, bike.SeatLine(z) - 0.055f, width * Lerp(1, bike.bulk, 0.5f)};
 }
 
 Shape TailHull(const Bike& bike, std::vector<HullRib> ribs, float taper) {
   const Vec3 tip = bike.tail;
-  const float girth = bike.ByStyle(1.0f, 1.15f, 0.6f);
+  const float girth = bike.ByStyle(1.2f, 1.35f, 0.8f);
   ribs.insert(ribs.begin(), {{tip.z, tip.y - 0.022f * girth, tip.y + 0.022f * girth, 0.09f * girth},
                              {tip.z + 0.05f, tip.y - 0.05f * girth, tip.y + 0.034f, 0.06f + 0.09f * girth}});
-  return Hull(ribs, bike.ByStyle(2.8f, 4.0f, 3.0f), taper);
+  return Hull(ribs, bike.ByStyle(3.0f, 4.0f, 3.2f), taper, 24);
 }
 
 void AddTailLight(Piece& piece, const Bike& bike, const Shape& tail) {
@@ -35,7 +35,7 @@ void AddIndicators(Piece& piece, Vec3 root, float reach, float facing) {
   piece.Pair(kPlastic, TaperedTube({root, WithX(root, reach - 0.03f), lamp, WithX(root, reach + 0.028f)},
                                    {0.006f, 0.006f, 0.017f, 0.008f}, 6));
   piece.Pair(kAmber,
-             Sphere(0.016f, 8).Scale({1.7f, 0.95f, 0.9f}).Move(lamp + Vec3(0.003f, 0, 0.008f * facing)));
+             Sphere(0.016f, 6).Scale({1.7f, 0.95f, 0.9f}).Move(lamp + Vec3(0.003f, 0, 0.008f * facing)));
 }
 
 void AddFillerCap(Piece& piece, Vec3 position) {
@@ -117,7 +117,7 @@ Piece CradleFrame(const Bike& bike) {
                                {0.09f, floor, pivot.z + 0.02f},
                                pivot + Vec3(-0.015f, 0.08f, -0.01f),
                                junction},
-                              0.015f, 0.08f));
+                              0.017f, 0.08f));
   frame.Pair(
       kDarkMetal,
       Tube({WithX(junction, 0), junction, WithX(Lerp(junction, railEnd, 0.55f), 0.10f), railEnd}, 0.012f, 6));

@@ -5,9 +5,10 @@ namespace {
 
 void AddRoundClocks(Piece& cowl, const Bike& bike) {
   const Vec3 clock = bike.Head() + Vec3(0.052f, 0.055f, 0.075f), facing{0, 0.75f, -0.66f};
-  cowl.Pair(kChrome,
+  cowl.Pair(kPlastic,
             Lathe({{0, -0.06f}, {0.03f, -0.052f}, {0.044f, -0.02f}, {0.046f, 0.004f}, {0.038f, 0.004f}}, 12)
                 .Aim(clock, facing));
+  cowl.Pair(kChrome, Torus(0.043f, 0.005f, 12, 3).Move(kUp * 0.004f).Aim(clock, facing));
   cowl.Pair(Matte(0xE8E6DC), Lathe({{0.04f, 0.002f}, {0, 0.002f}}, 12).Aim(clock, facing));
   cowl.Pair(Matte(0xD01818),
             Box({0.004f, 0.008f, 0.03f}).Move({0, 0, -0.012f}).Rotate(0, 40, 0).Aim(clock, facing));
@@ -20,13 +21,13 @@ void AddRoundClocks(Piece& cowl, const Bike& bike) {
 Bodywork StreetBodywork(const Bike& bike) {
   Bodywork body{.frame = CradleFrame(bike)};
   const float w = bike.bulk, hump = (w - 1) * 0.25f;
-  const Shape tank = Hull({{-0.15f, 0.715f, 0.78f, 0.13f}, {-0.09f, 0.705f, 0.84f, 0.20f}, {0.02f, 0.695f, 0.905f + hump, 0.27f * w},
-                           {0.15f, 0.70f, 0.94f + hump, 0.325f * w}, {0.25f, 0.725f, 0.93f + hump, 0.28f * w},
-                           {0.295f, 0.765f, 0.90f, 0.18f}, {0.31f, 0.80f, 0.87f, 0.08f}},
-                          bike.ByStyle(2.5f, 4.0f, 2.7f), bike.ByStyle(0.1f, 0.14f, -0.18f), 28);
-  body.fore.TwoTone(kMain, kSecond, tank, {-0.15f, 0.735f}, {0.3f, 0.745f});
+  const Shape tank = Hull({{-0.17f, 0.70f, 0.78f, 0.14f}, {-0.11f, 0.69f, 0.845f, 0.215f}, {0.0f, 0.68f, 0.905f + hump, 0.28f * w},
+                           {0.15f, 0.685f, 0.94f + hump, 0.34f * w}, {0.25f, 0.71f, 0.93f + hump, 0.295f * w},
+                           {0.295f, 0.755f, 0.90f, 0.19f}, {0.31f, 0.80f, 0.87f, 0.08f}},
+                          bike.ByStyle(2.7f, 4.0f, 2.8f), bike.ByStyle(0.1f, 0.14f, -0.18f), 28, 3);
+  body.fore.TwoTone(kMain, kSecond, tank, {-0.15f, 0.725f}, {0.3f, 0.74f});
   AddFillerCap(body.fore, {0, 0.938f + hump, 0.16f});
-  body.foreFlank = {tank, {-0.09f, 0.785f}, {0.28f, 0.835f}, 0.105f};
+  body.foreFlank = {tank, {-0.09f, 0.785f}, {0.26f, 0.835f}, 0.115f};
   if (bike.style == BikeStyle::Sharp) {
     body.fore.Shell(kSecond, Patch({{{0.15f, 0.76f, 0.06f}, {0.19f, 0.79f, 0.24f}, {0.16f, 0.78f, 0.40f}},
                                     {{0.14f, 0.70f, 0.10f}, {0.185f, 0.70f, 0.24f}, {0.17f, 0.71f, 0.37f}},
@@ -34,15 +35,17 @@ Bodywork StreetBodywork(const Bike& bike) {
     body.middle.Add(kMain, Hull({{-0.12f, 0.19f, 0.22f, 0.18f}, {0.12f, 0.16f, 0.27f, 0.24f}, {0.26f, 0.17f, 0.33f, 0.22f}, {0.32f, 0.18f, 0.22f, 0.12f}}, 4));
   }
 
-  const Shape cover = Plate({{-0.10f, 0.70f}, {-0.46f, 0.69f}, {-0.30f, 0.52f}, {-0.14f, 0.51f}}, 0, 0.255f, 0.045f, 0.025f);
+  const Shape cover = Plate({{-0.08f, 0.70f}, {-0.47f, 0.68f}, {-0.31f, 0.50f}, {-0.12f, 0.485f}}, 0, 0.26f, 0.05f, 0.028f);
   body.middle.Add(kSecond, cover);
-  body.middle.Pair(kAlloy, Plate({{-0.17f, 0.635f}, {-0.31f, 0.635f}, {-0.295f, 0.612f}, {-0.175f, 0.612f}}, 0.128f, 0.004f, 0.004f, 0.001f));
+  for (const float y : {0.575f, 0.605f}) {
+    body.middle.Pair(kMain, Plate({{-0.15f, y + 0.014f}, {0.33f - y * 1.08f, y + 0.014f}, {0.345f - y * 1.08f, y}, {-0.155f, y}}, 0.13f, 0.004f, 0.003f, 0));
+  }
 
-  const Shape tail = TailHull(bike, {{-0.79f, 0.685f + bike.tailRise, bike.seatEnd.y - 0.005f, 0.215f}, UnderSeat(bike, -0.62f, 0.665f, 0.27f),
-                                     UnderSeat(bike, -0.38f, 0.665f, 0.28f), UnderSeat(bike, -0.12f, 0.69f, 0.20f)}, -0.05f);
+  const Shape tail = TailHull(bike, {{-0.79f, 0.67f + bike.tailRise, bike.seatEnd.y - 0.005f, 0.225f}, UnderSeat(bike, -0.62f, 0.645f, 0.28f),
+                                     UnderSeat(bike, -0.38f, 0.655f, 0.285f), UnderSeat(bike, -0.14f, 0.68f, 0.22f)}, -0.05f);
   body.aft.Add(kMain, tail);
   AddTailLight(body.aft, bike, tail);
-  body.aftFlank = {tail, {-0.86f, 0.735f + bike.tailRise}, {-0.42f, 0.695f}, 0.05f};
+  body.aftFlank = {tail, {-0.86f, 0.735f + bike.tailRise}, {-0.46f, 0.688f}, 0.06f};
 
   AddLampBucket(body, bike, bike.ByStyle(kMain, kPlastic, kMain), 0.088f);
   body.cowl.Pair(kPlastic, Plate({{0.37f, 0.90f}, {0.51f, 0.875f}, {0.51f, 0.845f}, {0.41f, 0.81f}}, bike.ForkSpan(), 0.01f));
@@ -89,17 +92,17 @@ Bodywork UnderboneBodywork(const Bike& bike) {
 
 Bodywork SportBodywork(const Bike& bike) {
   Bodywork body{.frame = CradleFrame(bike)};
-  body.frame.Pair(kAlloy, Plate({{0.40f, 0.84f}, {0.0f, 0.70f}, {-0.20f, 0.62f}, {-0.25f, 0.36f}, {-0.15f, 0.33f}, {-0.10f, 0.56f}, {0.40f, 0.74f}}, 0.125f, 0.035f, 0.05f, 0.01f));
+  body.frame.Pair(kAlloy, Plate({{0.40f, 0.80f}, {0.0f, 0.70f}, {-0.20f, 0.62f}, {-0.25f, 0.36f}, {-0.15f, 0.33f}, {-0.10f, 0.56f}, {0.40f, 0.74f}}, 0.125f, 0.035f, 0.05f, 0.01f));
   const float w = bike.bulk, tip = bike.ByStyle(0.81f, 0.86f, 0.90f), blunt = bike.ByStyle(0.05f, 0.02f, 0.008f);
   const Shape nose = Hull({{0.46f, 0.70f, 0.87f, 0.40f * w}, {0.56f, 0.675f, 0.925f, 0.41f * w}, {0.68f, 0.68f, 0.905f, 0.35f * w},
                            {tip - 0.055f, 0.725f - blunt / 2, 0.83f + blunt, 0.21f + blunt}, {tip, 0.76f - blunt / 2, 0.78f + blunt, 0.06f + blunt}},
-                          bike.ByStyle(2.1f, 2.8f, 2.0f), 0.08f, 28);
-  const Shape fairing = Patch({{{0.15f, 0.71f, 0.02f}, {0.20f * w, 0.765f, 0.26f}, {0.205f * w, 0.81f, 0.46f}, {0.17f * w, 0.79f, 0.68f}},
+                          bike.ByStyle(2.1f, 2.8f, 2.0f), 0.08f, 28, 3);
+  const Shape fairing = Patch({{{0.15f, 0.71f, 0.02f}, {0.20f * w, 0.765f, 0.26f}, {0.212f * w, 0.815f, 0.46f}, {0.172f * w, 0.785f, 0.68f}},
                                {{0.175f, 0.60f, 0.10f}, {0.235f * w, 0.64f, 0.27f}, {0.235f * w, 0.68f, 0.44f}, {0.175f * w, 0.69f, 0.63f}},
                                {{0.175f, 0.45f, 0.03f}, {0.21f * w, 0.46f, 0.17f}, {0.21f * w, 0.48f, 0.30f}, {0.18f * w, 0.51f, 0.41f}},
                                {{0.15f, 0.28f, -0.16f}, {0.17f, 0.27f, 0.05f}, {0.165f, 0.27f, 0.22f}, {0.125f, 0.27f, 0.35f}}});
   body.fore.Add(kMain, nose).TwoTone(kMain, kSecond, fairing.Copy().Mirror(), {0, 0.36f}, {0.4f, 0.47f}).Pair(kPlastic, fairing.Copy().InsideOut());
-  body.fore.Add(kSecond, Hull({{-0.26f, 0.20f, 0.25f, 0.22f}, {-0.10f, 0.16f, 0.32f, 0.32f}, {0.22f, 0.155f, 0.32f, 0.33f}, {0.36f, 0.17f, 0.29f, 0.22f}}, 4, 0, 16));
+  body.fore.Add(kSecond, Hull({{-0.26f, 0.19f, 0.23f, 0.20f}, {-0.10f, 0.16f, 0.30f, 0.30f}, {0.22f, 0.155f, 0.30f, 0.31f}, {0.33f, 0.19f, 0.29f, 0.20f}}, 4, 0, 16));
   body.fore.Add(kGlass, Windscreen({0, 0.895f, 0.70f}, {0, 1.06f, 0.47f}, 0.30f));
   body.fore.Add(kPlastic, Hull({{0.43f, 0.78f, 0.92f, 0.2f}, {0.47f, 0.72f, 0.95f, 0.3f}, {0.60f, 0.8f, 0.925f, 0.16f}}, 3, 0, 12));
   for (const float y : {0.50f, 0.545f}) body.fore.Pair(kRubber, StampSide(fairing, {{0.09f, y}, {0.22f, y + 0.025f}, {0.27f, y + 0.06f}, {0.11f, y + 0.015f}}, 0.004f));
@@ -108,15 +111,16 @@ Bodywork SportBodywork(const Bike& bike) {
                             Path2{{0.035f, 0.765f}, {0.125f, 0.785f}, {0.155f, 0.845f}, {0.05f, 0.80f}}));
   body.foreFlank = {fairing, {0.10f, 0.62f}, {0.60f, 0.75f}, 0.13f};
 
-  body.middle.Add(kMain, Hull({{-0.15f, 0.72f, 0.81f, 0.16f}, {-0.08f, 0.70f, 0.91f, 0.23f}, {0.04f, 0.70f, 0.975f, 0.31f * w}, {0.18f, 0.72f, 0.975f, 0.35f * w},
-                               {0.30f, 0.76f, 0.925f, 0.27f}, {0.35f, 0.80f, 0.88f, 0.14f}}, bike.ByStyle(2.6f, 3.6f, 2.8f), -0.08f, 24));
+  const Shape tank = Hull({{-0.16f, 0.68f, 0.81f, 0.17f}, {-0.09f, 0.68f, 0.915f, 0.22f}, {0.02f, 0.68f, 0.972f, 0.29f * w}, {0.16f, 0.70f, 0.975f, 0.34f * w},
+                           {0.29f, 0.74f, 0.935f, 0.28f}, {0.35f, 0.78f, 0.89f, 0.15f}}, bike.ByStyle(2.8f, 4.2f, 3.4f), -0.16f, 24, 3);
+  body.middle.TwoTone(kMain, kSecond, tank, {-0.15f, 0.78f}, {0.3f, 0.85f});
   AddFillerCap(body.middle, {0, 0.972f, 0.13f});
 
-  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.72f, 0.79f, 0.24f), UnderSeat(bike, -0.52f, 0.72f, 0.30f), UnderSeat(bike, -0.33f, 0.66f, 0.26f),
-                                     UnderSeat(bike, -0.12f, 0.65f, 0.22f)}, -0.3f);
-  body.aft.TwoTone(kMain, kSecond, tail, {-0.8f, 0.83f + bike.tailRise}, {-0.3f, 0.71f});
+  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.74f, 0.775f, 0.25f), UnderSeat(bike, -0.54f, 0.69f, 0.31f), UnderSeat(bike, -0.33f, 0.63f, 0.27f),
+                                     UnderSeat(bike, -0.12f, 0.62f, 0.22f)}, -0.22f);
+  body.aft.TwoTone(kMain, kSecond, tail, {-0.8f, 0.815f + bike.tailRise}, {-0.3f, 0.69f});
   AddTailLight(body.aft, bike, tail);
-  body.aftFlank = {tail, {-0.86f, 0.895f + bike.tailRise * 0.8f}, {-0.42f, 0.775f}, 0.06f};
+  body.aftFlank = {tail, {-0.86f, 0.875f + bike.tailRise * 0.9f}, {-0.42f, 0.75f}, 0.06f};
   body.frontFender.Add(kMain, Mudguard(bike.FrontAxle(), bike.frontRadius + 0.024f, 52, 140, 0.145f, 0.065f));
   return body;
 }

@@ -17,6 +17,16 @@ void AddFloor(Piece& piece, const Bike& bike, Finish skirt, float rear, float fr
                           .RepeatAlong({0.045f, 0, 0}, int(width / 0.13f)));
 }
 
+// Cuts the body under the seat along a line: paint above it, then a band of the second paint, then plastic.
+void AddRearBody(Bodywork& body, const Bike& bike, const Shape& hull, Vec2 rear, Vec2 front) {
+  constexpr Vec2 kBand{0, -0.045f};
+  Piece cut;
+  cut.TwoTone(kMain, kPlastic, hull, rear + kBand, front + kBand);
+  body.middle.Add(kPlastic, cut.surfaces[size_t(kPlastic.surface)]);
+  body.aft.TwoTone(kMain, kSecond, cut.surfaces[size_t(kMain.surface)], rear, front);
+  AddTailLight(body.aft, bike, hull);
+}
+
 }  // namespace
 
 // clang-format off
@@ -28,7 +38,7 @@ Bodywork CityScooterBodywork(const Bike& bike) {
   const Shape wing = Patch({{{0.185f * w, 0.78f, 0.29f}, {0.195f * w, 0.74f, 0.40f}, {0.13f * w, 0.63f, 0.60f}},
                             {{0.205f * w, 0.57f, 0.29f}, {0.215f * w, 0.56f, 0.38f}, {0.17f * w, 0.53f, 0.49f}},
                             {{0.20f, 0.38f, 0.26f}, {0.205f, 0.38f, 0.33f}, {0.175f, 0.38f, 0.40f}},
-                            {{0.205f, 0.23f, 0.14f}, {0.195f, 0.21f, 0.28f}, {0.16f, 0.22f, 0.38f}}});
+                            {{0.20f, 0.27f, 0.20f}, {0.20f, 0.26f, 0.29f}, {0.17f, 0.25f, 0.37f}}});
   body.fore.Add(kMain, apron).Shell(kSecond, wing);
   body.fore.Add(kPlastic, Tower({{0.24f, 0.24f, 0.35f, 0.36f}, {0.42f, 0.275f, 0.37f, 0.39f}, {0.62f, 0.26f, 0.42f, 0.39f * w}, {0.78f, 0.22f, 0.38f, 0.35f * w}, {0.92f, 0.23f, 0.34f, 0.16f}}, 4.5f, 0, 16));
   const Shape face = apron.Copy().Clip({0, 0, 0.50f}, kForward);
@@ -39,12 +49,10 @@ Bodywork CityScooterBodywork(const Bike& bike) {
   body.foreFlank = {apron, {0.32f, 0.83f}, {0.54f, 0.72f}, 0.09f};
 
   AddFloor(body.middle, bike, kSecond, -0.36f, 0.36f, 0.41f);
-  body.middle.Add(kPlastic, Hull({{-0.56f, 0.54f, 0.62f, 0.22f}, {-0.36f, 0.35f, 0.62f, 0.30f}, {-0.12f, 0.27f, 0.64f, 0.31f}, {-0.03f, 0.27f, 0.64f, 0.24f}, {0.0f, 0.27f, 0.55f, 0.12f}}, 3.5f, 0.05f, 16));
-
-  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.74f, 0.61f, 0.28f), UnderSeat(bike, -0.52f, 0.52f, 0.365f), UnderSeat(bike, -0.28f, 0.42f, 0.37f),
-                                     UnderSeat(bike, -0.08f, 0.44f, 0.29f), {-0.005f, 0.55f, 0.69f, 0.13f}}, -0.12f);
-  body.aft.TwoTone(kMain, kSecond, tail, {-0.7f, 0.615f + bike.tailRise}, {-0.1f, 0.49f});
-  AddTailLight(body.aft, bike, tail);
+  
+  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.74f, 0.585f, 0.29f), UnderSeat(bike, -0.54f, 0.48f, 0.355f), UnderSeat(bike, -0.32f, 0.27f, 0.36f),
+                                     UnderSeat(bike, -0.12f, 0.22f, 0.32f), {-0.04f, 0.22f, 0.695f, 0.24f}, {-0.005f, 0.22f, 0.685f, 0.10f}}, -0.12f);
+  AddRearBody(body, bike, tail, {-0.75f, 0.64f + bike.tailRise}, {-0.1f, 0.48f});
   body.aftFlank = {tail, {-0.80f, 0.715f + bike.tailRise * 0.7f}, {-0.14f, 0.585f}, 0.095f};
 
   AddBarCowl(body.cowl, bike, 0.19f);
@@ -60,7 +68,7 @@ Bodywork MaxiScooterBodywork(const Bike& bike) {
   const Shape wing = Patch({{{0.24f * w, 0.80f, 0.30f}, {0.26f * w, 0.75f, 0.44f}, {0.18f * w, 0.64f, 0.68f}},
                             {{0.25f * w, 0.60f, 0.31f}, {0.27f * w, 0.58f, 0.41f}, {0.215f * w, 0.54f, 0.54f}},
                             {{0.245f, 0.40f, 0.26f}, {0.25f, 0.39f, 0.35f}, {0.21f, 0.39f, 0.44f}},
-                            {{0.255f, 0.24f, 0.10f}, {0.24f, 0.21f, 0.29f}, {0.19f, 0.22f, 0.41f}}});
+                            {{0.25f, 0.28f, 0.18f}, {0.25f, 0.27f, 0.30f}, {0.21f, 0.26f, 0.40f}}});
   body.fore.Add(kMain, nose).Shell(kMain, wing);
   body.fore.Add(kPlastic, Tower({{0.24f, 0.24f, 0.39f, 0.44f}, {0.44f, 0.29f, 0.40f, 0.47f}, {0.64f, 0.26f, 0.45f, 0.48f * w}, {0.82f, 0.22f, 0.42f, 0.45f * w}, {0.97f, 0.28f, 0.44f, 0.26f}}, 4.5f, 0, 16));
   body.fore.Add(kGlass, Windscreen({0, 0.88f, 0.655f}, {0, bike.ByStyle(1.24f, 1.30f, 1.16f), 0.43f}, 0.40f));
@@ -70,16 +78,14 @@ Bodywork MaxiScooterBodywork(const Bike& bike) {
   body.foreFlank = {wing, {0.30f, 0.36f}, {0.48f, 0.72f}, 0.12f};
 
   AddFloor(body.middle, bike, kSecond, -0.42f, 0.39f, 0.51f);
-  const Shape tunnel = Hull({{-0.60f, 0.55f, 0.64f, 0.24f}, {-0.38f, 0.35f, 0.64f, 0.35f}, {-0.06f, 0.28f, 0.66f, 0.31f}, {0.09f, 0.28f, 0.56f, 0.24f},
-                             {0.20f, 0.28f, 0.58f, 0.23f}, {0.33f, 0.28f, 0.74f, 0.25f}}, 3.5f, 0.1f, 16);
+  const Shape tunnel = Hull({{-0.10f, 0.22f, 0.62f, 0.26f}, {0.09f, 0.22f, 0.56f, 0.24f}, {0.20f, 0.22f, 0.58f, 0.23f}, {0.33f, 0.22f, 0.74f, 0.25f}}, 3.5f, 0.1f, 16);
   body.middle.Add(kPlastic, tunnel);
-  body.middle.Pair(kSecond, StampSide(tunnel, {{-0.36f, 0.40f}, {0.06f, 0.36f}, {0.12f, 0.47f}, {-0.30f, 0.50f}}, 0.006f));
-  body.middle.Pair(kSecond, StampSide(tunnel, {{0.06f, 0.36f}, {0.31f, 0.54f}, {0.31f, 0.64f}, {0.12f, 0.47f}}, 0.006f));
+  body.middle.Pair(kSecond, StampSide(tunnel, {{-0.08f, 0.44f}, {0.10f, 0.38f}, {0.13f, 0.46f}, {-0.08f, 0.51f}}, 0.006f));
+  body.middle.Pair(kSecond, StampSide(tunnel, {{0.10f, 0.38f}, {0.31f, 0.54f}, {0.31f, 0.62f}, {0.13f, 0.46f}}, 0.006f));
 
-  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.82f, 0.63f, 0.34f), UnderSeat(bike, -0.58f, 0.54f, 0.44f), UnderSeat(bike, -0.32f, 0.47f, 0.43f),
-                                     UnderSeat(bike, -0.08f, 0.52f, 0.32f), {0.03f, 0.58f, 0.70f, 0.14f}}, -0.12f);
-  body.aft.Add(kMain, tail);
-  AddTailLight(body.aft, bike, tail);
+  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.82f, 0.60f, 0.35f), UnderSeat(bike, -0.60f, 0.49f, 0.43f), UnderSeat(bike, -0.36f, 0.28f, 0.42f),
+                                     UnderSeat(bike, -0.12f, 0.23f, 0.34f), {-0.01f, 0.23f, 0.715f, 0.25f}, {0.03f, 0.23f, 0.70f, 0.10f}}, -0.12f);
+  AddRearBody(body, bike, tail, {-0.8f, 0.63f + bike.tailRise}, {-0.1f, 0.50f});
   body.aftFlank = {tail, {-0.86f, 0.735f + bike.tailRise * 0.7f}, {-0.16f, 0.60f}, 0.10f};
 
   body.cowl.Add(kPlastic, Rod(bike.OnFork(bike.forkLength - 0.1f), bike.Head(), 0.04f, 10));
@@ -106,21 +112,21 @@ Bodywork RetroScooterBodywork(const Bike& bike) {
   body.fore.Pair(kAmber, StampFront(shield, RoundCorners2({{0.12f, 0.72f}, {0.19f, 0.73f}, {0.19f, 0.765f}, {0.12f, 0.755f}}, 0.012f), 0.004f));
 
   AddFloor(body.middle, bike, kMain, -0.32f, 0.32f, 0.42f);
-  body.middle.Add(kMain, Hull({{-0.93f, 0.40f, 0.46f, 0.12f}, {-0.87f, 0.39f, 0.64f + bike.tailRise, 0.20f}, UnderSeat(bike, -0.70f, 0.44f, 0.27f), UnderSeat(bike, -0.36f, 0.32f, 0.29f),
-                               UnderSeat(bike, -0.13f, 0.26f, 0.27f), {-0.05f, 0.26f, 0.68f, 0.19f}, {0.0f, 0.26f, 0.36f, 0.12f}}, 3.2f, 0.05f));
+  body.middle.Add(kMain, Hull({{-0.93f, 0.40f, 0.46f, 0.12f}, {-0.87f, 0.39f, 0.64f + bike.tailRise, 0.20f}, UnderSeat(bike, -0.70f, 0.44f, 0.27f), UnderSeat(bike, -0.38f, 0.28f, 0.30f),
+                               UnderSeat(bike, -0.15f, 0.22f, 0.28f), {-0.065f, 0.22f, 0.72f, 0.21f}, {-0.035f, 0.22f, 0.705f, 0.09f}}, 3.2f, 0.05f, 24));
   body.middle.Add(kChrome, RoundedBox({0.115f, 0.085f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move({0, 0.585f, -0.885f}));
   body.middle.Add(kTailLight, RoundedBox({0.095f, 0.065f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move({0, 0.588f, -0.895f}));
 
-  const Shape cowl = Hull({{bike.ByStyle(-0.91f, -0.90f, -0.96f), 0.40f, 0.44f, 0.04f}, {-0.83f, 0.36f, 0.55f, 0.15f * w}, {-0.64f, 0.335f, 0.655f, 0.24f * w}, {-0.44f, 0.32f, 0.655f, 0.25f * w},
-                           {-0.29f, 0.32f, 0.57f, 0.18f * w}, {-0.22f, 0.37f, 0.47f, 0.06f}}, roundness, 0.15f).Move({0.115f, 0, 0});
-  body.aft.Pair(bike.ByStyle(kMain, kMain, kSecond), cowl).Pair(kChrome, StampSide(cowl, {{-0.95f, 0.392f}, {-0.2f, 0.382f}, {-0.2f, 0.394f}, {-0.95f, 0.404f}}, 0.004f));
-  body.aftFlank = {cowl.Copy().Clip({0.13f, 0, 0}, kRight), {-0.82f, 0.48f}, {-0.28f, 0.50f}, 0.13f};
+  const Shape cowl = Hull({{bike.ByStyle(-0.90f, -0.89f, -0.95f), 0.46f, 0.49f, 0.04f}, {-0.83f, 0.425f, 0.575f, 0.14f * w}, {-0.64f, 0.385f, 0.67f, 0.24f * w}, {-0.44f, 0.33f, 0.665f, 0.25f * w},
+                           {-0.29f, 0.32f, 0.58f, 0.18f * w}, {-0.22f, 0.37f, 0.47f, 0.06f}}, roundness, 0.15f, 20, 3).Move({0.115f, 0, 0});
+  body.aft.Pair(bike.ByStyle(kMain, kMain, kSecond), cowl).Pair(kChrome, StampSide(cowl, {{-0.95f, 0.468f}, {-0.2f, 0.392f}, {-0.2f, 0.404f}, {-0.95f, 0.48f}}, 0.004f));
+  body.aftFlank = {cowl.Copy().Clip({0.13f, 0, 0}, kRight), {-0.82f, 0.525f}, {-0.29f, 0.51f}, 0.12f};
 
   AddBarCowl(body.cowl, bike, 0.13f);
   AddLampBucket(body, bike, kMain, 0.074f);
-  const Shape fender = Hull({{0.37f, 0.30f, 0.38f, 0.10f}, {0.45f, 0.28f, 0.50f, 0.20f}, {0.62f, 0.28f, 0.56f, 0.235f}, {0.78f, 0.30f, 0.51f, 0.19f}, {0.88f, 0.35f, 0.41f, 0.06f}}, roundness)
-                           .Clip({0, 0.345f, 0.64f}, {0, 1, -0.08f});
-  body.frontFender.Add(kMain, fender.Copy().TwoSided()).Add(kChrome, Pipe({{0, 0.555f, 0.64f}, {0, 0.555f, 0.74f}, {0, 0.495f, 0.79f}}, 0.008f, 0.03f, 5));
+  const Shape fender = Hull({{0.38f, 0.30f, 0.40f, 0.12f}, {0.46f, 0.28f, 0.52f, 0.25f}, {0.60f, 0.28f, 0.565f, 0.275f}, {0.77f, 0.30f, 0.52f, 0.20f}, {0.88f, 0.35f, 0.41f, 0.06f}},
+                            roundness + 0.4f, 0, 20, 3).Clip({0, 0.355f, 0.64f}, {0, 1, -0.08f});
+  body.frontFender.Add(kMain, fender.Copy().TwoSided()).Add(kChrome, Pipe({{0, 0.56f, 0.63f}, {0, 0.565f, 0.74f}, {0, 0.50f, 0.79f}}, 0.008f, 0.03f, 5));
   body.foreFlank = {shield.Copy().Clip({0.08f, 0, 0}, kRight), {0.36f, 0.34f}, {0.39f, 0.70f}, 0.06f};
   return body;
 }

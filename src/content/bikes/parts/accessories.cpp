@@ -133,16 +133,21 @@ Pose PlatePose(const Bike& bike, Axle end) {
   if (end == Axle::Rear) {
     return {bike.tail + Vec3(0, -0.165f, -0.065f), Euler(20, 0, 0)};
   }
-  constexpr Vec3 kFromLamp[kBikeFamilyCount] = {
-      {0, -0.145f, -0.02f}, {0, -0.155f, 0.13f}, {0, 0.125f, -0.07f}, {0, 0.135f, -0.03f},
-      {0, 0.16f, -0.08f},   {0, 0.13f, -0.05f},  {0, -0.21f, 0.07f}};
-  return {bike.lamp + kFromLamp[int(bike.family)], Euler(bike.family == BikeFamily::Street ? 5 : 25, 180, 0)};
+  constexpr struct {
+    Vec3 fromLamp;
+    float lean;
+  } kFront[kBikeFamilyCount] = {{{0, -0.145f, -0.02f}, 5},  {{0, -0.15f, 0.11f}, 35},
+                                {{0, 0.125f, -0.085f}, 48}, {{0, 0.135f, -0.055f}, 28},
+                                {{0, 0.165f, -0.115f}, 42}, {{0, 0.135f, -0.095f}, 42},
+                                {{0, -0.205f, 0.055f}, 22}};
+  const auto& [fromLamp, lean] = kFront[int(bike.family)];
+  return {bike.lamp + fromLamp, Euler(lean, 180, 0)};
 }
 
 Piece NumberPlate(Axle end) {
   Piece plate;
   plate.Add(kMain, Quad(kPlateSize))
-      .Add(kPlastic, RoundedBox({kPlateSize + 0.012f, 0.008f}, 0.004f).Move(kForward * 0.005f));
+      .Add(kPlastic, Box({kPlateSize + 0.008f, 0.008f}).Move(kForward * 0.005f));
   if (end == Axle::Front) plate.Add(kPlastic, Box({0.05f, 0.02f, 0.1f}).Move({0, 0, 0.055f}));
   return plate;
 }
@@ -154,13 +159,11 @@ Piece RearFender(const Bike& bike) {
              Plate({tip + Vec2(0.2f, -0.04f), tip + Vec2(0.07f, -0.03f), tip + Vec2(-0.04f, -0.11f),
                     tip + Vec2(-0.085f, -0.25f), tip + Vec2(-0.065f, -0.25f), tip + Vec2(0.0f, -0.125f)},
                    0, 0.085f, 0.03f, 0.006f));
-  fender.Add(kTailLight,
+  fender.Add(Matte(0xD01818),
              Box({0.05f, 0.018f, 0.006f}).Rotate(20, 0, 0).Move(bike.tail + Vec3(0, -0.232f, -0.082f)));
   if (bike.family == BikeFamily::RetroScooter) return fender;
   AddIndicators(fender, bike.tail + Vec3(0.03f, -0.085f, 0.02f), 0.12f, -1);
-  if (bike.family != BikeFamily::Trail)
-    fender.Add(kPlastic,
-               Mudguard(bike.RearAxle(), bike.rearRadius + 0.035f, 25, 125, bike.rearWidth + 0.025f, 0.04f));
+
   return fender;
 }
 

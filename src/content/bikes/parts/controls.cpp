@@ -49,6 +49,7 @@ Piece Handlebar(const Bike& bike) {
                                       3),
                                {0.01f, 0.006f, 0.005f}, 5));
   bar.Add(kPlastic, RoundedBox({0.052f, 0.036f, 0.038f}, 0.007f).Move(at(-0.135f) + Vec3(0, 0.028f, 0.025f)));
+  if (bike.forkTubeLength < bike.forkLength) return bar;  // its cables run inside the cowl
   return bar.Pair(kRubber, Tube(Spline({at(-0.11f), at(-0.2f) + Vec3(0, -0.02f, 0.07f),
                                         bike.OnFork(bike.forkLength - 0.14f, 0.03f, 0.03f)},
                                        3),
@@ -64,13 +65,15 @@ Piece Mirror(const Bike& bike, float side) {
   const auto rib = [&](float z, float share) {
     return CrossSection{{0, 0, z}, size.x * share, size.y * share, squareness};
   };
-  const Mat4 place = Compose(head, Euler(0, 10, round ? 0 : 10));
+  const Mat4 place = Compose(head, Euler(14, 10, round ? 0 : 10));
   const Finish housing = round ? kChrome : kDarkMetal;
   Piece mirror;
   mirror.Add(
       housing,
       Loft({rib(0, 1), rib(0.012f, 0.92f), rib(0.028f, 0.35f)}, {.sides = 14, .steps = 1}).Transform(place));
-  mirror.Add(kChrome, Loft({rib(-0.002f, 0.86f), rib(0, 0.88f)}, {.sides = 14, .steps = 1}).Transform(place));
+
+  mirror.Add({housing.surface, Color::Hex(0xDCEEFF)},
+             Lathe({{0, -0.008f}, {0.44f, -0.001f}}, 14).Rotate(90, 0, 0).Scale({size, 1}).Transform(place));
   mirror.Add(housing, Pipe({foot, foot + Vec3(0.005f, 0.07f, 0.02f), head + Vec3(-0.015f, -0.01f, 0.016f)},
                            0.005f, 0.03f, 5));
   return mirror.Transform(Compose(kZero, kIdentity, {side, 1, 1}));
@@ -80,7 +83,7 @@ Piece Footrests(const Bike& bike) {
   Piece rests;
   const auto addPeg = [&](Vec3 top, Vec3 anchor) {
     const Vec3 middle = top - kUp * 0.014f, root = middle - kRight * 0.06f;
-    rests.Pair(kRubber, Rod(middle - kRight * 0.045f, middle + kRight * 0.045f, 0.014f, 6));
+    rests.Pair(kDarkMetal, Rod(middle - kRight * 0.045f, middle + kRight * 0.045f, 0.014f, 6));
     rests.Pair(kSteel, Pipe({middle, root, anchor}, 0.011f, 0.02f, 6));
   };
   const Vec3 pivot = bike.armPivot;
@@ -108,7 +111,13 @@ Piece Headlight(const Shape& lens, int entry) {
   Piece lamp;
   lamp.Add(entry == 0 ? Glow(0x8C96A0) : Gloss(0x101216), lens);
   switch (entry) {
-    case 0: lamp.Add(kHeadlight, StampFront(lens, Arc(middle, radius * 1.05f, 0, 337.5f, 15), 0.001f)); break;
+    case 0:  // a bulb in the rings of its reflector
+      for (int ring = 0; ring < 3; ++ring) {
+        lamp.Add(ring == 1 ? Glow(0xA4AEB8) : kHeadlight,
+                 StampFront(lens, Arc(middle, radius * (1.2f - 0.33f * ring), 0, 337.5f, 15),
+                            0.0006f * (ring + 1)));
+      }
+      break;
     case 1: AddProjector(lamp, eye(0, 1), kBlue, 16); break;
     case 2: AddProjector(lamp, eye(0, 1.15f), kRed, 4); break;
     case 3:

@@ -7,15 +7,16 @@ namespace {
 Piece FinnedCylinder(Finish barrel) {
   const Shape fin =
       Extrude(RoundCorners2({{-0.092f, -0.078f}, {0.092f, -0.078f}, {0.092f, 0.078f}, {-0.092f, 0.078f}},
-                            0.04f, 2),
-              0.006f)
+                            0.036f, 1),
+              0.007f)
           .Rotate(90, 0, 0);
   Piece cylinder;
-  cylinder.Add(kDarkMetal, Rod(kUp * 0.06f, kUp * 0.27f, 0.062f, 10));
-  for (int i = 0; i < 9; ++i)
-    cylinder.Add(i < 5 ? barrel : kAlloy,
-                 fin.Copy().Scale(0.86f + 0.024f * i).Move(kUp * (0.115f + 0.0175f * i)));
-  cylinder.Add(kAlloy, RoundedBox({0.15f, 0.055f, 0.125f}, 0.02f).Move(kUp * 0.283f));
+  cylinder.Add(kDarkMetal, Rod(kUp * 0.06f, kUp * 0.27f, 0.074f, 8));
+  for (int i = 0; i < 8; ++i) {
+    cylinder.Add(i < 4 ? barrel : kAlloy,
+                 fin.Copy().Scale(0.95f + 0.03f * i).Move(kUp * (0.122f + 0.019f * i)));
+  }
+  cylinder.Add(kAlloy, RoundedBox({0.16f, 0.06f, 0.15f}, 0.02f).Move(kUp * 0.283f));
   return cylinder.Add(kSteel, Drum(kUp * 0.275f, 0.027f, 0.175f, 10));
 }
 
@@ -33,20 +34,24 @@ Piece Silencer(const Bike& bike, int entry, float length, float pipe) {
     case 0: {
       const bool chromed = bike.style == BikeStyle::Classic && !bike.IsAutomatic();
       const float r = chromed ? 0.045f : 0.054f;
-      const Shape shell = Can({{pipe, 0}, {r * 0.85f, 0.18f}, {r, 0.35f}, {r, 0.93f}}, length);
-      can.Add(chromed ? kChrome : kDarkMetal, shell)
-          .Add(kAlloy, Can({{r + 0.002f, 0.9f}, {r + 0.002f, 0.95f}, {0.022f, 1}, {0.02f, 1.03f}}, length));
+      const Shape shell =
+          Can({{pipe, 0}, {pipe * 1.2f, 0.05f}, {r * 0.92f, 0.13f}, {r, 0.2f}, {r, 0.93f}}, length);
+      can.Add(chromed ? kChrome : kDarkMetal, shell);
+      can.Add(chromed ? kDarkMetal : kAlloy,
+              Can({{r + 0.002f, 0.88f}, {r + 0.002f, 0.96f}, {0.024f, 1}, {0.022f, 1.02f}}, length));
+      can.Add(kSteel, Can({{r + 0.002f, 0.29f}, {r + 0.002f, 0.33f}}, length));
       if (!chromed)
         can.Add(kAlloy, shell.Copy()
                             .Clip(kRight * 0.028f, kRight)
                             .Clip(kUp * length * 0.8f, {0, -1, 0.8f})
                             .Inflate(0.005f));
-      return can.Add(kRubber, Bore(0.021f, length * 1.025f));
+      return can.Add(Metal(0x08080A), Bore(0.023f, length * 1.018f));
     }
     case 1:
       can.Add(kChrome,
-              Can({{pipe, 0}, {0.066f, 0.98f}, {0.066f, 1}, {0.046f, 1.1f}, {0.042f, 1.1f}}, length));
-      return can.Add(kRubber, Bore(0.044f, length * 1.098f));
+              Can({{pipe, 0}, {0.03f, 0.35f}, {0.052f, 0.8f}, {0.078f, 1.04f}, {0.07f, 1.04f}}, length));
+      can.Add(kGold, Torus(0.076f, 0.007f, 14, 4).Move(kUp * length * 1.04f));
+      return can.Add(kRubber, Bore(0.072f, length * 1.036f));
     case 2:
       can.Add(kGold, Can({{pipe, 0}, {pipe, 0.08f}, {0.058f, 0.16f}, {0.058f, 0.2f}}, length));
       can.Add(kDarkMetal,
@@ -85,7 +90,7 @@ Piece Silencer(const Bike& bike, int entry, float length, float pipe) {
 
 Piece Engine(const Bike& bike) {
   const bool small = bike.cylinderLean > 45;
-  const Finish casing = bike.ByStyle(kSteel, kDarkMetal, kDarkMetal);
+  const Finish casing = bike.ByStyle(Metal(0x55585F), kDarkMetal, kDarkMetal);
   Piece engine = FinnedCylinder(casing).Transform(Compose(kZero, Euler(bike.cylinderLean, 0, 0)));
   engine.Add(casing, Plate({{0.12f, 0.07f},
                             {0.04f, 0.115f},
@@ -102,9 +107,9 @@ Piece Engine(const Bike& bike) {
                                {-0.04f, -0.10f},
                                {0.095f, -0.07f}},
                               0.105f, 0.04f, 0.06f, 0.014f));
-    engine.Pair(kAlloy, Drum({0.128f, -0.005f, 0}, 0.068f, 0.036f, 18))
+    engine.Pair(kAlloy, Drum({0.128f, -0.005f, 0}, 0.068f, 0.036f, 16))
         .Pair(kDarkMetal, Drum({0.146f, -0.005f, 0}, 0.036f, 0.006f, 12));
-    engine.Pair(kDarkMetal, Cylinder(0.005f, 0.006f, 5)
+    engine.Pair(kDarkMetal, Lathe({{0.005f, 0.001f}, {0, 0.003f}}, 5)
                                 .Aim({0.146f, 0.052f, 0}, kRight)
                                 .RepeatAround(kRight, 6)
                                 .Move({0, -0.005f, 0}));
@@ -123,13 +128,13 @@ Piece Engine(const Bike& bike) {
 
 Piece Exhaust(const Bike& bike, int entry) {
   constexpr Finish kHeaders[] = {kChrome, kChrome, kGold, Metal(0xA8865E), kChrome};
-  const float pipe = entry == 0 ? 0.018f : 0.021f;
+  const float pipe = entry == 0 ? 0.02f : 0.022f;
   const Vec3 inlet = bike.header.back(), run = bike.exhaustTip - inlet;
   Piece exhaust = Silencer(bike, entry, Length(run), pipe)
                       .Transform(Compose(inlet, LookRotation(run) * Euler(90, 0, 0) * Euler(0, 180, 0)));
   Path corners = bike.header;
   corners.push_back(inlet + Normalize(run) * 0.02f);
-  exhaust.Add(kHeaders[entry], Tube(RoundCorners(corners, 0.11f, 4), pipe, 10));
+  exhaust.Add(kHeaders[entry], Tube(RoundCorners(corners, 0.14f, 4), pipe, 8));
   const Vec3 strap = inlet + run * 0.3f;
   return exhaust.Add(kDarkMetal, Rod(strap, bike.pillionPeg - kRight * 0.07f, 0.009f, 5));
 }

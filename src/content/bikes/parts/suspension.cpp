@@ -3,7 +3,7 @@
 namespace palun::bikes {
 namespace {
 
-float SliderLength(const Bike& bike) { return std::min(0.33f, bike.forkTubeLength - 0.12f); }
+float SliderLength(const Bike& bike) { return std::min(0.33f, bike.forkTubeLength * 0.7f); }
 
 Shape Yoke(const Bike& bike, float along) {
   return RoundedBox({2 * bike.ForkSpan() + 0.056f, 0.026f, 0.062f}, 0.012f)
@@ -34,6 +34,15 @@ void AddDriveCase(Piece& arm, const Bike& bike) {
   arm.Add(kAlloy, Drum(WithX(axle, x - 0.035f), 0.052f, 0.03f))
       .Add(kAlloy, Drum(WithX(crank, x - 0.035f), 0.062f, 0.03f));
   arm.Add(kSteel, Rod(WithX(axle, x - 0.04f), WithX(crank, x - 0.04f), 0.012f, 6));
+}
+
+void AddHugger(Piece& arm, const Bike& bike) {
+  const float radius = bike.rearRadius + 0.022f, half = bike.rearWidth / 2 + 0.012f;
+  arm.Add(kDarkMetal, Mudguard(bike.RearAxle(), radius, 12, 110, 2 * half, 0.04f));
+  const Vec3 edge =
+      bike.RearAxle() + Vec3(half, SinDeg(45) * (radius - 0.04f), CosDeg(45) * (radius - 0.04f));
+  arm.Pair(kDarkMetal,
+           Rod(edge, WithX(Lerp(bike.armPivot, bike.RearAxle(), 0.5f), bike.armPivot.x), 0.007f, 4));
 }
 
 // One side of the arm, on the right.
@@ -84,16 +93,16 @@ Piece Shock(float length, int entry) {
   constexpr Finish kSprings[] = {kAlloy, kAlloy, Gloss(0xF7C312), Gloss(0xE01820)};
   const Finish collar = entry == 2 ? kGold : entry == 3 ? kAnodisedBlue : kSteel;
   const auto tube = [&](float from, float to, float radius, float z = 0) {
-    return Rod({0, from, z}, {0, to, z}, radius, 10);
+    return Rod({0, from, z}, {0, to, z}, radius, radius > 0.02f ? 8 : 5);
   };
   const float low = length * 0.2f, high = length * 0.86f;
   Piece shock;
   shock.Add(kDarkMetal, tube(0, length * 0.55f, 0.015f)).Add(kAlloy, tube(0, length, 0.008f));
   shock.Add(collar, tube(low - 0.012f, low, 0.031f).Add(tube(high, high + 0.016f, 0.031f)));
-  shock.Add(collar, Drum(kZero, 0.017f, 0.03f, 8).Add(Drum(kUp * length, 0.017f, 0.03f, 8)));
+  shock.Add(collar, Drum(kZero, 0.017f, 0.03f, 6).Add(Drum(kUp * length, 0.017f, 0.03f, 6)));
   if (entry < 4)
     shock.Add(kSprings[entry],
-              Tube(Helix(0.025f, high - low, entry < 2 ? 8 : 6, 8), entry < 2 ? 0.0048f : 0.0062f, 4)
+              Tube(Helix(0.025f, high - low, entry < 2 ? 7 : 6, 7), entry < 2 ? 0.0056f : 0.0068f, 3)
                   .Move(kUp * low));
   switch (entry) {
     case 1: shock.Add(kChrome, tube(length * 0.48f, high + 0.02f, 0.034f)); break;
@@ -127,8 +136,8 @@ Piece ForkTubes(const Bike& bike) {
   if (!tall) return fork.Add(kDarkMetal, Rod(bike.OnFork(top), bike.Head(), 0.018f));
   fork.Add(kDarkMetal, Yoke(bike, top - 0.17f));
   if (bike.style == BikeStyle::Classic) {
-    fork.Pair(kRubber, Torus(0.019f, 0.009f, 10, 4)
-                           .RepeatAlong(kUp * 0.018f, 7)
+    fork.Pair(kRubber, Lathe({{0.018f, -0.01f}, {0.028f, 0}, {0.018f, 0.01f}}, 8)
+                           .RepeatAlong(kUp * 0.02f, 6)
                            .Rotate(bike.ForkRotation())
                            .Move(bike.OnFork(slider + 0.01f, x)));
   } else if (bike.style == BikeStyle::Sharp) {
@@ -157,10 +166,13 @@ Piece SwingArm(const Bike& bike, int entry) {
   Piece beam = ArmBeam(bike, entry), arm = beam;
   if (bike.IsAutomatic()) {
     AddDriveCase(arm, bike);
+    if (entry > 0)
+      arm.Add(beam.Transform(Compose(kRight * -0.09f, kIdentity, {-1, 1, 1})));  // outside the case
   } else {
     arm.Add(beam.Transform(Compose(kZero, kIdentity, {-1, 1, 1})));
     AddChain(arm, bike);
   }
+  if (bike.family != BikeFamily::Trail && bike.family != BikeFamily::RetroScooter) AddHugger(arm, bike);
   const float span = 2 * bike.armPivot.x;
   arm.Add(kDarkMetal, Drum(WithX(bike.armPivot, 0), 0.026f, span + 0.02f, 8))
       .Add(kAlloy, Drum(bike.RearAxle(), 0.015f, span + 0.055f, 6));

@@ -95,7 +95,7 @@ std::vector<Stripe> StripesOf(const Bike& bike, int entry, float slenderness) {
 }  // namespace
 
 Color SeatColor(const Bike& bike, int entry) {
-  constexpr uint32_t kCovers[] = {0x26272B, 0x9A1820, 0xA8642C, 0x33363E, 0x4E2C1C};
+  constexpr uint32_t kCovers[] = {0x26272B, 0xD8D2C4, 0xA8642C, 0x33363E, 0x4E2C1C};
   return Color::Hex(entry == 0 && bike.family == BikeFamily::RetroScooter ? 0x70442A : kCovers[entry]);
 }
 
@@ -104,15 +104,17 @@ Piece Seat(const Bike& bike, int entry) {
   const int count = entry == 2 ? 30 : 18;
   std::vector<CrossSection> ribs;
   for (int i = 0; i <= count; ++i) {
-    const float t = float(i) / count, z = Lerp(bike.seatNose.z, bike.seatEnd.z, t);
-    const bool end = i == 0 || i == count;
-    const float top = bike.SeatLine(z) + Padding(entry, t, i) - (end ? 0.025f : 0),
+    // Ribs crowd towards the ends, which round off; the pleats of entry 2 want them even.
+    const float even = float(i) / count, t = entry == 2 ? even : Lerp(even, SmoothStep(even), 0.75f),
+                z = Lerp(bike.seatNose.z, bike.seatEnd.z, t);
+    const float end = 1 - std::sqrt(Clamp01(std::min(t, 1 - t) / 0.07f));
+    const float top = bike.SeatLine(z) + Padding(entry, t, i) - 0.04f * end * end,
                 bottom = bike.SeatLine(z) - kThickness;
-    const float width = bike.seatWidth * Lerp(0.55f, 1, SmoothStep(t * 3.2f)) *
-                        Lerp(1, 0.72f, SmoothStep((t - 0.55f) * 2.2f)) * (end ? 0.75f : 1);
+    const float width = bike.seatWidth * Lerp(0.62f, 1, SmoothStep(t * 3.2f)) *
+                        Lerp(1, 0.72f, SmoothStep((t - 0.55f) * 2.2f)) * (1 - 0.5f * end * end);
     ribs.push_back({{0, (top + bottom) / 2, z}, width, top - bottom, 3.2f, 0.06f});
   }
-  Shape cover = Loft(ribs, {.sides = 18, .steps = 1, .creaseAngle = 70});
+  Shape cover = Loft(ribs, {.sides = 16, .steps = 1, .creaseAngle = 70});
   Piece seat;
   if (entry == 3) {  // the hump is a painted cowl
     const Vec3 seam = Lerp(bike.seatNose, bike.seatEnd, 0.8f);

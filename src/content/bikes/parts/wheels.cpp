@@ -3,7 +3,7 @@
 namespace palun::bikes {
 namespace {
 
-constexpr int kWheelSides = 36;
+constexpr int kWheelSides = 32;
 
 // Spins a profile of (radius, x) round the axle.
 Shape Turned(const Path2& profile, int sides = kWheelSides) {
@@ -20,7 +20,7 @@ Vec3 Polar(float radius, float angle, float x = 0) {
 }
 
 Shape Spoke(const Path& path, float rootRadius, float tipRadius) {
-  return TaperedTube(path, {rootRadius, tipRadius}, 6).Scale({1.35f, 1, 1});
+  return TaperedTube(path, {rootRadius, tipRadius}, 4).Scale({1.35f, 1, 1});
 }
 
 Shape Laces(float radius, int pairs, float thickness) {
@@ -31,6 +31,10 @@ Shape Laces(float radius, int pairs, float thickness) {
       .RepeatAround(kRight, pairs);
 }
 
+Finish SpokeFinish(const Bike& bike) {
+  return bike.family == BikeFamily::RetroScooter ? kAlloy : bike.ByStyle(kAlloy, kDarkMetal, kDarkMetal);
+}
+
 void AddSpokes(Piece& rim, const Bike& bike, float r, int entry) {
   const Vec3 hub = Polar(0.03f, 0);
   switch (entry) {
@@ -38,10 +42,9 @@ void AddSpokes(Piece& rim, const Bike& bike, float r, int entry) {
       if (bike.family == BikeFamily::Trail) {
         rim.Add(kAlloy, Laces(r, 7, 0.0028f));
       } else {
-        rim.Add(bike.family == BikeFamily::RetroScooter ? kAlloy : kDarkMetal,
-                Spoke({Polar(0.035f, 14), Polar(r, 7)}, 0.009f, 0.006f)
-                    .Add(Spoke({Polar(0.035f, -14), Polar(r, -7)}, 0.009f, 0.006f))
-                    .RepeatAround(kRight, 6));
+        rim.Add(SpokeFinish(bike), Spoke({Polar(0.035f, 14), Polar(r, 7)}, 0.009f, 0.006f)
+                                       .Add(Spoke({Polar(0.035f, -14), Polar(r, -7)}, 0.009f, 0.006f))
+                                       .RepeatAround(kRight, 6));
       }
       break;
     case 1: rim.Add(kChrome, Laces(r, 18, 0.0024f)).Add(kMain, Drum(kZero, 0.062f, 0.075f)); break;
@@ -85,7 +88,8 @@ Shape ShapedRing(float inner, float outer, float x, int lobes, const std::vector
 }
 
 Shape Drillings(float radius, float x, int count) {
-  return Cylinder(0.0042f, 0.0075f, 4).Aim(Polar(radius, 0, x), kRight).RepeatAround(kRight, count);
+  const Shape hole = Lathe({{0.0045f, 0.0035f}, {0, 0.0035f}}, 5).Rotate(0, 0, -90).Mirror();
+  return hole.Copy().Move(Polar(radius, 0, x)).RepeatAround(kRight, count);
 }
 
 }  // namespace
@@ -97,15 +101,14 @@ Piece Tyre(const Bike& bike, Axle axle) {
               r = outer - (knobbly ? 0.011f : 0);
   const float wall = r - bead;
   const Path2 side{{bead - 0.004f, -half * 0.62f},
-                   {bead + wall * 0.25f, -half * 0.93f},
-                   {bead + wall * 0.55f, -half},
-                   {bead + wall * 0.8f, -half * 0.78f},
-                   {bead + wall * 0.95f, -half * 0.4f}};
+                   {bead + wall * 0.3f, -half * 0.97f},
+                   {bead + wall * 0.64f, -half * 0.95f},
+                   {bead + wall * 0.9f, -half * 0.56f}};
   Path2 profile = side;
   profile.push_back({r, 0});
   for (auto p = side.rbegin(); p != side.rend(); ++p) profile.push_back({p->x, -p->y});
   Piece tyre;
-  tyre.Add(Matte(0x28292C), Lathe(profile, 40, 60).Rotate(0, 0, -90));
+  tyre.Add(Matte(0x2C2D31), Lathe(profile, 36, 60).Rotate(0, 0, -90));
   if (knobbly) {
     const Shape shoulder = Box({0.024f, 0.024f, 0.026f})
                                .Rotate(0, 0, -42)
@@ -116,17 +119,17 @@ Piece Tyre(const Bike& bike, Axle axle) {
              Box({0.034f, 0.02f, 0.028f}).Move({0, outer - 0.01f, 0}).Add(shoulder).RepeatAround(kRight, 28));
   } else {
     Path ahead, behind;  // the two edges of a groove that sweeps from the crown to the shoulder
-    for (int i = 0; i < 4; ++i) {
-      const Vec2 p = i == 0 ? Vec2(r - 0.001f, half * 0.1f) : profile[5 + i];
-      ahead.push_back(Polar(p.x + 0.0008f, 3.5f * i + 1.3f, p.y + 0.0006f));
-      behind.push_back(Polar(p.x + 0.0008f, 3.5f * i, p.y + 0.0006f));
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 p = i == 0 ? Lerp(profile[4], profile[5], 0.15f) : profile[4 + i];
+      ahead.push_back(Polar(p.x + 0.0008f, 5.0f * i + 1.5f, p.y + 0.0006f));
+      behind.push_back(Polar(p.x + 0.0008f, 5.0f * i, p.y + 0.0006f));
     }
     const Shape groove = Skin({ahead, behind});
     tyre.Add(Matte(0x0C0C0E),
              groove.Copy().Add(groove.Copy().Scale({-1, 1, 1}).Rotate(9, 0, 0)).RepeatAround(kRight, 20));
   }
   if (bike.family == BikeFamily::RetroScooter && bike.style != BikeStyle::Square) {
-    tyre.Pair(Matte(0xECE8DC), Turned({side[0], side[1], Lerp(side[1], side[2], 0.6f)}, 40).Inflate(0.001f));
+    tyre.Pair(Matte(0xECE8DC), Turned({side[0], side[1], Lerp(side[1], side[2], 0.5f)}, 36).Inflate(0.001f));
   }
   return tyre;
 }
@@ -134,24 +137,19 @@ Piece Tyre(const Bike& bike, Axle axle) {
 Piece Rim(const Bike& bike, Axle axle, int entry) {
   const bool front = axle == Axle::Front;
   const float r = (front ? bike.frontRadius : bike.rearRadius) - bike.sidewall;
-  const float half = (front ? bike.frontWidth : bike.rearWidth) * 0.37f, depth = entry == 0 ? 0.02f : 0.026f;
+  const float half = (front ? bike.frontWidth : bike.rearWidth) * 0.37f, depth = entry == 0 ? 0.026f : 0.03f;
   Piece rim;
-  rim.Add(kMain, Turned({{r + 0.003f, half},
-                         {r - 0.008f, half},
-                         {r - depth, half * 0.35f},
-                         {r - depth, -half * 0.35f},
-                         {r - 0.008f, -half},
-                         {r + 0.003f, -half}}));
-  rim.Add(kSteel, Turned({{0, -0.075f},
-                          {0.022f, -0.075f},
+  // The stock rim shows its colour on the lips only.
+  rim.Pair(kMain, Turned({{r + 0.003f, half}, {r - 0.011f, half - 0.001f}}));
+  rim.Add(entry == 0 ? SpokeFinish(bike) : kMain,
+          Turned({{r - 0.011f, half - 0.001f}, {r - depth, 0}, {r - 0.011f, 0.001f - half}}));
+  rim.Add(kSteel, Turned({{0.018f, -0.075f},
                           {0.026f, -0.045f},
-                          {0.052f, -0.036f},
-                          {0.04f, 0},
-                          {0.052f, 0.036f},
+                          {0.052f, -0.034f},
+                          {0.052f, 0.034f},
                           {0.026f, 0.045f},
-                          {0.022f, 0.075f},
-                          {0, 0.075f}},
-                         12));
+                          {0.018f, 0.075f}},
+                         10));
   AddSpokes(rim, bike, r - depth + 0.004f, entry);
   if (!front && !bike.IsAutomatic()) {
     const float x = bike.armPivot.x - 0.028f;

@@ -12,7 +12,8 @@ inline constexpr std::array kCostumeKinds{CostumeKind::Helm,   CostumeKind::Jack
                                           CostumeKind::Rambut, CostumeKind::Sepatu};
 
 constexpr std::string_view CostumeWord(CostumeKind kind) {
-  constexpr std::array kWords{"Helm", "Jacket", "Boncengan", "Ransel", "Hoodie", "Celana", "Rambut", "Sepatu"};
+  constexpr std::array kWords{"Helm",   "Jacket", "Boncengan", "Ransel",
+                              "Hoodie", "Celana", "Rambut",    "Sepatu"};
   return kWords[static_cast<size_t>(kind)];
 }
 

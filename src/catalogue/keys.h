@@ -21,7 +21,9 @@ inline std::string PartOwned(BikeSlot slot, int bike, int part) {
   return fmt::format("Item{}_{}_{}", slot == BikeSlot::VelgFront ? "Velg" : SlotWord(slot), bike, part);
 }
 inline std::string PartSelected(BikeSlot slot) { return fmt::format("selectedItem{}Index", SlotWord(slot)); }
-inline std::string AddOnShown(int bike, int part) { return fmt::format("selectedPartsIndex_{}_{}", bike, part); }
+inline std::string AddOnShown(int bike, int part) {
+  return fmt::format("selectedPartsIndex_{}_{}", bike, part);
+}
 inline const char* RimColor(BikeSlot rim) {
   return rim == BikeSlot::VelgFront ? "selectedVelgColorIndex" : "selectedVelgRearColorIndex";
 }
@@ -40,7 +42,9 @@ inline std::string PicturePath(BikeSlot slot, int bike, int part) {
 inline std::string CostumeOwned(CostumeKind kind, int item) {
   return fmt::format("Item{}_{}", CostumeWord(kind), item);
 }
-inline std::string CostumeSelected(CostumeKind kind) { return fmt::format("selected{}Index", CostumeWord(kind)); }
+inline std::string CostumeSelected(CostumeKind kind) {
+  return fmt::format("selected{}Index", CostumeWord(kind));
+}
 
 // Engine tuning. The results, and the shop's speed slider, are floats.
 
@@ -57,7 +61,9 @@ inline constexpr const char* kSliderMaximum = "MaxPurchasedSpeed";
 
 // Paint: the stem of four floats that end in R, G, B and A.
 
-inline std::string PaintStem(std::string_view colorKey, int bike) { return fmt::format("{}_{}", colorKey, bike); }
+inline std::string PaintStem(std::string_view colorKey, int bike) {
+  return fmt::format("{}_{}", colorKey, bike);
+}
 
 // Rewards. The times are strings.
 

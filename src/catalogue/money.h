@@ -13,7 +13,8 @@ inline int GetMoney(const SettingsStore& store) { return store.GetInt(keys::kMon
 // Adds or, with a negative amount, takes away, stopping at the ends of an int. It does not save:
 // the caller does, together with whatever the money was for.
 inline void ChangeMoney(SettingsStore& store, int64_t amount) {
-  store.SetInt(keys::kMoney, static_cast<int>(std::clamp<int64_t>(GetMoney(store) + amount, INT32_MIN, INT32_MAX)));
+  store.SetInt(keys::kMoney,
+               static_cast<int>(std::clamp<int64_t>(GetMoney(store) + amount, INT32_MIN, INT32_MAX)));
 }
 
 // Takes the price if the money covers it.

@@ -40,7 +40,8 @@ void Motor::AddPart(BikeSlot slot, PartListing part) {
     const int id = static_cast<int>(records.size());
     const Handle<Object> object = part.objects.empty() ? nullptr : part.objects.front();
     if constexpr (Record::kSlot == BikeSlot::VelgFront || Record::kSlot == BikeSlot::VelgRear) {
-      records.push_back({IDMotor, id, std::move(part.name), part.price, false, object, std::move(part.colors)});
+      records.push_back(
+          {IDMotor, id, std::move(part.name), part.price, false, object, std::move(part.colors)});
     } else if constexpr (Record::kSlot == BikeSlot::Decal) {
       records.push_back({IDMotor, id, std::move(part.name), part.price, false, std::move(part.objects)});
     } else {

@@ -166,10 +166,10 @@ struct Motor {
   void AddPart(BikeSlot slot, PartListing listing);
 
   int IDMotor = 0;
-  std::string NamaMotor;         // also the key of its ownership flag
+  std::string NamaMotor;          // also the key of its ownership flag
   Handle<Object> GameObjekMotor;  // the model, in the garage
-  Template motorTemplate;        // the bike to ride, in the other scenes
-  int Harga = 0;                 // 0: owned from the start
+  Template motorTemplate;         // the bike to ride, in the other scenes
+  int Harga = 0;                  // 0: owned from the start
   bool IsUnlocked = false;
   std::vector<ModifanBox> ModifanBoxes;
   std::vector<palun::PartModifan> PartModifan;

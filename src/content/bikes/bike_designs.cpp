@@ -105,7 +105,4 @@ constexpr RimColor kRimColors[] = {
 
 std::span<const BikeDesign> BikeDesigns() { return kBikes; }
 std::span<const PartDesign> PartDesigns(BikeSlot slot) { return kSlots[int(slot)].entries; }
-std::string_view SlotWord(BikeSlot slot) { return kSlots[int(slot)].word; }
-std::span<const RimColor> RimColors() { return kRimColors; }
-
 }  // namespace palun

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "catalogue/bike_slot.h"
 #include "engine/math/color.h"
 
 namespace palun {
@@ -28,24 +29,6 @@ struct BikeDesign {
   constexpr bool IsAutomatic() const { return family >= BikeFamily::CityScooter; }
 };
 
-// In the order of the shop's lists. Several of `Parts` (add-ons) may be shown at once; its entry 0 is
-// fitted at the factory. Entry 0 of `Box` is "none": an object with nothing to draw.
-enum class BikeSlot {
-  Box,
-  Parts,
-  VelgFront,
-  VelgRear,
-  Knalpot,
-  Biled,
-  Shock,
-  Piringan,
-  Kaliper,
-  Arm,
-  Decal,
-  Jok
-};
-inline constexpr int kBikeSlotCount = 12;
-
 struct PartDesign {
   std::string_view name;
   int price = 0;
@@ -59,8 +42,6 @@ struct RimColor {
 std::span<const BikeDesign> BikeDesigns();
 // Every bike offers the same entries, each fitted to its own frame.
 std::span<const PartDesign> PartDesigns(BikeSlot slot);
-// "Box", "VelgFront", ...
-std::string_view SlotWord(BikeSlot slot);
 std::span<const RimColor> RimColors();
 
 }  // namespace palun

@@ -34,7 +34,7 @@ class AudioSource : public Component {
   bool mute = false;
   float volume = 1;
   float pitch = 1;
-  bool spatial = false;    // heard from its place, by the current camera
+  bool spatial = false;        // heard from its place, by the current camera
   float fullVolumeWithin = 5;  // metres
 
  private:

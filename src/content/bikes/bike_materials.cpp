@@ -39,12 +39,12 @@ TexturePtr Plain(App& app, Color32 color) {
 
 }  // namespace
 
-std::vector<MaterialPtr> SurfaceMaterials(App& app, int bike) {
+std::vector<MaterialPtr> SurfaceMaterials(App& app, MaterialPtr main, MaterialPtr secondPaint) {
   const auto shared = [&](std::string_view key, const Material& material) {
     return app.Assets().Get<Material>(key, [&] { return material; });
   };
-  return {BikePaint(app, bike, 0),
-          BikePaint(app, bike, 1),
+  return {std::move(main),
+          std::move(secondPaint),
           shared("bike/metal", materials::BrushedMetal(kWhite)),
           shared("bike/chrome", materials::Chrome()),
           shared("bike/matte", {.name = "Plastic", .smoothness = 0.28f}),

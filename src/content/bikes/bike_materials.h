@@ -9,8 +9,8 @@ class App;
 
 namespace palun::bikes {
 
-// One material per Surface, with the bike's first paint as Main.
-std::vector<MaterialPtr> SurfaceMaterials(App& app, int bike);
+// One material per Surface.
+std::vector<MaterialPtr> SurfaceMaterials(App& app, MaterialPtr main, MaterialPtr secondPaint);
 
 // These are white with their look in the texture, so a photo put in its place keeps its colours. Each
 // call makes a new material.

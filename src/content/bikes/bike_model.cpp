@@ -62,7 +62,7 @@ class Assembler {
   Assembler(Object& parent, int bike)
       : app_(parent.GetApp()),
         bike_(bike),
-        materials_(SurfaceMaterials(app_, bike)),
+        materials_(SurfaceMaterials(app_, BikePaint(app_, bike, 0), BikePaint(app_, bike, 1))),
         root_{&parent.AddChild(std::string(bike_.name))} {}
 
   BikeModel Assemble() {

@@ -2,6 +2,7 @@
 
 #include "content/bikes/bike_model.h"
 #include "content/sheets/sheet.h"
+#include "content/vehicles/pickup.h"
 #include "engine/scene/scene.h"
 
 namespace palun {
@@ -9,6 +10,10 @@ namespace {
 
 // A camera that circles `target`: yaw 0 looks at the nose, 90 at the right side.
 struct View {
+  void AddTo(Scene& scene) const {
+    AddCamera(scene, target + Euler(-pitch, yaw, 0) * kForward * distance, target, 20);
+  }
+
   float yaw, pitch, distance;
   Vec3 target{0, 0.57f, 0};
 };
@@ -18,8 +23,7 @@ Sheet::Cell BikeCell(int bike, View view, std::function<void(const BikeModel&)> 
     AddStudio(scene);
     const BikeModel model = BuildBikeModel(scene.AddObject("Motor"), bike);
     if (fit) fit(model);
-    AddCamera(scene, view.target + Euler(-view.pitch, view.yaw, 0) * kForward * view.distance, view.target,
-              20);
+    view.AddTo(scene);
   }};
 }
 
@@ -60,6 +64,18 @@ Sheet PartsSheet(int bike) {
   return sheet;
 }
 
+Sheet PickupSheet() {
+  Sheet sheet{"pickup", 2, {900, 560}};
+  for (const float yaw : {90, 40, 140, -15}) {
+    sheet.cells.push_back({[yaw](Scene& scene) {
+      AddStudio(scene);
+      BuildBikeModel(*BuildPickupModel(scene.AddObject("Mobil")).bed, 0);
+      View{yaw, 12, 10, {0, 0.9f, 0}}.AddTo(scene);
+    }});
+  }
+  return sheet;
+}
+
 }  // namespace
 
 void AddBikeSheets(std::vector<Sheet>& sheets) {
@@ -76,7 +92,7 @@ void AddBikeSheets(std::vector<Sheet>& sheets) {
     families.cells.insert(families.cells.end(), large.cells.begin(), large.cells.begin() + families.columns);
     sheets.insert(sheets.end(), {large, PartsSheet(bike)});
   }
-  sheets.insert(sheets.end(), {all, families});
+  sheets.insert(sheets.end(), {all, families, PickupSheet()});
 }
 
 }  // namespace palun

@@ -23,11 +23,14 @@ Shape TailHull(const Bike& bike, std::vector<HullRib> ribs, float taper) {
 }
 
 void AddTailLight(Piece& piece, const Bike& bike, const Shape& tail) {
-  piece.Add(kTailLight, tail.Copy()
-                            .Clip(bike.tail + kForward * 0.035f, {0, -0.6f, -1})
-                            .Clip(bike.tail + kUp * 0.014f, -kUp)
-                            .Clip(bike.tail + kForward * 0.11f, -kForward)
-                            .Inflate(0.002f));
+  const auto lens = [&](float margin, float lift) {
+    return Shape(tail.Copy()
+                     .Clip(bike.tail + kForward * (0.03f + margin), {0, -0.5f, -1})
+                     .Clip(bike.tail + kUp * (0.016f + margin / 2), -kUp)
+                     .Clip(bike.tail + kForward * 0.12f, -kForward)
+                     .Inflate(lift));
+  };
+  piece.Add(kRubber, lens(0.018f, 0.0015f)).Add(kTailLight, lens(0, 0.004f));
 }
 
 void AddIndicators(Piece& piece, Vec3 root, float reach, float facing) {

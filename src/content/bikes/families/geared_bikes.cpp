@@ -41,11 +41,11 @@ Bodywork StreetBodywork(const Bike& bike) {
     body.middle.Pair(kMain, Plate({{-0.15f, y + 0.014f}, {0.33f - y * 1.08f, y + 0.014f}, {0.345f - y * 1.08f, y}, {-0.155f, y}}, 0.13f, 0.004f, 0.003f, 0));
   }
 
-  const Shape tail = TailHull(bike, {{-0.79f, 0.67f + bike.tailRise, bike.seatEnd.y - 0.005f, 0.225f}, UnderSeat(bike, -0.62f, 0.645f, 0.28f),
-                                     UnderSeat(bike, -0.38f, 0.655f, 0.285f), UnderSeat(bike, -0.14f, 0.68f, 0.22f)}, -0.05f);
+  const Shape tail = TailHull(bike, {{-0.79f, 0.67f + bike.tailRise, bike.seatEnd.y - 0.005f, 0.225f}, {-0.62f, 0.635f + bike.tailRise / 2, 0.73f + bike.tailRise / 2, 0.28f},
+                                     {-0.38f, 0.645f, 0.705f, 0.275f}, {-0.14f, 0.67f, 0.715f, 0.21f}}, -0.05f);
   body.aft.Add(kMain, tail);
   AddTailLight(body.aft, bike, tail);
-  body.aftFlank = {tail, {-0.86f, 0.735f + bike.tailRise}, {-0.46f, 0.688f}, 0.06f};
+  body.aftFlank = {tail, {-0.86f, 0.735f + bike.tailRise}, {-0.48f, 0.675f}, 0.06f};
 
   AddLampBucket(body, bike, bike.ByStyle(kMain, kPlastic, kMain), 0.088f);
   body.cowl.Pair(kPlastic, Plate({{0.37f, 0.90f}, {0.51f, 0.875f}, {0.51f, 0.845f}, {0.41f, 0.81f}}, bike.ForkSpan(), 0.01f));
@@ -64,7 +64,8 @@ Bodywork UnderboneBodywork(const Bike& bike) {
                               {{0.10f, 0.62f, 0.12f}, {0.205f * w, 0.65f, 0.27f}, {0.17f * w, 0.66f, 0.47f + beak}},
                               {{0.11f, 0.46f, 0.05f}, {0.185f * w, 0.46f, 0.19f}, {0.18f * w, 0.47f, 0.32f}},
                               {{0.11f, 0.30f, 0.12f}, {0.135f, 0.27f, 0.19f}, {0.13f, 0.27f, 0.27f}}});
-  body.fore.Add(kMain, nose).Shell(bike.ByStyle(kSecond, kMain, kMain), shield);
+  body.fore.Add(kMain, nose).Pair(kPlastic, shield.Copy().InsideOut());
+  body.fore.TwoTone(bike.ByStyle(kSecond, kMain, kMain), kSecond, shield.Copy().Mirror(), {0.1f, 0.40f}, {0.45f, 0.60f});
   body.fore.Pair(kAmber, StampFront(nose.Copy().Clip({0, 0, 0.42f}, kForward), {{0.045f, 0.69f}, {0.11f, 0.73f}, {0.11f, 0.78f}, {0.06f, 0.73f}}));
   body.foreFlank = {shield, {0.12f, 0.47f}, {0.42f, 0.75f}, 0.11f};
 

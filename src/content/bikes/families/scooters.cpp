@@ -17,6 +17,15 @@ void AddFloor(Piece& piece, const Bike& bike, Finish skirt, float rear, float fr
                           .RepeatAlong({0.045f, 0, 0}, int(width / 0.13f)));
 }
 
+// Draws the foot of the body under the seat forwards, so that its front slopes down to the floor.
+Shape Raked(Shape hull) {
+  const auto rake = [](Vec3 p) {
+    const float low = InverseLerp(0.72f, 0.25f, p.y);
+    return p + kForward * (InverseLerp(-0.3f, 0, p.z) * (0.07f * low * low - 0.02f));
+  };
+  return hull.Warp(rake, 60);
+}
+
 // Cuts the body under the seat along a line: paint above it, then a band of the second paint, then plastic.
 void AddRearBody(Bodywork& body, const Bike& bike, const Shape& hull, Vec2 rear, Vec2 front) {
   constexpr Vec2 kBand{0, -0.045f};
@@ -50,8 +59,8 @@ Bodywork CityScooterBodywork(const Bike& bike) {
 
   AddFloor(body.middle, bike, kSecond, -0.36f, 0.36f, 0.41f);
   
-  const Shape tail = TailHull(bike, {UnderSeat(bike, -0.74f, 0.585f, 0.29f), UnderSeat(bike, -0.54f, 0.48f, 0.355f), UnderSeat(bike, -0.32f, 0.27f, 0.36f),
-                                     UnderSeat(bike, -0.12f, 0.22f, 0.32f), {-0.04f, 0.22f, 0.695f, 0.24f}, {-0.005f, 0.22f, 0.685f, 0.10f}}, -0.12f);
+  const Shape tail = Raked(TailHull(bike, {UnderSeat(bike, -0.74f, 0.585f, 0.29f), UnderSeat(bike, -0.54f, 0.48f, 0.355f), UnderSeat(bike, -0.32f, 0.27f, 0.36f),
+                                     UnderSeat(bike, -0.12f, 0.22f, 0.32f), {-0.04f, 0.22f, 0.695f, 0.24f}, {-0.005f, 0.22f, 0.685f, 0.10f}}, -0.12f));
   AddRearBody(body, bike, tail, {-0.75f, 0.64f + bike.tailRise}, {-0.1f, 0.48f});
   body.aftFlank = {tail, {-0.80f, 0.715f + bike.tailRise * 0.7f}, {-0.14f, 0.585f}, 0.095f};
 
@@ -80,8 +89,8 @@ Bodywork MaxiScooterBodywork(const Bike& bike) {
   AddFloor(body.middle, bike, kSecond, -0.42f, 0.39f, 0.51f);
   const Shape tunnel = Hull({{-0.10f, 0.22f, 0.62f, 0.26f}, {0.09f, 0.22f, 0.56f, 0.24f}, {0.20f, 0.22f, 0.58f, 0.23f}, {0.33f, 0.22f, 0.74f, 0.25f}}, 3.5f, 0.1f, 16);
   body.middle.Add(kPlastic, tunnel);
-  body.middle.Pair(kSecond, StampSide(tunnel, {{-0.08f, 0.44f}, {0.10f, 0.38f}, {0.13f, 0.46f}, {-0.08f, 0.51f}}, 0.006f));
-  body.middle.Pair(kSecond, StampSide(tunnel, {{0.10f, 0.38f}, {0.31f, 0.54f}, {0.31f, 0.62f}, {0.13f, 0.46f}}, 0.006f));
+  body.middle.Pair(kSecond, StampSide(tunnel, {{-0.08f, 0.451f}, {0.12f, 0.414f}, {0.11f, 0.461f}, {-0.08f, 0.496f}}, 0.006f));
+  body.middle.Pair(kSecond, StampSide(tunnel, {{0.12f, 0.414f}, {0.31f, 0.55f}, {0.31f, 0.61f}, {0.11f, 0.461f}}, 0.006f));
 
   const Shape tail = TailHull(bike, {UnderSeat(bike, -0.82f, 0.60f, 0.35f), UnderSeat(bike, -0.60f, 0.49f, 0.43f), UnderSeat(bike, -0.36f, 0.28f, 0.42f),
                                      UnderSeat(bike, -0.12f, 0.23f, 0.34f), {-0.01f, 0.23f, 0.715f, 0.25f}, {0.03f, 0.23f, 0.70f, 0.10f}}, -0.12f);
@@ -106,14 +115,15 @@ Bodywork RetroScooterBodywork(const Bike& bike) {
   for (const Path& line : grid) edge.push_back(line[0]);
   edge.push_back({0.212f, 0.25f, -0.18f});
   body.fore.Add(kMain, shield).Add(kSecond, shield.Copy().InsideOut()).Pair(kChrome, Tube(Spline(edge, 3), 0.008f, 5));
-  body.fore.Add(kMain, Tower({{0.50f, 0.40f, 0.56f, 0.13f}, {0.66f, 0.37f, 0.525f, 0.13f}, {0.82f, 0.31f, 0.46f, 0.11f}, {0.94f, 0.27f, 0.395f, 0.10f}}, 2.6f, 0.1f, 14));
+  const Shape horn = Tower({{0.50f, 0.40f, 0.56f, 0.13f}, {0.66f, 0.37f, 0.525f, 0.13f}, {0.82f, 0.31f, 0.46f, 0.11f}, {0.94f, 0.27f, 0.395f, 0.10f}}, 3, 0.1f, 16);
+  body.fore.Add(kMain, horn);
   body.fore.Add(kChrome, RoundedBox({0.06f, 0.009f, 0.03f}, 0.004f).Move({0, 0.62f, 0.524f}).RepeatAlong({0, 0.022f, -0.006f}, 4));
   body.fore.Add(kSecond, Tower({{0.27f, 0.27f, 0.33f, 0.12f}, {0.50f, 0.30f, 0.40f, 0.30f}, {0.72f, 0.27f, 0.39f, 0.32f}, {0.79f, 0.30f, 0.38f, 0.22f}}, 3.5f, 0, 14));
   body.fore.Pair(kAmber, StampFront(shield, RoundCorners2({{0.12f, 0.72f}, {0.19f, 0.73f}, {0.19f, 0.765f}, {0.12f, 0.755f}}, 0.012f), 0.004f));
 
   AddFloor(body.middle, bike, kMain, -0.32f, 0.32f, 0.42f);
-  body.middle.Add(kMain, Hull({{-0.93f, 0.40f, 0.46f, 0.12f}, {-0.87f, 0.39f, 0.64f + bike.tailRise, 0.20f}, UnderSeat(bike, -0.70f, 0.44f, 0.27f), UnderSeat(bike, -0.38f, 0.28f, 0.30f),
-                               UnderSeat(bike, -0.15f, 0.22f, 0.28f), {-0.065f, 0.22f, 0.72f, 0.21f}, {-0.035f, 0.22f, 0.705f, 0.09f}}, 3.2f, 0.05f, 24));
+  body.middle.Add(kMain, Raked(Hull({{-0.93f, 0.40f, 0.46f, 0.12f}, {-0.87f, 0.39f, 0.64f + bike.tailRise, 0.20f}, UnderSeat(bike, -0.70f, 0.44f, 0.27f), UnderSeat(bike, -0.38f, 0.28f, 0.30f),
+                               UnderSeat(bike, -0.15f, 0.22f, 0.28f), {-0.065f, 0.22f, 0.72f, 0.21f}, {-0.035f, 0.22f, 0.705f, 0.09f}}, 3.2f, 0.05f, 24)));
   body.middle.Add(kChrome, RoundedBox({0.115f, 0.085f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move({0, 0.585f, -0.885f}));
   body.middle.Add(kTailLight, RoundedBox({0.095f, 0.065f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move({0, 0.588f, -0.895f}));
 
@@ -127,7 +137,7 @@ Bodywork RetroScooterBodywork(const Bike& bike) {
   const Shape fender = Hull({{0.38f, 0.30f, 0.40f, 0.12f}, {0.46f, 0.28f, 0.52f, 0.25f}, {0.60f, 0.28f, 0.565f, 0.275f}, {0.77f, 0.30f, 0.52f, 0.20f}, {0.88f, 0.35f, 0.41f, 0.06f}},
                             roundness + 0.4f, 0, 20, 3).Clip({0, 0.355f, 0.64f}, {0, 1, -0.08f});
   body.frontFender.Add(kMain, fender.Copy().TwoSided()).Add(kChrome, Pipe({{0, 0.56f, 0.63f}, {0, 0.565f, 0.74f}, {0, 0.50f, 0.79f}}, 0.008f, 0.03f, 5));
-  body.foreFlank = {shield.Copy().Clip({0.08f, 0, 0}, kRight), {0.36f, 0.34f}, {0.39f, 0.70f}, 0.06f};
+  body.foreFlank = {horn, {0.425f, 0.82f}, {0.485f, 0.58f}, 0.05f};
   return body;
 }
 // clang-format on

@@ -139,7 +139,7 @@ Pose PlatePose(const Bike& bike, Axle end) {
   } kFront[kBikeFamilyCount] = {{{0, -0.145f, -0.02f}, 5},  {{0, -0.15f, 0.11f}, 35},
                                 {{0, 0.125f, -0.085f}, 48}, {{0, 0.135f, -0.055f}, 28},
                                 {{0, 0.165f, -0.115f}, 42}, {{0, 0.135f, -0.095f}, 42},
-                                {{0, -0.205f, 0.055f}, 22}};
+                                {{0, -0.205f, 0.06f}, 22}};
   const auto& [fromLamp, lean] = kFront[int(bike.family)];
   return {bike.lamp + fromLamp, Euler(lean, 180, 0)};
 }

@@ -32,7 +32,7 @@ Shape Laces(float radius, int pairs, float thickness) {
 }
 
 Finish SpokeFinish(const Bike& bike) {
-  return bike.family == BikeFamily::RetroScooter ? kAlloy : bike.ByStyle(kAlloy, kDarkMetal, kDarkMetal);
+  return bike.family == BikeFamily::RetroScooter ? kAlloy : bike.ByStyle(kDarkMetal, kAlloy, kDarkMetal);
 }
 
 void AddSpokes(Piece& rim, const Bike& bike, float r, int entry) {

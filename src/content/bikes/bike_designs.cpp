@@ -105,4 +105,5 @@ constexpr RimColor kRimColors[] = {
 
 std::span<const BikeDesign> BikeDesigns() { return kBikes; }
 std::span<const PartDesign> PartDesigns(BikeSlot slot) { return kSlots[int(slot)].entries; }
+std::span<const RimColor> RimColors() { return kRimColors; }
 }  // namespace palun

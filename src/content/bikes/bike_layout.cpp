@@ -36,7 +36,7 @@ BikeLayout FamilyLayout(BikeFamily family) {
         .seat = {0, 0.81, -0.26}, .grip = {0.28, 0.91, 0.33}, .peg = {0.22, 0.38, -0.24},
         .pillionSeat = {0, 0.90, -0.60}, .pillionPeg = {0.22, 0.56, -0.48}, .torsoLean = 42,
         .forkTubeLength = 0.66f, .seatNose = {0, 0.83, -0.10}, .seatEnd = {0, 0.92, -0.72}, .seatWidth = 0.26f,
-        .tail = {0, 0.92, -0.95}, .lamp = {0, 0.80, 0.80},
+        .tail = {0, 0.92, -0.95}, .screenTop = {0, 1.06, 0.47}, .lamp = {0, 0.80, 0.80},
         .engine = {0, 0.38, 0.04}, .cylinderLean = 24, .armPivot = {0.12, 0.40, -0.18},
         .shockTop = {0.075, 0.72, -0.27}, .shockBottom = {0.10, 0.39, -0.33},
         .header = {{0.03, 0.56, 0.20}, {0.05, 0.50, 0.30}, {0.06, 0.22, 0.22}, {0.12, 0.21, -0.24}, {0.19, 0.30, -0.42}},
@@ -49,7 +49,7 @@ BikeLayout FamilyLayout(BikeFamily family) {
         .forkTubeLength = 0.80f, .seatNose = {0, 0.94, 0.10}, .seatEnd = {0, 0.91, -0.68}, .seatWidth = 0.20f,
         .tail = {0, 0.91, -0.98}, .lamp = {0, 0.97, 0.52}, .lampSteers = true,
         .engine = {0, 0.43, 0.05}, .cylinderLean = 10, .armPivot = {0.10, 0.43, -0.19},
-        .shockTop = {0.065, 0.78, -0.24}, .shockBottom = {0.08, 0.42, -0.31},
+        .shockTop = {0.075, 0.71, -0.25}, .shockBottom = {0.08, 0.42, -0.31},
         .header = {{0.03, 0.65, 0.15}, {0.10, 0.62, 0.29}, {0.17, 0.55, 0.14}, {0.16, 0.58, -0.20}, {0.165, 0.66, -0.42}},
         .exhaustTip = {0.17, 0.78, -0.88}, .guard = {0.07, 0.48, 0.25}, .radiator = {0.13, 0.68, 0.24}};
     case BikeFamily::CityScooter: return {
@@ -69,7 +69,7 @@ BikeLayout FamilyLayout(BikeFamily family) {
         .seat = {0, 0.77, -0.27}, .grip = {0.32, 1.04, 0.19}, .peg = {0.19, 0.31, 0.14},
         .pillionSeat = {0, 0.86, -0.62}, .pillionPeg = {0.28, 0.41, -0.36}, .torsoLean = 4,
         .forkTubeLength = 0.40f, .seatNose = {0, 0.77, 0.00}, .seatEnd = {0, 0.87, -0.81}, .seatWidth = 0.35f,
-        .tail = {0, 0.78, -1.00}, .lamp = {0, 0.72, 0.80},
+        .tail = {0, 0.78, -1.00}, .screenTop = {0, 1.22, 0.43}, .lamp = {0, 0.72, 0.80},
         .engine = {0, 0.28, -0.30}, .cylinderLean = 80, .armPivot = {0.115, 0.28, -0.29},
         .shockTop = {0.14, 0.64, -0.62}, .shockBottom = {0.135, 0.31, -0.73},
         .header = {{0.03, 0.27, -0.09}, {0.07, 0.15, -0.15}, {0.18, 0.16, -0.33}, {0.21, 0.22, -0.45}},
@@ -95,6 +95,7 @@ BikeLayout FamilyLayout(BikeFamily family) {
 BikeLayout LayoutOfBike(int bike) {
   const BikeDesign& design = BikeDesigns()[bike];
   BikeLayout layout = FamilyLayout(design.family);
+  if (design.family == BikeFamily::MaxiScooter) layout.screenTop.y += (design.bulk - 1) * 0.8f;
   layout.tail.y += design.tailRise;
   layout.seatEnd.y += design.tailRise * 0.6f;
   layout.pillionSeat.y += design.tailRise * 0.4f;

@@ -27,7 +27,8 @@ struct BikeLayout {
   float forkTubeLength = 0;  // less than forkLength where a single stem goes on inside the bodywork
   Vec3 seatNose, seatEnd;    // on the cover
   float seatWidth = 0;
-  Vec3 tail;  // the tip of the bodywork
+  Vec3 tail;       // the tip of the bodywork
+  Vec3 screenTop;  // zero on a bike without a windscreen
   Vec3 lamp;
   bool lampSteers = false;
   Vec3 engine;  // the crankshaft

@@ -54,7 +54,7 @@ std::vector<MaterialPtr> SurfaceMaterials(App& app, MaterialPtr main, MaterialPt
                                .smoothness = 0.8f,
                                .clearCoat = 1,
                                .emission = kWhite.Shaded(0.9f)}),
-          shared("bike/glass", materials::Glass(Color::Hex(0x4A6070, 0.5f)))};
+          shared("bike/glass", materials::Glass(kWhite.WithAlpha(0.5f)))};
 }
 
 MaterialPtr SeatCover(App& app, Color color) { return Pictured(materials::Vinyl(kWhite), Plain(app, color)); }

@@ -242,7 +242,7 @@ class Assembler {
   void AddAccessories(const Node& steering) {
     AddSlot(BikeSlot::Box, root_, TopBox);
     for (int i = 0; i < int(PartDesigns(BikeSlot::Parts).size()); ++i) {
-      const Node node = (AddOnSteers(i) ? steering : root_).Child(fmt::format("Parts {}", i));
+      const Node node = (AddOnSteers(bike_, i) ? steering : root_).Child(fmt::format("Parts {}", i));
       model_.slots[size_t(BikeSlot::Parts)].push_back(
           {Dress(node, [i](const Source& s) { return AddOn(s.bike, i); })});
     }

@@ -43,7 +43,7 @@ constexpr Finish Gloss(uint32_t rgb) { return {Surface::Gloss, Color::Hex(rgb)};
 constexpr Finish Glow(uint32_t rgb) { return {Surface::Lamp, Color::Hex(rgb)}; }
 
 inline constexpr Finish kMain{Surface::Main}, kSecond{Surface::SecondPaint}, kChrome{Surface::Chrome},
-    kGlass{Surface::Glass};
+    kGlass{Surface::Glass, Color::Hex(0x4A6070)};
 inline constexpr Finish kAlloy = Metal(0xC4C8CE), kSteel = Metal(0x868B93), kDarkMetal = Metal(0x34363C),
                         kGold = Metal(0xE8B23A), kAnodisedRed = Metal(0xE01820),
                         kAnodisedBlue = Metal(0x2070E8);

@@ -3,6 +3,7 @@
 #include "content/bikes/bike_model.h"
 #include "content/sheets/sheet.h"
 #include "content/vehicles/pickup.h"
+#include "engine/modelling/painter.h"
 #include "engine/scene/scene.h"
 
 namespace palun {
@@ -34,7 +35,7 @@ View CloseUp(BikeSlot slot, const BikeLayout& layout) {
     case BikeSlot::Kaliper: return {100, 5, 1.3f, layout.FrontAxle()};
     case BikeSlot::VelgRear: return {-105, 5, 2.1f, layout.RearAxle()};
     case BikeSlot::Arm: return {-100, 5, 1.8f, layout.RearAxle() + Vec3(0, 0.04f, 0.18f)};
-    case BikeSlot::Knalpot: return {110, 8, 2.3f, layout.RearAxle() + Vec3(0, 0.08f, 0.12f)};
+    case BikeSlot::Knalpot: return {110, 8, 2.3f, Lerp(layout.header.back(), layout.exhaustTip, 0.4f)};
     case BikeSlot::Shock: return {-110, 0, 1.6f, (layout.shockTop + layout.shockBottom) / 2.0f};
     case BikeSlot::Biled: return {20, 8, 1.5f, layout.lamp};
     case BikeSlot::Box: return {120, 12, 3, layout.seatEnd};
@@ -64,6 +65,26 @@ Sheet PartsSheet(int bike) {
   return sheet;
 }
 
+// A sunset with the sun on the left, on every surface that takes a photo.
+void ShowPhotos(const BikeModel& model) {
+  Image photo(300, 200);
+  Painter(photo)
+      .Gradient({0, 0}, Color::Hex(0x3050C8), {0, 130}, Color::Hex(0xFF9060))
+      .Circle({110, 92}, 17, Color::Hex(0xFFF060))
+      .Polygon({{0, 200}, {0, 125}, {150, 118}, {200, 70}, {250, 120}, {300, 125}, {300, 200}},
+               Color::Hex(0x185038));
+  const auto texture = std::make_shared<Texture>(Texture{.image = photo});
+  for (const auto& objects :
+       {model.Entries(BikeSlot::Decal)[0], model.Entries(BikeSlot::Jok)[0], model.plates}) {
+    for (Object* object : objects) object->Get<MeshRenderer>()->materials[0]->texture = texture;
+  }
+}
+
+void StripDown(const BikeModel& model) {
+  for (Object* panel : model.panels) panel->SetActive(false);
+  model.steering->SetLocalRotation(Euler(0, 25, 0));
+}
+
 Sheet PickupSheet() {
   Sheet sheet{"pickup", 2, {900, 560}};
   for (const float yaw : {90, 40, 140, -15}) {
@@ -80,7 +101,8 @@ Sheet PickupSheet() {
 
 void AddBikeSheets(std::vector<Sheet>& sheets) {
   constexpr View kViews[] = {{90, 3, 4.3f}, {42, 12, 4.5f}, {135, 16, 4.5f}, {-65, 10, 4.3f}};
-  Sheet all{"bikes", 6, {400, 260}}, families{"bike-families", 3, {660, 400}};
+  Sheet all{"bikes", 6, {400, 260}}, families{"bike-families", 3, {660, 400}},
+      dressed{"bike-photos", 3, {660, 400}};
   std::vector<BikeFamily> seen;
   for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
     all.cells.push_back(BikeCell(bike, {62, 10, 4.4f}));
@@ -90,9 +112,12 @@ void AddBikeSheets(std::vector<Sheet>& sheets) {
     Sheet large{fmt::format("bike-{}", bike), 2, {1000, 620}};
     for (const View& view : kViews) large.cells.push_back(BikeCell(bike, view));
     families.cells.insert(families.cells.end(), large.cells.begin(), large.cells.begin() + families.columns);
+    dressed.cells.insert(dressed.cells.end(),
+                         {BikeCell(bike, {75, 25, 4}, ShowPhotos), BikeCell(bike, {-115, 15, 4}, ShowPhotos),
+                          BikeCell(bike, {70, 10, 4.2f}, StripDown)});
     sheets.insert(sheets.end(), {large, PartsSheet(bike)});
   }
-  sheets.insert(sheets.end(), {all, families, PickupSheet()});
+  sheets.insert(sheets.end(), {all, families, dressed, PickupSheet()});
 }
 
 }  // namespace palun

@@ -44,8 +44,8 @@ void AddCab(Piece& truck) {
                    .Clip(kRight * 0.76f, kRight));
   truck.Pair(kChrome, Block({0.03f, 0.03f, 0.13f}, {kHalfWidth, 0.96f, 0.5f}, 0.01f));
 
-  const Vec3 frontFoot{0.74f, kBelt, 1.47f}, frontTop{0.64f, kRoof, 1.07f}, backTop{0.64f, kRoof, 0.33f},
-      backFoot{0.74f, kBelt - 0.02f, 0.28f};
+  const Vec3 frontFoot{0.74f, kBelt, 1.47f}, frontTop{0.63f, kRoof - 0.02f, 1.07f},
+      backTop{0.63f, kRoof - 0.02f, 0.33f}, backFoot{0.74f, kBelt - 0.02f, 0.28f};
   const auto left = [](Vec3 p) { return WithX(p, -p.x); };
   truck.Pair(kMain, Rod(frontFoot, frontTop, 0.04f)).Pair(kMain, Rod(backFoot, backTop, 0.055f));
   truck.Pair(kMain, Rod(backFoot + kForward * 0.08f, backTop + kForward * 0.06f, 0.05f));
@@ -122,7 +122,7 @@ Piece Body() {
   AddInterior(truck);
   AddFace(truck);
   AddBed(truck);
-  truck.Add(kRubber, Box({1.0f, 0.44f, 4.1f}).Move(kUp * 0.52f));  // the chassis
+  truck.Add(kRubber, Box({1.0f, 0.40f, 3.9f}).Move(kUp * 0.54f));  // the chassis
   for (const float axle : {kFrontAxle, kRearAxle}) {
     Path flare;
     for (const Vec2& point : Arch(axle, kArch + 0.01f))

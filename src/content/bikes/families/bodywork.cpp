@@ -146,7 +146,7 @@ Piece StepThroughFrame(const Bike& bike, float lowest) {
                               0.014f, 0.06f, 6));
   frame.Add(
       kPlastic,
-      RoundedBox({0.17f, 0.17f, 0.32f}, 0.04f).Move(bike.seat + Vec3(0, -0.15f, -0.02f)));  // the luggage bin
+      RoundedBox({0.16f, 0.17f, 0.30f}, 0.02f).Move(bike.seat + Vec3(0, -0.13f, -0.01f)));  // the luggage bin
   return frame;
 }
 

@@ -104,7 +104,7 @@ Bodywork SportBodywork(const Bike& bike) {
                                {{0.15f, 0.28f, -0.16f}, {0.17f, 0.27f, 0.05f}, {0.165f, 0.27f, 0.22f}, {0.125f, 0.27f, 0.35f}}});
   body.fore.Add(kMain, nose).TwoTone(kMain, kSecond, fairing.Copy().Mirror(), {0, 0.36f}, {0.4f, 0.47f}).Pair(kPlastic, fairing.Copy().InsideOut());
   body.fore.Add(kSecond, Hull({{-0.26f, 0.19f, 0.23f, 0.20f}, {-0.10f, 0.16f, 0.30f, 0.30f}, {0.22f, 0.155f, 0.30f, 0.31f}, {0.33f, 0.19f, 0.29f, 0.20f}}, 4, 0, 16));
-  body.fore.Add(kGlass, Windscreen({0, 0.895f, 0.70f}, {0, 1.06f, 0.47f}, 0.30f));
+  body.fore.Add(kGlass, Windscreen({0, 0.895f, 0.70f}, bike.screenTop, 0.30f));
   body.fore.Add(kPlastic, Hull({{0.43f, 0.78f, 0.92f, 0.2f}, {0.47f, 0.72f, 0.95f, 0.3f}, {0.60f, 0.8f, 0.925f, 0.16f}}, 3, 0, 12));
   for (const float y : {0.50f, 0.545f}) body.fore.Pair(kRubber, StampSide(fairing, {{0.09f, y}, {0.22f, y + 0.025f}, {0.27f, y + 0.06f}, {0.11f, y + 0.015f}}, 0.004f));
   AddFlushLamp(body, body.fore, nose.Copy().Clip({0, 0, 0.64f}, kForward),

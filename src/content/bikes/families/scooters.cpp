@@ -80,7 +80,7 @@ Bodywork MaxiScooterBodywork(const Bike& bike) {
                             {{0.25f, 0.28f, 0.18f}, {0.25f, 0.27f, 0.30f}, {0.21f, 0.26f, 0.40f}}});
   body.fore.Add(kMain, nose).Shell(kMain, wing);
   body.fore.Add(kPlastic, Tower({{0.24f, 0.24f, 0.39f, 0.44f}, {0.44f, 0.29f, 0.40f, 0.47f}, {0.64f, 0.26f, 0.45f, 0.48f * w}, {0.82f, 0.22f, 0.42f, 0.45f * w}, {0.97f, 0.28f, 0.44f, 0.26f}}, 4.5f, 0, 16));
-  body.fore.Add(kGlass, Windscreen({0, 0.88f, 0.655f}, {0, bike.ByStyle(1.24f, 1.30f, 1.16f), 0.43f}, 0.40f));
+  body.fore.Add(kGlass, Windscreen({0, 0.88f, 0.655f}, bike.screenTop, 0.40f));
   AddFlushLamp(body, body.fore, nose.Copy().Clip({0, 0, 0.58f}, kForward),
                bike.ByStyle(Path2{{-0.07f, 0.65f}, {0.07f, 0.65f}, {0.19f, 0.755f}, {-0.19f, 0.755f}}, Path2{{0.03f, 0.655f}, {0.17f, 0.665f}, {0.19f, 0.74f}, {0.04f, 0.725f}},
                             Path2{{0.025f, 0.645f}, {0.12f, 0.665f}, {0.19f, 0.77f}, {0.04f, 0.70f}}));

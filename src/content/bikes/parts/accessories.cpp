@@ -58,8 +58,20 @@ Piece Panniers(const Bike& bike) {
   return bags;
 }
 
+// On the handlebar, or clamped to the top of the bike's own screen.
+Piece Visor(const Bike& bike) {
+  const bool alone = bike.screenTop == kZero;
+  const Vec3 foot = alone ? Vec3(0, bike.grip.y + 0.01f, bike.Head().z + (bike.lampSteers ? 0.14f : 0.07f))
+                          : bike.screenTop + Vec3(0, -0.04f, 0.075f);
+  const Vec3 anchor = alone ? bike.Head() : bike.screenTop + Vec3(0, -0.03f, 0.01f);
+  Piece visor;
+  visor.Add({Surface::Glass, Color::Hex(0xFF9A30)},
+            Windscreen(foot, foot + (alone ? Vec3(0, 0.24f, -0.09f) : Vec3(0, 0.15f, -0.11f)), 0.30f));
+  return visor.Pair(kDarkMetal, Rod(WithX(anchor, 0.06f), foot + Vec3(0.075f, 0.05f, -0.05f), 0.007f, 5));
+}
+
 Piece FogLamps(const Bike& bike) {
-  const Vec3 lamp = bike.guard + Vec3(0.11f, 0.10f, 0.10f);
+  const Vec3 lamp = bike.guard + Vec3(0.13f, 0.12f, 0.10f);
   Piece lamps;
   lamps.Pair(kDarkMetal,
              Pipe({bike.guard - kRight * 0.03f, WithX(bike.guard, lamp.x), lamp - kForward * 0.03f}, 0.009f,
@@ -85,7 +97,9 @@ Piece TopBox(const Bike& bike, int entry) {
                   Rod(base + Vec3(0.1f, -0.02f, -0.04f), bike.tail + Vec3(0.03f, -0.02f, 0.1f), 0.008f, 6));
 }
 
-bool AddOnSteers(int entry) { return entry == kVisor || entry == kHandGuards; }
+bool AddOnSteers(const Bike& bike, int entry) {
+  return (entry == kVisor && bike.screenTop == kZero) || entry == kHandGuards;
+}
 
 Piece AddOn(const Bike& bike, int entry) {
   Piece part;
@@ -97,13 +111,7 @@ Piece AddOn(const Bike& bike, int entry) {
       return part.Pair(bike.ByStyle(kChrome, kAlloy, kDarkMetal),
                        Pipe({root, side, back, WithX(back, 0)}, 0.01f, 0.05f));
     }
-    case kVisor: {
-      const Vec3 foot{0, bike.grip.y + 0.01f, bike.Head().z + (bike.lampSteers ? 0.14f : 0.07f)};
-      part.Add({Surface::Glass, Color::Hex(0xFFB060)},
-               Windscreen(foot, foot + Vec3(0, 0.24f, -0.09f), 0.30f));
-      return part.Pair(kDarkMetal,
-                       Rod(WithX(bike.Head(), 0.05f), foot + Vec3(0.075f, 0.06f, -0.045f), 0.007f, 5));
-    }
+    case kVisor: return Visor(bike);
     case kHandGuards: {
       const Vec3 g = bike.grip;
       const Path loop{g + Vec3(-0.13f, 0, 0.03f), g + Vec3(-0.08f, 0, 0.115f), g + Vec3(0.10f, 0, 0.085f),
@@ -118,11 +126,13 @@ Piece AddOn(const Bike& bike, int entry) {
     case kCrashBars: {
       const Vec3 g = bike.guard;
       const float x = std::max(g.x + 0.10f, 0.26f);
-      part.Pair(kChrome,
-                Pipe({g + Vec3(-0.03f, 0.2f, 0.05f), WithX(g, x) + Vec3(0, 0.17f, 0.03f),
-                      WithX(g, x - 0.02f) + Vec3(0, -0.1f, -0.04f), g + Vec3(-0.02f, -0.16f, -0.06f)},
-                     0.013f, 0.08f));
-      return part.Pair(kRubber, Drum(WithX(g, x) + kUp * 0.04f, 0.022f, 0.05f, 8));
+      const Vec3 high = WithX(g, x) + Vec3(0, 0.17f, 0.04f),
+                 low = WithX(g, x - 0.01f) + Vec3(0, -0.1f, -0.03f), rear = g + Vec3(0.01f, -0.13f, -0.3f);
+      part.Pair(kGold, Pipe({g + Vec3(-0.03f, 0.2f, 0.05f), high, low, g + Vec3(-0.02f, -0.16f, -0.06f)},
+                            0.015f, 0.08f, 8));
+      part.Pair(kGold,
+                Pipe({Lerp(high, low, 0.3f), WithX(g, x) + Vec3(0, 0.0f, -0.16f), rear}, 0.013f, 0.08f, 8));
+      return part.Pair(kRubber, Drum(Lerp(high, low, 0.3f), 0.026f, 0.06f, 8));
     }
     case kFogLamps: return FogLamps(bike);
     default: return Panniers(bike);

@@ -22,7 +22,7 @@ Vec3 PointOn(const Shape& surface, Vec2 at) {
 
 // A short barrel that stands clear of a sloping lens; four sides make it a diamond.
 void AddProjector(Piece& lamp, Eye eye, Finish halo, int sides) {
-  const Vec3 face = eye.centre + kForward * (eye.radius * 0.5f);
+  const Vec3 face = eye.centre + kForward * (eye.radius * 0.3f);
   lamp.Add(kChrome, Rod(face - kForward * 0.06f, face, eye.radius, sides));
   lamp.Add(halo, Torus(eye.radius * 0.88f, eye.radius * 0.17f, sides, 5).Aim(face, kForward));
   lamp.Add(kHeadlight, Sphere(eye.radius * 0.5f, 10).Move(face));
@@ -103,10 +103,12 @@ Piece Footrests(const Bike& bike) {
 Piece Headlight(const Shape& lens, int entry) {
   constexpr Finish kBlue = Glow(0x2050FF), kRed = Glow(0xFF1414);
   const Bounds bounds = lens.GetBounds();
-  const Vec2 middle = bounds.Centre(), size = bounds.Size();
-  const float radius = std::min(size.x, size.y) * (bounds.min.x > 0 ? 0.3f : 0.36f);
+  const Vec2 size = bounds.Size(),
+             middle = Vec2(bounds.Centre()) - (bounds.min.x > 0 ? size * 0.1f : Vec2(0));
+  const float radius = std::min(size.x, size.y) * (bounds.min.x > 0 ? 0.23f : 0.38f);
+  const float slant = bounds.min.x > 0 ? size.y * 0.55f : 0;  // one of a pair rises towards its outer corner
   const auto eye = [&](float across, float scale) {
-    return Eye{PointOn(lens, middle + Vec2(across * size.x, 0)), radius * scale};
+    return Eye{PointOn(lens, middle + Vec2(across * size.x, across * slant)), radius * scale};
   };
   Piece lamp;
   lamp.Add(entry == 0 ? Glow(0x8C96A0) : Gloss(0x101216), lens);
@@ -121,7 +123,7 @@ Piece Headlight(const Shape& lens, int entry) {
     case 1: AddProjector(lamp, eye(0, 1), kBlue, 16); break;
     case 2: AddProjector(lamp, eye(0, 1.15f), kRed, 4); break;
     case 3:
-      for (const float across : {-0.21f, 0.21f}) AddProjector(lamp, eye(across, 0.62f), kRed, 12);
+      for (const float across : {-0.21f, 0.21f}) AddProjector(lamp, eye(across, 0.7f), kRed, 12);
       break;
     default:
       for (const int bar : {-1, 0, 1}) {

@@ -40,7 +40,7 @@ Piece Decal(const Bike& bike, const Flank& flank, int entry);
 // accessories.cpp
 Piece TopBox(const Bike& bike, int entry);
 Piece AddOn(const Bike& bike, int entry);
-bool AddOnSteers(int entry);
+bool AddOnSteers(const Bike& bike, int entry);
 Piece RearFender(const Bike& bike);
 Pose PlatePose(const Bike& bike, Axle end);
 Piece NumberPlate(Axle end);  // about its middle

@@ -67,9 +67,7 @@ std::vector<Stripe> StripesOf(const Bike& bike, int entry, float slenderness) {
   switch (entry) {
     case 0: return StockStripes(bike);
     case 1:
-      return {{kLight, band(-0.75f, 0.75f)},
-              {Color::Hex(0x1450CC), band(0.12f, 0.55f)},
-              {Color::Hex(0xD4141C), band(-0.55f, -0.12f)}};
+      return {{kLight, band(-0.75f, 0.75f)}, {kDark, band(0.12f, 0.55f)}, {kDark, band(-0.55f, -0.12f)}};
     case 2: return Flames();
     case 3:
       stripes.push_back({kLight, {{0, -0.9f}, {0.94f, -0.9f}, {1, 0.9f}, {0.06f, 0.9f}}});

@@ -68,8 +68,8 @@ MaterialPtr DecalPicture(App& app) {
 MaterialPtr PlatePicture(App& app) {
   return Pictured(materials::Vinyl(kWhite), app.Assets().Get<Texture>("bike/plate", [] {
     constexpr Color kGround = Color::Hex(0x16171A);
-    Image image(144, 60, kGround);
-    Painter(image).Rect({2, 2}, {140, 56}, kWhite, 6).Rect({4, 4}, {136, 52}, kGround, 4);
+    Image image(144, 96, kGround);
+    Painter(image).Rect({2, 20}, {140, 56}, kWhite, 6).Rect({4, 22}, {136, 52}, kGround, 4);
     return Texture{.name = "Plat", .image = image};
   }));
 }

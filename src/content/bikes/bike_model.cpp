@@ -75,7 +75,7 @@ class Assembler {
     const Node steering = AddSteering();
     AddFrontEnd(steering);
     AddRearEnd();
-    AddLights(bike_.lampSteers ? steering : root_);
+    AddLights(steering);
     AddAccessories(steering);
     for (int slot = 0; slot < kBikeSlotCount; ++slot) model_.Show(BikeSlot(slot), 0);
     root_.object->SetActive(true);
@@ -120,6 +120,9 @@ class Assembler {
     }
   }
 
+  // What is fixed to it comes off with it in strip-down mode.
+  Node FrontPanel() const { return {model_.panels[0]}; }
+
   void AddBody() {
     Dress(root_.Child("Rangka"), [](const Source& s) { return Footrests(s.bike).Add(s.Body().frame); });
     model_.engine = Dress(root_.Child("Mesin", bike_.engine), [](const Source& s) {
@@ -130,7 +133,7 @@ class Assembler {
     for (Object* panel : model_.panels) panel->SetTag("BodyPart");
     model_.body = model_.panels[0];
     AddSlot(
-        BikeSlot::Decal, {model_.panels[0]},
+        BikeSlot::Decal, FrontPanel(),
         [](const Source& s, int i) { return Decal(s.bike, s.Body().foreFlank, i); }, " Depan");
     AddSlot(
         BikeSlot::Decal, {model_.panels[2]},
@@ -220,9 +223,10 @@ class Assembler {
                                 .SetTag("PlatNom"));
   }
 
-  void AddLights(const Node& parent) {
-    AddSlot(BikeSlot::Biled, parent, [](const Source& s, int i) { return Headlight(s.Body().lens, i); });
-    const Node holder = Place(parent, "Biled", {bike_.lamp + kForward * 0.12f});
+  void AddLights(const Node& steering) {
+    AddSlot(BikeSlot::Biled, bike_.lampSteers ? steering : FrontPanel(),
+            [](const Source& s, int i) { return Headlight(s.Body().lens, i); });
+    const Node holder = Place(bike_.lampSteers ? steering : root_, "Biled", {bike_.lamp + kForward * 0.12f});
     model_.lights = holder.object;
     const auto add = [&](std::string name, Light::Kind kind, float dip, float range, float cone,
                          float intensity) -> Light& {
@@ -246,8 +250,9 @@ class Assembler {
       model_.slots[size_t(BikeSlot::Parts)].push_back(
           {Dress(node, [i](const Source& s) { return AddOn(s.bike, i); })});
     }
-    AddPlate(bike_.family == BikeFamily::Street || bike_.family == BikeFamily::Trail ? steering : root_,
-             "Plat Depan", Axle::Front);
+    AddPlate(
+        bike_.family == BikeFamily::Street || bike_.family == BikeFamily::Trail ? steering : FrontPanel(),
+        "Plat Depan", Axle::Front);
     const Node radiator = root_.Child("Radiator", bike_.radiator + kRight * 0.03f).AsOrigin();
     model_.radiator = Dress(radiator, [](const Source& s) { return Radiator(s.bike); }).SetActive(false);
     model_.fan = Dress(radiator.Child("Kipas", kRight * 0.036f).AsOrigin(),

@@ -50,6 +50,9 @@ inline constexpr Finish kAlloy = Metal(0xC4C8CE), kSteel = Metal(0x868B93), kDar
 inline constexpr Finish kPlastic = Matte(0x2B2D32), kRubber = Matte(0x212225);
 inline constexpr Finish kHeadlight = Glow(0xE8E4D4), kTailLight = Glow(0xD80C10), kAmber = Glow(0xF08208);
 
+// Width over height of the photos that pictures are laid out for. A surface shows their middle.
+inline constexpr float kPhotoShape = 1.5f;
+
 // The geometry of one object.
 struct Piece {
   Piece& Add(Finish finish, Shape shape);

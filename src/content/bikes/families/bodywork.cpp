@@ -106,7 +106,8 @@ Shape Windscreen(Vec3 foot, Vec3 top, float width) {
 Piece CradleFrame(const Bike& bike) {
   const Vec3 neck = bike.OnFork(bike.forkLength - 0.15f), pivot = bike.armPivot, crank = bike.engine;
   const Vec3 junction{0.085f, bike.seat.y - 0.10f, -0.14f};
-  const Vec3 railEnd{0.075f, bike.seatEnd.y - 0.09f, bike.seatEnd.z};
+  const Vec3 railEnd{0.075f, bike.seatEnd.y - 0.09f, bike.seatEnd.z},
+      tip = bike.tail + Vec3(0.03f, -0.035f, 0.12f);
   const float floor = crank.y - 0.135f;
   Piece frame;
   frame.Add(kDarkMetal,
@@ -121,9 +122,9 @@ Piece CradleFrame(const Bike& bike) {
                                pivot + Vec3(-0.015f, 0.08f, -0.01f),
                                junction},
                               0.017f, 0.08f));
-  frame.Pair(
-      kDarkMetal,
-      Tube({WithX(junction, 0), junction, WithX(Lerp(junction, railEnd, 0.55f), 0.10f), railEnd}, 0.012f, 6));
+  frame.Pair(kDarkMetal,
+             Tube({WithX(junction, 0), junction, WithX(Lerp(junction, railEnd, 0.55f), 0.10f), railEnd, tip},
+                  0.012f, 6));
   frame.Pair(kDarkMetal,
              Rod(WithX(pivot, 0.09f) + kUp * 0.05f, WithX(Lerp(junction, railEnd, 0.6f), 0.10f), 0.012f, 6));
   return frame;
@@ -144,6 +145,8 @@ Piece StepThroughFrame(const Bike& bike, float lowest) {
                                WithX(bike.shockTop, 0.075f) + kUp * 0.02f,
                                WithX(bike.tail, 0.03f) + Vec3(0, -0.02f, 0.12f)},
                               0.014f, 0.06f, 6));
+  frame.Pair(kDarkMetal, Rod({0.08f, bike.shockTop.y - 0.03f, -0.39f},
+                             bike.seat + Vec3(0.06f, -0.12f, -0.12f), 0.012f, 5));
   frame.Add(
       kPlastic,
       RoundedBox({0.16f, 0.17f, 0.30f}, 0.02f).Move(bike.seat + Vec3(0, -0.13f, -0.01f)));  // the luggage bin

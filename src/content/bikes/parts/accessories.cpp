@@ -151,12 +151,17 @@ Pose PlatePose(const Bike& bike, Axle end) {
                                 {{0, 0.165f, -0.115f}, 42}, {{0, 0.135f, -0.095f}, 42},
                                 {{0, -0.205f, 0.06f}, 22}};
   const auto& [fromLamp, lean] = kFront[int(bike.family)];
-  return {bike.lamp + fromLamp, Euler(lean, 180, 0)};
+  const float clearance =
+      bike.lampSteers ? 0 : bike.ByStyle(0.018f, 0.014f, 0.0f);  // blunter noses are fuller
+  return {bike.lamp + fromLamp + Vec3(0, clearance, clearance), Euler(lean, 180, 0)};
 }
 
 Piece NumberPlate(Axle end) {
   Piece plate;
-  plate.Add(kMain, Quad(kPlateSize))
+  const Vec2 photo{kPlateSize.x, kPlateSize.x / kPhotoShape};
+  plate
+      .Add(kMain,
+           Quad(kPlateSize).ProjectUv({-photo.x / 2, photo.y / 2, 0}, kRight * photo.x, -kUp * photo.y))
       .Add(kPlastic, Box({kPlateSize + 0.008f, 0.008f}).Move(kForward * 0.005f));
   if (end == Axle::Front) plate.Add(kPlastic, Box({0.05f, 0.02f, 0.1f}).Move({0, 0, 0.055f}));
   return plate;

@@ -5,8 +5,6 @@
 namespace palun::bikes {
 namespace {
 
-constexpr float kPhotoShape = 1.5f;  // width over height
-
 // How far an entry's cover lies above the stock one, `t` of the way from the nose to the end.
 float Padding(int entry, float t, int rib) {
   switch (entry) {

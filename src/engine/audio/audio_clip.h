@@ -21,6 +21,7 @@ struct AudioClip {
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 // WAV, Ogg, FLAC or MP3, mixed down to mono. Fails on a sound longer than maxSeconds.
+// A file that stops early gives what it holds, unless that is nothing or its decoder reports damage.
 Result<AudioClipPtr> LoadAudioClip(const std::filesystem::path& file, float maxSeconds = 600);
 
 }  // namespace palun

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/lighting.h"
+
+namespace palun {
+
+class Scene;
+
+// The sun and air of a place out of doors.
+struct Daylight {
+  // What the places were coloured for at one time of day.
+  struct Mood {
+    Sky sky;
+    Color sunColor;
+    float sunIntensity;
+    float nightGlow;
+  };
+
+  static const Mood kDay, kDusk, kNight;
+
+  void Apply(const Mood& mood) const;
+
+  Light* sun = nullptr;
+  Environment* environment = nullptr;
+};
+
+// A warm afternoon, with the sun shining towards `sunYaw`.
+Daylight AddDaylight(Scene& scene, float sunYaw);
+
+}  // namespace palun

@@ -1,0 +1,111 @@
+#include "content/places/kit/scenery.h"
+
+#include "content/places/kit/surfaces.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+
+namespace palun {
+namespace {
+
+// Small chunks cull well and big ones save draw calls, so what is seen from afar comes in big ones.
+struct Chunking {
+  float side;  // metres
+  float drawDistance;
+  bool castsShadows = false;
+};
+
+constexpr std::array<Chunking, kFinishCount> kChunking{{
+    {160, 650, true},  // Plain
+    {48, 95, true},    // Detail
+    {240, 650, true},  // Tiles
+    {240, 400},        // Window
+    {240, 350},        // Sign
+    {240, 300},        // Glow
+    {480, 3000},       // Soil
+    {480, 800},        // Field
+    {240, 350},        // Paving
+    {480, 1200},       // Asphalt
+    {160, 220},        // Marking
+}};
+
+constexpr float kTrunkHeight = 4;
+
+}  // namespace
+
+void Scenery::Spawn(Object& root) const {
+  Object& visible = root.AddChild("Scenery");
+  for (const auto& [finish, mesh] : chunks_) {
+    auto& renderer = visible.Add<MeshRenderer>(mesh, MaterialOf(finish));
+    renderer.maxDistance = kChunking[size_t(finish)].drawDistance;
+    renderer.castsShadows = kChunking[size_t(finish)].castsShadows;
+  }
+  for (const auto& [kind, placements] : groves_) {
+    for (const PropLevel& level : kind.levels) {
+      auto& renderer = visible.Add<InstancedRenderer>(level.mesh, MaterialOf(level.finish));
+      renderer.placements = placements;
+      renderer.minDistance = level.from;
+      renderer.maxDistance = level.to;
+      renderer.castsShadows = renderer.receivesShadows = level.from == 0;
+    }
+  }
+
+  Object& ground = root.AddChild("Ground");
+  ground.layer = Layer::Ground;
+  for (const MeshPtr& floor : floors_) ground.AddChild("Floor").Add<MeshCollider>(floor);
+  Object& obstacles = root.AddChild("Obstacles");
+  for (const auto& [pose, size] : solids_) {
+    obstacles.AddChild("Obstacle", pose.position, pose.rotation).Add<BoxCollider>(size);
+  }
+}
+
+SceneryBuilder::SceneryBuilder(App& app, glm::ivec2 signPage) : signs(app, signPage.x, signPage.y) {
+  for (size_t i = 0; i < kFinishCount; ++i) {
+    scenery_.materials_[i] = std::make_shared<Material>(SceneryMaterial(app, Finish(i)));
+  }
+  scenery_.MaterialOf(Finish::Sign)->texture = signs.GetTexture();
+}
+
+Shape& SceneryBuilder::ChunkAt(Finish finish, Vec3 position) {
+  // Rounding keeps both sides of a road along an axis in one chunk.
+  const Vec3 cell = glm::round(position / kChunking[size_t(finish)].side);
+  return chunks_[{finish, int(cell.x), int(cell.z)}];
+}
+
+void SceneryBuilder::Add(Finish finish, const Shape& shape) {
+  if (!shape.vertices.empty()) ChunkAt(finish, shape.vertices[0].position).Add(shape);
+}
+
+void SceneryBuilder::Place(const Prefab& prefab, const Pose& pose) {
+  const Mat4 matrix = Compose(pose.position, pose.rotation);
+  for (size_t i = 0; i < kFinishCount; ++i) {
+    if (!prefab.shapes[i].vertices.empty()) Add(Finish(i), prefab.shapes[i].Copy().Transform(matrix));
+  }
+  for (const Prefab::Solid& solid : prefab.solids) scenery_.solids_.push_back({Within(pose, solid.pose), solid.size});
+}
+
+SceneryBuilder::PropId SceneryBuilder::Define(PropKind kind) {
+  scenery_.groves_.push_back({std::move(kind)});
+  return PropId(scenery_.groves_.size() - 1);
+}
+
+void SceneryBuilder::Plant(PropId prop, const Pose& pose, float scale, Color tint, bool inReach) {
+  Scenery::Grove& grove = scenery_.groves_[size_t(prop)];
+  grove.placements.push_back({Compose(pose.position, pose.rotation, Vec3(scale)), tint});
+  if (const float width = grove.kind.trunkRadius * scale * 2; width > 0 && inReach) {
+    scenery_.solids_.push_back({{pose.position + kUp * (kTrunkHeight / 2)}, {width, kTrunkHeight, width}});
+  }
+}
+
+Scenery SceneryBuilder::Bake() {
+  for (auto& [key, shape] : chunks_) {
+    const Finish finish = std::get<Finish>(key);
+    if (const float tile = GroundTileSize(finish); tile > 0) {
+      for (Vertex& vertex : shape.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / tile;
+    }
+    scenery_.chunks_.push_back({finish, std::exchange(shape, {}).ToMesh()});
+  }
+  chunks_.clear();
+  return std::move(scenery_);
+}
+
+}  // namespace palun

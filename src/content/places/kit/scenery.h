@@ -1,0 +1,83 @@
+// A place is laid out once with a SceneryBuilder, baked into Scenery, kept in the App's assets and spawned
+// into every scene that shows it.
+#pragma once
+
+#include <map>
+
+#include "content/places/kit/prefab.h"
+#include "content/places/kit/sign_atlas.h"
+#include "engine/render/renderers.h"
+
+namespace palun {
+
+class Object;
+
+// A mesh drawn with others of its kind between two distances from the camera.
+struct PropLevel {
+  MeshPtr mesh;
+  float from = 0;
+  float to = 0;
+  Finish finish = Finish::Plain;
+};
+
+// Something too numerous to merge, such as a tree.
+struct PropKind {
+  std::vector<PropLevel> levels;
+  float trunkRadius = 0;  // 0 for something that can be ridden through
+};
+
+class Scenery {
+ public:
+  // Adds the renderers and colliders under `root`, which must be at the origin.
+  void Spawn(Object& root) const;
+  const MaterialPtr& MaterialOf(Finish finish) const { return materials_[size_t(finish)]; }
+
+ private:
+  friend class SceneryBuilder;
+
+  struct Chunk {
+    Finish finish;
+    MeshPtr mesh;
+  };
+  struct Grove {
+    PropKind kind;
+    std::vector<InstancedRenderer::Placement> placements;
+  };
+
+  std::array<MaterialPtr, kFinishCount> materials_;
+  std::vector<Chunk> chunks_;
+  std::vector<Grove> groves_;
+  std::vector<Prefab::Solid> solids_;
+  std::vector<MeshPtr> floors_;
+};
+
+class SceneryBuilder {
+ public:
+  enum class PropId : size_t {};
+
+  // `signPage` is the size in pixels of the texture that all the signs must fit on.
+  SceneryBuilder(App& app, glm::ivec2 signPage);
+
+  // Merges a shape, given in world space, into the chunk that its first vertex is in.
+  void Add(Finish finish, const Shape& shape);
+  void Add(Finish finish, Color tint, Shape shape) { Add(finish, shape.Tint(tint)); }
+  void Place(const Prefab& prefab, const Pose& pose = {});
+  // Invisible triangles to ride on.
+  void AddFloor(const Shape& shape) { scenery_.floors_.push_back(shape.ToMesh()); }
+
+  PropId Define(PropKind kind);
+  // The trunk of a prop that is out of reach needs no collider.
+  void Plant(PropId prop, const Pose& pose, float scale = 1, Color tint = kWhite, bool inReach = true);
+
+  Scenery Bake();
+
+  SignAtlas signs;
+
+ private:
+  Shape& ChunkAt(Finish finish, Vec3 position);
+
+  Scenery scenery_;
+  std::map<std::tuple<Finish, int, int>, Shape> chunks_;
+};
+
+}  // namespace palun

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/places/kit/prefab.h"
+#include "engine/render/material.h"
+
+namespace palun {
+
+class App;
+
+// All are matte, and their textures nearly white: the colour is in the vertices. Finish::Sign comes
+// without its texture.
+Material SceneryMaterial(App& app, Finish finish);
+
+// Metres after which the texture of a finish that is laid over the map repeats; 0 for the others.
+float GroundTileSize(Finish finish);
+
+}  // namespace palun

@@ -1,0 +1,95 @@
+// Where the landmarks and the spots that the game uses are.
+#include "content/places/town/landmarks.h"
+#include "content/places/town/site.h"
+
+namespace palun::town {
+namespace {
+
+constexpr float kFrontage = 10;  // from the middle of the long straight to the lots beside it
+
+// Puts a landmark on the left (-1) or right of the long straight.
+Pose Erect(Site& site, const Landmark& landmark, float side, float z) {
+  const Pose pose = Facing({side * kFrontage, 0, z}, side * 90);
+  site.scenery.Place(landmark.prefab, pose);
+  site.land.Claim({pose, {-landmark.lot.x / 2, -1}, {landmark.lot.x / 2, landmark.lot.y}});
+  return pose;
+}
+
+// An empty square that ends in a painted wall.
+void LaySquare(Site& site) {
+  constexpr float kWallZ = 78, kWidth = 18, kLength = 38;
+  Prefab square;
+  square.Add(Finish::Paving, Color::Hex(0xD2BFA0), Patch({-kWidth / 2, -kLength}, {kWidth / 2, 0}));
+  square.Add(Finish::Plain, Grounded(Cuboid({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2}), Color::Hex(0xC8603A), 0, 3));
+  square.Block({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2}).Pool({0, 0, -8}, 12, kLampPool).Pool({0, 0, -26}, 12, kLampPool);
+  const SignDesign mural{"AWAS TEMBOK!", "", Color::Hex(0xF5C22B), kIron};
+  square.Add(Finish::Sign, site.scenery.signs.Board(mural, {12, 2}, 96).Move({0, 2, -0.06f}));
+  const Pose wall{{kFrontage + kWidth / 2, 0, kWallZ}};
+  site.scenery.Place(square, wall);
+  site.land.Claim({wall, {-kWidth / 2 - 1, -kLength}, {kWidth / 2, 6}});
+  site.layout.crashWall = wall;
+}
+
+// On a lane of its own beside the straight. It curves up from level, so that the foot is no bump.
+void BuildRamp(Site& site) {
+  constexpr float kLength = 14, kHeight = 1.8f, kHalfWidth = 3, kRunUp = 60, kLanding = 125;
+  constexpr int kPieces = 7;
+  const Pose foot{{13, 0, 365}};
+  const auto edge = [](int i, float x) {
+    // Past the lip it falls away again, gently enough to be ridden from behind.
+    if (i > kPieces) return Vec3(x, 0, kLength + 9);
+    const float t = float(i) / kPieces;
+    return Vec3(x, kHeight * t * (0.25f + 0.75f * t), kLength * t);
+  };
+  Prefab ramp;
+  Shape floor;
+  for (int i = 0; i <= kPieces; ++i) {
+    const Vec3 near = edge(i, kHalfWidth), far = edge(i + 1, kHalfWidth);
+    const Shape deck = Quad(edge(i + 1, -kHalfWidth), far, near, edge(i, -kHalfWidth));
+    const auto skirt = [](Vec3 top) { return Vec3(top.x + top.y, 0, top.z); };
+    const Shape sides = Quad(near, far, skirt(far), skirt(near)).Mirror();
+    ramp.Add(Finish::Sign, site.scenery.signs.Lit(deck, i % 2 ? kIron : Color::Hex(0xF5B81F))).Plain(kConcrete, sides);
+    floor.Add(deck).Add(sides);
+  }
+  ramp.Add(Finish::Paving, kConcrete, Patch({-6, -kRunUp}, {6, kLanding}));
+  const Shape chevron = Quad({0, 0, 2.4f}, {1.6f, 0, 1}, {1.6f, 0, 0}, {0, 0, 1.4f}).Mirror();
+  ramp.Add(Finish::Marking, Color::Hex(0xF08A1C), chevron.Copy().Move({0, 0, -40}).RepeatAlong({0, 0, 8}, 5));
+  for (float z = -40; z < kLanding; z += 30) ramp.Pool({-3, 0, z}, 12, kLampPool);
+  site.scenery.Place(ramp, foot);
+  site.scenery.AddFloor(floor.Move(foot.position));
+  site.land.Claim({foot, {-6, -kRunUp}, {9, kLanding + 10}});
+  site.layout.ramp = foot;
+}
+
+}  // namespace
+
+void PlaceLandmarks(Site& site) {
+  TownLayout& layout = site.layout;
+  SignAtlas& signs = site.scenery.signs;
+  layout.start = {{-1.8f, 0, -20}};
+
+  const Pose park = Erect(site, CarPark(signs), -1, 18);
+  layout.pickupSpot = Within(park, Facing({-4, 0, 3.5f}, 90));
+  layout.workshop = Within(Erect(site, LoweringWorkshop(signs), -1, 56), {kForward * kWorkshopBayDepth});
+  layout.houseFront = Within(Erect(site, Villa(), 1, 28), {-kForward});
+  layout.gateWidth = kVillaGateWidth;
+  layout.propsSpot = Within(park, {{5, 0, 8}});
+  Erect(site, Mosque(signs), 1, 124);
+  Erect(site, PetrolStation(signs), -1, 205);
+  layout.ghostSpot = Within(Erect(site, Graveyard(signs), -1, 400), Facing(kBanyanFoot - kForward * 5.0f, 180));
+  LaySquare(site);
+  BuildRamp(site);
+
+  for (const float z : {-235.0f, 160.0f}) {
+    site.scenery.Place(WelcomeArch(signs), {{0, 0, z}});
+    site.land.Claim({{{0, 0, z}}, {-13, -2}, {13, 2}});
+  }
+  const Prefab bunting = Bunting(signs);
+  for (const float z : {-100.0f, -60.0f, 3.0f, 238.0f, 295.0f, 815.0f}) site.scenery.Place(bunting, {{0, 0, z}});
+
+  layout.destinations = {{"Masjid", {0, 0, 124}},          {"SPBU", {0, 0, 205}},
+                         {"Jembatan", {0, 0, RiverLine(0)}}, {"Sawah", {250, 0, 780}},
+                         {"Kampung Timur", {1200, 0, 420}},  {"Pasar", {120, 0, 90}}};
+}
+
+}  // namespace palun::town

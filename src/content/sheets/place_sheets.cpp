@@ -1,0 +1,54 @@
+#include "content/bikes/bike_model.h"
+#include "content/places/garage_room.h"
+#include "content/places/town.h"
+#include "content/sheets/sheet.h"
+#include "engine/scene/scene.h"
+
+namespace palun {
+namespace {
+
+constexpr glm::ivec2 kCellSize{960, 540};
+
+Sheet GarageSheet() {
+  Sheet sheet{"garage-room", 2, kCellSize};
+  for (const Vec3& eye : {Vec3(0.6f, 1.2f, 3.4f), Vec3(4, 1.4f, 1), Vec3(-1, 1.3f, -4), Vec3(-4, 2, 1.5f)}) {
+    sheet.cells.push_back({[eye](Scene& scene) {
+      BuildBikeModel(BuildGarageRoom(scene).SetRotation(Euler(0, 70, 0)), 0);
+      AddCamera(scene, eye, {0, 0.8f, 0}, 50);
+    }});
+  }
+  return sheet;
+}
+
+struct View {
+  Vec3 eye;
+  Vec3 target;
+};
+
+Sheet TownSheet(std::string name, const Daylight::Mood& mood, const std::vector<View>& views) {
+  Sheet sheet{std::move(name), 2, kCellSize};
+  for (const View& view : views) {
+    sheet.cells.push_back({[view, mood](Scene& scene) {
+      BuildTown(scene).daylight.Apply(mood);
+      AddCamera(scene, view.eye, view.target, 60);
+    }});
+  }
+  return sheet;
+}
+
+}  // namespace
+
+void AddPlaceSheets(std::vector<Sheet>& sheets) {
+  const std::vector<View> streets{{{-2, 2, -24}, {-2, 1, 0}},   {{2, 2, 92}, {4, 3, 120}},
+                                  {{-2, 2, -90}, {-12, 2, -70}}, {{190, 2, -40}, {190, 1, 0}},
+                                  {{2, 2, 335}, {4, 1, 370}},    {{-2, 2, 470}, {0, 1, 520}}};
+  const std::vector<View> landmarks{{{2, 2, 22}, {-14, 2, 46}},     {{-2, 2, 10}, {18, 3, 36}},
+                                    {{0, 2, 178}, {-16, 3, 205}},   {{200, 2, 780}, {300, 1, 790}},
+                                    {{60, 3, 500}, {0, 1, 520}},    {{-90, 90, -120}, {40, 0, 150}}};
+  sheets.push_back(GarageSheet());
+  sheets.push_back(TownSheet("town", Daylight::kDay, streets));
+  sheets.push_back(TownSheet("town-night", Daylight::kNight, streets));
+  sheets.push_back(TownSheet("town-landmarks", Daylight::kDay, landmarks));
+}
+
+}  // namespace palun

@@ -33,7 +33,8 @@ Prefab BareWall(SignAtlas& signs) {
         .Tint([&](const Vertex& vertex) {
           const Vec3 p = vertex.position;
           const float wash = 0.5f + 0.5f * CosDeg(p.x * 90);
-          return color.Shaded(0.7f + 0.3f * wash * InverseLerp(-0.5f, 3, p.y) - 0.35f * InverseLerp(3.2f, 5, p.y));
+          return color.Shaded(0.7f + 0.3f * wash * InverseLerp(-0.5f, 3, p.y) -
+                              0.35f * InverseLerp(3.2f, 5, p.y));
         });
   };
   Prefab wall;
@@ -42,7 +43,9 @@ Prefab BareWall(SignAtlas& signs) {
   wall.Add(Finish::Plain, band(0.92f, kCeiling, Color::Hex(0x7C93A8)));
   wall.Plain(kCharcoal, Cuboid({-kHalfSide, 0, -0.3f}, {-kHalfSide + 0.3f, kCeiling, 0}));
   wall.Plain(kCharcoal, Cuboid({-kHalfSide, 3.3f, -0.2f}, {kHalfSide, 3.5f, 0}));
-  wall.Add(Finish::Sign, signs.Lit(Cuboid({-4.7f, 3.24f, -0.16f}, {-3.3f, 3.3f, -0.08f}), kTubeLight).RepeatAlong({4, 0, 0}, 3));
+  wall.Add(
+      Finish::Sign,
+      signs.Lit(Cuboid({-4.7f, 3.24f, -0.16f}, {-3.3f, 3.3f, -0.08f}), kTubeLight).RepeatAlong({4, 0, 0}, 3));
   return wall;
 }
 
@@ -53,7 +56,8 @@ void Hang(Prefab& wall, SignAtlas& signs, const SignDesign& design, Vec2 centre,
 
 Prefab ToolWall(SignAtlas& signs) {
   Prefab wall = BareWall(signs);
-  Hang(wall, signs, {"PALUN GARAGE", "MODIFIKASI  •  SERVIS  •  BALAP", kCharcoal, kAccent}, {0, 2.42f}, {3.4f, 0.76f}, 160);
+  Hang(wall, signs, {"PALUN GARAGE", "MODIFIKASI  •  SERVIS  •  BALAP", kCharcoal, kAccent}, {0, 2.42f},
+       {3.4f, 0.76f}, 160);
   wall.Add(ToolBoard(), {0, 1, 0}).Add(Workbench(), kZero);
   wall.Add(ToolChest(Color::Hex(0xD3262E)), {2.5f, 0, 0}).Add(TyreRack(), {-3.5f, 0, 0});
   wall.Add(OilDrum(Color::Hex(0x1F6FC4)), {3.75f, 0, -0.45f}).Add(OilDrum(kAccent), {4.45f, 0, -0.5f});
@@ -63,12 +67,14 @@ Prefab ToolWall(SignAtlas& signs) {
 
 Prefab ShutterWall(SignAtlas& signs) {
   Prefab wall = BareWall(signs);
-  const Shape slat = Grounded(Cuboid({-2.4f, 0, -0.08f}, {2.4f, 0.14f, 0}), Color::Hex(0xAEB6C0), 0, 0.14f, 0.62f);
+  const Shape slat =
+      Grounded(Cuboid({-2.4f, 0, -0.08f}, {2.4f, 0.14f, 0}), Color::Hex(0xAEB6C0), 0, 0.14f, 0.62f);
   wall.Add(Finish::Plain, slat.Copy().RepeatAlong({0, 0.14f, 0}, 20));
   wall.Plain(kCharcoal, Cuboid({-2.65f, 2.8f, -0.35f}, {2.65f, 3.2f, 0}));
   for (int i = 0; i < 10; ++i) {
     const float y = 0.28f * float(i);
-    wall.Plain(i % 2 ? kCharcoal : Color::Hex(0xFFC61F), Cuboid({2.4f, y, -0.16f}, {2.6f, y + 0.28f, 0}).Mirror());
+    wall.Plain(i % 2 ? kCharcoal : Color::Hex(0xFFC61F),
+               Cuboid({2.4f, y, -0.16f}, {2.6f, y + 0.28f, 0}).Mirror());
   }
   Hang(wall, signs, {"KELUAR", "", Color::Hex(0x12864A), kWhite}, {3.5f, 2.3f}, {0.9f, 0.3f}, 48);
   wall.Add(TyreStack(4), {-3.4f, 0, -0.5f}).Add(TyreStack(6), {-4.2f, 0, -0.45f});
@@ -80,7 +86,8 @@ Prefab StoreWall(SignAtlas& signs) {
   wall.Add(PartsShelf(1), {-3.4f, 0, 0}).Add(PartsShelf(2), {-1.3f, 0, 0}).Add(TyreRack(), {3.6f, 0, 0});
   wall.Add(OilDrum(Color::Hex(0xD3262E)), {0.6f, 0, -0.45f}).Add(TyreStack(3), {1.45f, 0, -0.45f});
   Hang(wall, signs, {"SUKU CADANG", "", kAccent, kCharcoal}, {-2.35f, 2.5f}, {2.4f, 0.45f});
-  Hang(wall, signs, {"OLI PRIMA", "MESIN AWET, TARIKAN ENTENG", Color::Hex(0x14509A), kWhite}, {1, 1.8f}, {1.7f, 0.7f});
+  Hang(wall, signs, {"OLI PRIMA", "MESIN AWET, TARIKAN ENTENG", Color::Hex(0x14509A), kWhite}, {1, 1.8f},
+       {1.7f, 0.7f});
   return wall;
 }
 
@@ -114,7 +121,8 @@ Prefab FloorAndCeiling(SignAtlas& signs) {
   const Shape line = Patch({-2.66f, 2.58f}, {2.66f, 2.66f}).RepeatAround(kUp, 4);
   room.Add(Finish::Marking, Color::Hex(0xC9921C), line);
   room.Plain(kCharcoal, Patch(Vec2(-kHalfSide), Vec2(kHalfSide), kCeiling).InsideOut());
-  room.Add(Finish::Sign, signs.Lit(Cuboid({2, kCeiling - 0.1f, -4}, {2.25f, kCeiling, 4}).Mirror(), kTubeLight));
+  room.Add(Finish::Sign,
+           signs.Lit(Cuboid({2, kCeiling - 0.1f, -4}, {2.25f, kCeiling, 4}).Mirror(), kTubeLight));
   return room;
 }
 
@@ -144,12 +152,15 @@ Object& AddTurntable(Object& room) {
         .ToMesh();
   });
   const auto lights = assets.Get<Mesh>("Garage/TurntableLights", [&] {
-    return Band(kRim, kRim + 0.04f).Add(Patch({-0.012f, 1.16f}, {0.012f, 1.26f}).RepeatAround(kUp, 24)).ToMesh();
+    return Band(kRim, kRim + 0.04f)
+        .Add(Patch({-0.012f, 1.16f}, {0.012f, 1.26f}).RepeatAround(kUp, 24))
+        .ToMesh();
   });
   Object& turntable = room.AddChild("Turntable");
-  turntable.Add<MeshRenderer>(plate, std::make_shared<Material>(Material{.name = "Turntable", .decalLayer = 1}));
-  turntable.Add<MeshRenderer>(
-      lights, std::make_shared<Material>(Material{.name = "Rim", .color = kAccent, .unlit = true, .decalLayer = 2}));
+  turntable.Add<MeshRenderer>(plate,
+                              std::make_shared<Material>(Material{.name = "Turntable", .decalLayer = 1}));
+  turntable.Add<MeshRenderer>(lights, std::make_shared<Material>(Material{
+                                          .name = "Rim", .color = kAccent, .unlit = true, .decalLayer = 2}));
   return turntable;
 }
 

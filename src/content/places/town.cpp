@@ -25,9 +25,13 @@ BakedTown BakeTown(App& app) {
   town::LineRoads(site);
   town::FillCountryside(site);
   SignAtlas& signs = site.scenery.signs;
-  Shape saleSign = signs.Board({"DIJUAL", "RUMAH SIAP HUNI", Color::Hex(0xFFE45C), Color::Hex(0xC41E24)}, {2.4f, 1.2f}, 96);
-  saleSign.Move({0, 2.2f, -0.02f}).RepeatAround(kUp, 2).Add(signs.Lit(Strut(kZero, kUp * 1.6f, 0.06f), town::kIron));
-  return {site.scenery.Bake(), std::move(site.layout), town::VillaGate().ToMesh(), saleSign.ToMesh(), town::RiverSurface()};
+  Shape saleSign = signs.Board({"DIJUAL", "RUMAH SIAP HUNI", Color::Hex(0xFFE45C), Color::Hex(0xC41E24)},
+                               {2.4f, 1.2f}, 96);
+  saleSign.Move({0, 2.2f, -0.02f})
+      .RepeatAround(kUp, 2)
+      .Add(signs.Lit(Strut(kZero, kUp * 1.6f, 0.06f), town::kIron));
+  return {site.scenery.Bake(), std::move(site.layout), town::VillaGate().ToMesh(), saleSign.ToMesh(),
+          town::RiverSurface()};
 }
 
 Material Water() {
@@ -64,7 +68,8 @@ TownLayout BuildTown(Scene& scene) {
   AddHouseFittings(root, *baked, layout);
   layout.water = &root.AddChild("River");
   layout.water->layer = Layer::Water;
-  layout.water->Add<MeshRenderer>(baked->river, app.Assets().Get<Material>("Town/Water", Water)).castsShadows = false;
+  layout.water->Add<MeshRenderer>(baked->river, app.Assets().Get<Material>("Town/Water", Water))
+      .castsShadows = false;
   return layout;
 }
 

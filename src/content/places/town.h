@@ -31,10 +31,10 @@ struct TownLayout {
   Pose ramp;       // the middle of its foot, facing up it, with 60 m of paving before it
   Pose crashWall;  // the middle of its face, facing into it, with 35 m of paving before it
   Pose pickupSpot;
-  Pose propsSpot;   // with 5 m free all round
-  Pose ghostSpot;   // under the banyan in the graveyard, facing the road
-  Pose houseFront;  // outside the gate of the house for sale, facing it
-  Pose workshop;    // the middle of the lowering workshop's bay, 7 m square, facing in
+  Pose propsSpot;                         // with 5 m free all round
+  Pose ghostSpot;                         // under the banyan in the graveyard, facing the road
+  Pose houseFront;                        // outside the gate of the house for sale, facing it
+  Pose workshop;                          // the middle of the lowering workshop's bay, 7 m square, facing in
   std::vector<Destination> destinations;  // each on a road, in an order that makes a tour
 
   Daylight daylight;

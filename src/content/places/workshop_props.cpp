@@ -8,23 +8,30 @@ namespace {
 constexpr Color kSteel = Color::Hex(0xD5DAE0);
 constexpr Color kFrame = Color::Hex(0x2A2E36);
 constexpr Color kTyre = Color::Hex(0x2C2D31);
-constexpr std::array kLabels{Color::Hex(0xD3262E), Color::Hex(0xFFB81F), Color::Hex(0x1F6FC4), Color::Hex(0x1E9460),
-                             Color::Hex(0xECECE6)};
+constexpr std::array kLabels{Color::Hex(0xD3262E), Color::Hex(0xFFB81F), Color::Hex(0x1F6FC4),
+                             Color::Hex(0x1E9460), Color::Hex(0xECECE6)};
 
 Shape Tyre() { return Torus(0.25f, 0.07f, 16, 6); }
 
 Shape Spanner(float length) {
-  Shape jaw = Tube({{-0.025f, 0.04f, 0}, {-0.03f, 0.01f, 0}, kZero, {0.03f, 0.01f, 0}, {0.025f, 0.04f, 0}}, 0.01f, 4);
-  return jaw.Add(Strut(kZero, {0, -length, 0}, 0.014f)).Add(Torus(0.022f, 0.009f, 8, 4).Rotate(90, 0, 0).Move({0, -length - 0.02f, 0}));
+  Shape jaw =
+      Tube({{-0.025f, 0.04f, 0}, {-0.03f, 0.01f, 0}, kZero, {0.03f, 0.01f, 0}, {0.025f, 0.04f, 0}}, 0.01f, 4);
+  return jaw.Add(Strut(kZero, {0, -length, 0}, 0.014f))
+      .Add(Torus(0.022f, 0.009f, 8, 4).Rotate(90, 0, 0).Move({0, -length - 0.02f, 0}));
 }
 
-Shape Bottle() { return Lathe({{0.055f, 0}, {0.055f, 0.17f}, {0.02f, 0.22f}, {0.02f, 0.26f}, {0, 0.26f}}, 8); }
+Shape Bottle() {
+  return Lathe({{0.055f, 0}, {0.055f, 0.17f}, {0.02f, 0.22f}, {0.02f, 0.26f}, {0, 0.26f}}, 8);
+}
 
 // Four posts with a shelf at each height.
 Prefab Shelving(float halfWidth, std::initializer_list<float> heights, Color beam) {
   Prefab rack;
-  rack.Detail(kFrame, Cuboid({halfWidth - 0.05f, 0, -0.55f}, {halfWidth, 2.05f, -0.5f}).RepeatAlong({0, 0, 0.48f}, 2).Mirror());
-  for (const float y : heights) rack.Detail(beam, Cuboid({-halfWidth + 0.01f, y - 0.06f, -0.54f}, {halfWidth - 0.01f, y, 0}));
+  rack.Detail(kFrame, Cuboid({halfWidth - 0.05f, 0, -0.55f}, {halfWidth, 2.05f, -0.5f})
+                          .RepeatAlong({0, 0, 0.48f}, 2)
+                          .Mirror());
+  for (const float y : heights)
+    rack.Detail(beam, Cuboid({-halfWidth + 0.01f, y - 0.06f, -0.54f}, {halfWidth - 0.01f, y, 0}));
   return rack;
 }
 
@@ -33,7 +40,8 @@ Prefab Shelving(float halfWidth, std::initializer_list<float> heights, Color bea
 Prefab ToolBoard() {
   Prefab board;
   board.Detail(kFrame, Cuboid({-1.7f, 0, -0.04f}, {1.7f, 0.94f, 0}));
-  board.Add(Finish::Detail, Grounded(Panel({-1.65f, 0.05f}, {1.65f, 0.89f}, -0.045f), Color::Hex(0x2F6472), 0, 0.9f, 0.7f));
+  board.Add(Finish::Detail,
+            Grounded(Panel({-1.65f, 0.05f}, {1.65f, 0.89f}, -0.045f), Color::Hex(0x2F6472), 0, 0.9f, 0.7f));
   for (int i = 0; i < 9; ++i) {
     const auto n = float(i);
     board.Detail(kSteel, Spanner(0.5f - n * 0.035f).Move({-1.5f + n * 0.125f, 0.76f, -0.06f}));
@@ -54,8 +62,12 @@ Prefab Workbench() {
   Prefab bench;
   bench.Detail(Color::Hex(0xC48E52), Cuboid({-1.7f, 0.82f, -0.72f}, {1.7f, 0.89f, 0}));
   bench.Add(Finish::Detail, Grounded(Cuboid({-1.62f, 0, -0.64f}, {1.62f, 0.82f, 0}), kFrame, 0, 0.4f, 0.5f));
-  bench.Detail(Color::Hex(0x505A6A), Panel({-1.56f, 0.1f}, {-0.82f, 0.31f}, -0.65f).RepeatAlong({0, 0.235f, 0}, 3).RepeatAlong({0.79f, 0, 0}, 4));
-  bench.Detail(kSteel, Panel({-1.34f, 0.25f}, {-1.04f, 0.27f}, -0.67f).RepeatAlong({0, 0.235f, 0}, 3).RepeatAlong({0.79f, 0, 0}, 4));
+  bench.Detail(Color::Hex(0x505A6A), Panel({-1.56f, 0.1f}, {-0.82f, 0.31f}, -0.65f)
+                                         .RepeatAlong({0, 0.235f, 0}, 3)
+                                         .RepeatAlong({0.79f, 0, 0}, 4));
+  bench.Detail(kSteel, Panel({-1.34f, 0.25f}, {-1.04f, 0.27f}, -0.67f)
+                           .RepeatAlong({0, 0.235f, 0}, 3)
+                           .RepeatAlong({0.79f, 0, 0}, 4));
   bench.Detail(kLabels[0], RoundedBox({0.46f, 0.18f, 0.22f}, 0.02f, 1).Move({-1.1f, 0.98f, -0.45f}));
   bench.Detail(kLabels[1], Bottle().Move({1.2f, 0.89f, -0.4f}).RepeatAlong({0.15f, 0, 0.05f}, 2));
   return bench;
@@ -65,9 +77,11 @@ Prefab ToolChest(Color color) {
   Prefab chest;
   chest.Detail(color, RoundedBox({1, 1, 0.55f}, 0.03f, 1).Move({0, 0.62f, -0.33f}));
   chest.Detail(kFrame, Cuboid({-0.48f, 1.12f, -0.59f}, {0.48f, 1.14f, -0.07f}));
-  chest.Detail(color.Shaded(0.5f), Panel({-0.45f, 0.2f}, {0.45f, 0.215f}, -0.61f).RepeatAlong({0, 0.17f, 0}, 6));
+  chest.Detail(color.Shaded(0.5f),
+               Panel({-0.45f, 0.2f}, {0.45f, 0.215f}, -0.61f).RepeatAlong({0, 0.17f, 0}, 6));
   chest.Detail(kSteel, Cuboid({-0.36f, 0.31f, -0.63f}, {0.36f, 0.335f, -0.6f}).RepeatAlong({0, 0.17f, 0}, 5));
-  return chest.Detail(kTyre, Rod({0.36f, 0.06f, -0.5f}, {0.42f, 0.06f, -0.5f}, 0.06f).RepeatAlong({0, 0, 0.35f}, 2).Mirror());
+  return chest.Detail(
+      kTyre, Rod({0.36f, 0.06f, -0.5f}, {0.42f, 0.06f, -0.5f}, 0.06f).RepeatAlong({0, 0, 0.35f}, 2).Mirror());
 }
 
 Prefab TyreRack() {

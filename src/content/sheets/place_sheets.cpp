@@ -39,12 +39,12 @@ Sheet TownSheet(std::string name, const Daylight::Mood& mood, const std::vector<
 }  // namespace
 
 void AddPlaceSheets(std::vector<Sheet>& sheets) {
-  const std::vector<View> streets{{{-2, 2, -24}, {-2, 1, 0}},   {{2, 2, 92}, {4, 3, 120}},
+  const std::vector<View> streets{{{-2, 2, -24}, {-2, 1, 0}},    {{2, 2, 92}, {4, 3, 120}},
                                   {{-2, 2, -90}, {-12, 2, -70}}, {{190, 2, -40}, {190, 1, 0}},
                                   {{2, 2, 335}, {4, 1, 370}},    {{-2, 2, 470}, {0, 1, 520}}};
-  const std::vector<View> landmarks{{{2, 2, 22}, {-14, 2, 46}},     {{-2, 2, 10}, {18, 3, 36}},
-                                    {{0, 2, 178}, {-16, 3, 205}},   {{200, 2, 780}, {300, 1, 790}},
-                                    {{60, 3, 500}, {0, 1, 520}},    {{-90, 90, -120}, {40, 0, 150}}};
+  const std::vector<View> landmarks{{{2, 2, 22}, {-14, 2, 46}},   {{-2, 2, 10}, {18, 3, 36}},
+                                    {{0, 2, 178}, {-16, 3, 205}}, {{200, 2, 780}, {300, 1, 790}},
+                                    {{60, 3, 500}, {0, 1, 520}},  {{-90, 90, -120}, {40, 0, 150}}};
   sheets.push_back(GarageSheet());
   sheets.push_back(TownSheet("town", Daylight::kDay, streets));
   sheets.push_back(TownSheet("town-night", Daylight::kNight, streets));

@@ -49,7 +49,8 @@ Shape Blade(float length, float lift, float width) {
 PropKind Palm() {
   constexpr Vec3 kCrown{1.1f, 9, 0};
   constexpr Color kTrunk = Color::Hex(0xA08A6C);
-  Shape near = TaperedTube({kZero, {0.05f, 2.5f, 0}, {0.45f, 6, 0}, kCrown}, {0.27f, 0.19f, 0.16f, 0.14f}, 5).Tint(kTrunk);
+  Shape near = TaperedTube({kZero, {0.05f, 2.5f, 0}, {0.45f, 6, 0}, kCrown}, {0.27f, 0.19f, 0.16f, 0.14f}, 5)
+                   .Tint(kTrunk);
   near.Add(Sphere(0.36f, 5).Move(kCrown - kUp * 0.3f).Tint(Color::Hex(0x7C8A2A)));
   Shape far = Strut(kZero, kCrown, 0.22f, 3).Tint(kTrunk);
   for (int i = 0; i < 12; ++i) {
@@ -61,11 +62,16 @@ PropKind Palm() {
 }
 
 PropKind ShadeTree() {
-  Shape near = Strut(kZero, {0, 3, 0}, 0.3f, 6).Add(Strut({0, 2.4f, 0}, {1.6f, 4.8f, 0}, 0.17f).RepeatAround(kUp, 3)).Tint(kBark);
+  Shape near = Strut(kZero, {0, 3, 0}, 0.3f, 6)
+                   .Add(Strut({0, 2.4f, 0}, {1.6f, 4.8f, 0}, 0.17f).RepeatAround(kUp, 3))
+                   .Tint(kBark);
   near.Add(Foliage(kLeaf, 8).Scale({2.7f, 2, 2.7f}).Move({0, 6.4f, 0}));
   for (int i = 0; i < 4; ++i) {
     const Color shade = kLeaf.Shaded(0.85f + 0.06f * float(i));
-    near.Add(Foliage(shade, 7).Scale({2, 1.5f, 2}).Move({2.1f, 4.7f + 0.5f * float(i % 2), 0}).Rotate(0, 92 * float(i), 0));
+    near.Add(Foliage(shade, 7)
+                 .Scale({2, 1.5f, 2})
+                 .Move({2.1f, 4.7f + 0.5f * float(i % 2), 0})
+                 .Rotate(0, 92 * float(i), 0));
   }
   Shape far = Foliage(kLeaf.Shaded(0.94f), 6).Scale({4.1f, 2.6f, 4.1f}).Move({0, 5.7f, 0});
   far.Add(Strut(kZero, {0, 4, 0}, 0.35f, 3).Tint(kBark));
@@ -80,7 +86,8 @@ PropKind Banana() {
       const Vec3 spine = Spine(2.7f, 42 + 14 * float(i % 3), t);
       rows.push_back({spine + kRight * width, spine - kRight * width});
     }
-    plant.Add(Translucent(Skin(rows, 180), 2, kLeaf, kYoungLeaf).Rotate(0, 51 * float(i), 0).Move({0, 1.8f, 0}));
+    plant.Add(
+        Translucent(Skin(rows, 180), 2, kLeaf, kYoungLeaf).Rotate(0, 51 * float(i), 0).Move({0, 1.8f, 0}));
   }
   return {{{plant.ToMesh(), 0, 130}}};
 }
@@ -88,20 +95,22 @@ PropKind Banana() {
 PropKind Bush() { return {{{Foliage(kLeaf, 6).Scale({1, 0.8f, 1}).Move({0, 0.45f, 0}).ToMesh(), 0, 130}}}; }
 
 Shape Mountain(const Path2& profile, int sides, Vec3 halfSize, float roughness, uint64_t seed) {
-  return Lathe(profile, sides).Warp(
-      [&](Vec3 p) {
-        const Vec2 round = Normalize(Vec2(p.x, p.z)) * (float(sides) / 5) + float(seed % 97);
-        const float ridge = 1 + roughness * (Noise(round + p.y * 2) - 0.5f);
-        return p * Vec3(ridge, 1, ridge) * halfSize;
-      },
-      180);
+  return Lathe(profile, sides)
+      .Warp(
+          [&](Vec3 p) {
+            const Vec2 round = Normalize(Vec2(p.x, p.z)) * (float(sides) / 5) + float(seed % 97);
+            const float ridge = 1 + roughness * (Noise(round + p.y * 2) - 0.5f);
+            return p * Vec3(ridge, 1, ridge) * halfSize;
+          },
+          180);
 }
 
 }  // namespace
 
 Flora::Flora(SceneryBuilder& scenery)
     : scenery_(scenery),
-      props_{scenery.Define(Palm()), scenery.Define(ShadeTree()), scenery.Define(Banana()), scenery.Define(Bush())} {}
+      props_{scenery.Define(Palm()), scenery.Define(ShadeTree()), scenery.Define(Banana()),
+             scenery.Define(Bush())} {}
 
 void Flora::Plant(Species species, Vec3 position, float scale, bool inReach) {
   const Color shade{random_.Float(0.75f, 1), random_.Float(0.85f, 1), random_.Float(0.75f, 1)};
@@ -120,13 +129,17 @@ Shape Foliage(Color color, int sides) {
 
 Shape Hill(Vec3 halfSize, uint64_t seed) {
   return Mountain({{1, -0.02f}, {0.7f, 0.45f}, {0.35f, 0.87f}, {0, 1}}, 10, halfSize, 0.25f, seed)
-      .Tint([&](const Vertex& vertex) { return Lerp(Color::Hex(0x4F8E3A), Color::Hex(0x2F6F3C), vertex.position.y / halfSize.y); });
+      .Tint([&](const Vertex& vertex) {
+        return Lerp(Color::Hex(0x4F8E3A), Color::Hex(0x2F6F3C), vertex.position.y / halfSize.y);
+      });
 }
 
 Shape Volcano(Vec3 halfSize) {
-  const Path2 profile{{1, -0.01f}, {0.7f, 0.14f}, {0.48f, 0.33f}, {0.3f, 0.58f}, {0.17f, 0.82f}, {0.085f, 1}, {0, 0.95f}};
+  const Path2 profile{{1, -0.01f},    {0.7f, 0.14f}, {0.48f, 0.33f}, {0.3f, 0.58f},
+                      {0.17f, 0.82f}, {0.085f, 1},   {0, 0.95f}};
   return Mountain(profile, 44, halfSize, 0.3f, 3).Tint([&](const Vertex& vertex) {
-    return Lerp(Color::Hex(0x1C5A3C), Color::Hex(0x38365E), InverseLerp(0.2f, 0.65f, vertex.position.y / halfSize.y));
+    return Lerp(Color::Hex(0x1C5A3C), Color::Hex(0x38365E),
+                InverseLerp(0.2f, 0.65f, vertex.position.y / halfSize.y));
   });
 }
 

@@ -27,7 +27,8 @@ Prefab& Prefab::Pool(Vec3 centre, float radius, Color color) {
 Shape Cuboid(Vec3 min, Vec3 max) { return Box(glm::abs(max - min)).Move((min + max) * 0.5f); }
 
 Shape Walls(Vec3 min, Vec3 max) {
-  const std::array<Vec2, 5> corners{{{min.x, min.z}, {max.x, min.z}, {max.x, max.z}, {min.x, max.z}, {min.x, min.z}}};
+  const std::array<Vec2, 5> corners{
+      {{min.x, min.z}, {max.x, min.z}, {max.x, max.z}, {min.x, max.z}, {min.x, min.z}}};
   Shape walls;
   for (size_t i = 0; i < 4; ++i) {
     const Vec2 a = corners[i], b = corners[i + 1];

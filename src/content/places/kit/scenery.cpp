@@ -80,7 +80,8 @@ void SceneryBuilder::Place(const Prefab& prefab, const Pose& pose) {
   for (size_t i = 0; i < kFinishCount; ++i) {
     if (!prefab.shapes[i].vertices.empty()) Add(Finish(i), prefab.shapes[i].Copy().Transform(matrix));
   }
-  for (const Prefab::Solid& solid : prefab.solids) scenery_.solids_.push_back({Within(pose, solid.pose), solid.size});
+  for (const Prefab::Solid& solid : prefab.solids)
+    scenery_.solids_.push_back({Within(pose, solid.pose), solid.size});
 }
 
 SceneryBuilder::PropId SceneryBuilder::Define(PropKind kind) {

@@ -2,11 +2,13 @@
 
 #include "engine/modelling/painter.h"
 #include "engine/modelling/shapes.h"
-#include "engine/ui/world_text.h"
 
 namespace palun {
 namespace {
 
+Image RasterizeText(App&, std::string_view text, int height, Color ink) {
+  return Image(int(text.size()) * height / 2, height / 2, ink);
+}
 constexpr int kBlankSide = 32;  // the white square in the top left corner
 constexpr int kMargin = 4;      // round each sign, so that distant ones do not bleed into each other
 
@@ -16,14 +18,16 @@ void Letter(App& app, Image& board, const std::string& text, Color ink, float mi
   const int room = board.width - board.height / 3 - 2 * kMargin;
   Image line = RasterizeText(app, text, pixels, ink);
   if (line.width > room) line = RasterizeText(app, text, pixels * room / line.width, ink);
-  Painter(board).Blit(line, (board.width - line.width) / 2, int(float(board.height) * middle) - line.height / 2);
+  Painter(board).Blit(line, (board.width - line.width) / 2,
+                      int(float(board.height) * middle) - line.height / 2);
 }
 
 }  // namespace
 
 SignAtlas::SignAtlas(App& app, int width, int height)
     : app_(app),
-      texture_(std::make_shared<Texture>(Texture{.name = "Signs", .image = Image(width, height, kWhite), .anisotropy = 8})),
+      texture_(std::make_shared<Texture>(
+          Texture{.name = "Signs", .image = Image(width, height, kWhite), .anisotropy = 8})),
       cursor_(kBlankSide, 0),
       rowHeight_(kBlankSide) {}
 
@@ -32,7 +36,8 @@ Shape SignAtlas::Board(const SignDesign& design, Vec2 size, int pixelHeight) {
   if (isNew) entry->second = Paint(design, {int(float(pixelHeight) * size.x / size.y), pixelHeight});
   const Vec2 page(texture_->image.width, texture_->image.height);
   Shape board = Quad(size);
-  for (Vertex& vertex : board.vertices) vertex.uv = (entry->second.corner + vertex.uv * entry->second.size) / page;
+  for (Vertex& vertex : board.vertices)
+    vertex.uv = (entry->second.corner + vertex.uv * entry->second.size) / page;
   return board;
 }
 
@@ -46,7 +51,8 @@ SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
   Image board(size.x + 2 * kMargin, size.y + 2 * kMargin, design.ground);
   Image& page = texture_->image;
   if (cursor_.x + board.width > page.width) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
-  if (board.width > page.width || cursor_.y + board.height > page.height) return {Vec2(kBlankSide / 2), Vec2(0)};
+  if (board.width > page.width || cursor_.y + board.height > page.height)
+    return {Vec2(kBlankSide / 2), Vec2(0)};
 
   const float rule = float(size.y) / 28;
   for (const float y : {kMargin + rule, float(kMargin + size.y) - 2 * rule}) {
@@ -58,7 +64,8 @@ SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
     Letter(app_, board, design.title, design.ink, 0.4f, 0.54f);
     Letter(app_, board, design.subtitle, design.ink, 0.72f, 0.23f);
   }
-  for (int y = 0; y < board.height; ++y) std::copy_n(&board.At(0, y), board.width, &page.At(cursor_.x, cursor_.y + y));
+  for (int y = 0; y < board.height; ++y)
+    std::copy_n(&board.At(0, y), board.width, &page.At(cursor_.x, cursor_.y + y));
 
   const Cell cell{Vec2(cursor_ + kMargin), Vec2(size)};
   cursor_.x += board.width;

@@ -70,8 +70,10 @@ Material SceneryMaterial(App& app, Finish finish) {
               .blend = Blend::Additive,
               .decalLayer = 5};
     case Finish::Soil: return {.name = "Soil", .texture = Painted(app, "Grass", 256, Grass)};
-    case Finish::Field: return {.name = "Field", .texture = Painted(app, "Crops", 64, Crops), .decalLayer = 1};
-    case Finish::Paving: return {.name = "Paving", .texture = Painted(app, "Slabs", 128, Slabs), .decalLayer = 2};
+    case Finish::Field:
+      return {.name = "Field", .texture = Painted(app, "Crops", 64, Crops), .decalLayer = 1};
+    case Finish::Paving:
+      return {.name = "Paving", .texture = Painted(app, "Slabs", 128, Slabs), .decalLayer = 2};
     case Finish::Asphalt:
       return {.name = "Asphalt", .texture = Painted(app, "Tarmac", 256, Tarmac), .decalLayer = 3};
     case Finish::Marking:

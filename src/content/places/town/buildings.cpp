@@ -39,7 +39,8 @@ Color Pick(const std::array<uint32_t, N>& palette, Random& random) {
 
 Shape RoofSlope(Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, Vec3 bottomLeft) {
   constexpr float kFourTiles = 1.5f;
-  const Vec3 across = Normalize(bottomRight - bottomLeft), down = Normalize(ProjectOnPlane(bottomLeft - topLeft, across));
+  const Vec3 across = Normalize(bottomRight - bottomLeft),
+             down = Normalize(ProjectOnPlane(bottomLeft - topLeft, across));
   Shape slope = Quad(topLeft, topRight, bottomRight, bottomLeft);
   for (Vertex& vertex : slope.vertices) vertex.normal = Cross(across, down);
   return slope.ProjectUv(topLeft, across * kFourTiles, down * kFourTiles);
@@ -49,15 +50,20 @@ Shape RoofSlope(Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, Vec3 bottomLeft) 
 void AddAwning(Prefab& building, Vec3 back, Vec3 front, Color color) {
   constexpr int kStripes = 7;
   for (int i = 0; i < kStripes; ++i) {
-    const float left = Lerp(back.x, front.x, float(i) / kStripes), right = Lerp(back.x, front.x, float(i + 1) / kStripes);
-    Shape cloth = Quad({left, back.y, back.z}, {right, back.y, back.z}, {right, front.y, front.z}, {left, front.y, front.z});
-    building.Detail(i % 2 ? kPlaster : color, cloth.Add(Panel({left, front.y - 0.22f}, {right, front.y}, front.z)).TwoSided());
+    const float left = Lerp(back.x, front.x, float(i) / kStripes),
+                right = Lerp(back.x, front.x, float(i + 1) / kStripes);
+    Shape cloth = Quad({left, back.y, back.z}, {right, back.y, back.z}, {right, front.y, front.z},
+                       {left, front.y, front.z});
+    building.Detail(i % 2 ? kPlaster : color,
+                    cloth.Add(Panel({left, front.y - 0.22f}, {right, front.y}, front.z)).TwoSided());
   }
 }
 
 void AddPorch(Prefab& house, float x, float wall, Color roof, Color door) {
   AddRoof(house, {x - 2.1f, 2.6f, wall - 2.2f}, {x + 2.1f, 3.7f, wall + 1.6f}, 1.7f, roof);
-  house.Detail(kPlaster, Walls({x - 1.75f, 0, wall - 1.85f}, {x - 1.5f, 2.6f, wall - 1.6f}).RepeatAlong({3.25f, 0, 0}, 2));
+  house.Detail(
+      kPlaster,
+      Walls({x - 1.75f, 0, wall - 1.85f}, {x - 1.5f, 2.6f, wall - 1.6f}).RepeatAlong({3.25f, 0, 0}, 2));
   house.Plain(door, Panel({x - 0.55f, 0}, {x + 0.55f, 2.2f}, wall - 0.06f));
   house.Add(Finish::Paving, Color::Hex(0xD8C8B0), Patch({x - 1.8f, 0}, {x + 1.8f, wall}));
   house.Add(Finish::Glow, kLampPool.Shaded(1.2f), Panel({x - 2.2f, 0}, {x + 2.2f, 3.4f}, wall - 0.08f));
@@ -67,9 +73,12 @@ void AddPorch(Prefab& house, float x, float wall, Color roof, Color door) {
 // A low wall with piers and a rail, from one x to another.
 void AddFence(Prefab& house, float from, float to, Color color) {
   house.Add(Finish::Detail, Grounded(Cuboid({from, 0, 0.3f}, {to, 0.6f, 0.5f}), color, 0, 0.6f));
-  house.Detail(kPlaster, Cuboid({from - 0.15f, 0, 0.22f}, {from + 0.2f, 1.3f, 0.58f}).RepeatAlong({to - from - 0.05f, 0, 0}, 2));
+  house.Detail(
+      kPlaster,
+      Cuboid({from - 0.15f, 0, 0.22f}, {from + 0.2f, 1.3f, 0.58f}).RepeatAlong({to - from - 0.05f, 0, 0}, 2));
   Shape rails = Panel({from, 1.05f}, {to, 1.12f}, 0.4f);
-  rails.Add(Panel({from + 0.4f, 0.6f}, {from + 0.46f, 1.05f}, 0.4f).RepeatAlong({0.45f, 0, 0}, int((to - from - 0.2f) / 0.45f)));
+  rails.Add(Panel({from + 0.4f, 0.6f}, {from + 0.46f, 1.05f}, 0.4f)
+                .RepeatAlong({0.45f, 0, 0}, int((to - from - 0.2f) / 0.45f)));
   house.Detail(kIron, rails.TwoSided());
   house.Block({from, 0, 0.25f}, {to, 1.3f, 0.55f});
 }
@@ -77,20 +86,24 @@ void AddFence(Prefab& house, float from, float to, Color color) {
 void AddFlag(Prefab& house, Vec3 foot) {
   house.Detail(kPlaster, Strut(foot, foot + kUp * 5.0f, 0.035f, 3));
   const Shape half = Panel({0, 0}, {1.2f, 0.4f}, 0).Rotate(0, 55, -8).TwoSided();
-  house.Detail(Color::Hex(0xE8242C), half.Copy().Move(foot + kUp * 4.55f)).Detail(kWhite, half.Copy().Move(foot + kUp * 4.155f));
+  house.Detail(Color::Hex(0xE8242C), half.Copy().Move(foot + kUp * 4.55f))
+      .Detail(kWhite, half.Copy().Move(foot + kUp * 4.155f));
 }
 
 void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
   if (random.Chance(0.2f)) {
     shop.Plain(Lerp(color, kConcrete, 0.6f), Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f));
-    shop.Detail(color.Shaded(0.6f), Panel({-2.6f, 0.2f}, {2.6f, 0.24f}, wall - 0.06f).RepeatAlong({0, 0.3f, 0}, 9));
+    shop.Detail(color.Shaded(0.6f),
+                Panel({-2.6f, 0.2f}, {2.6f, 0.24f}, wall - 0.06f).RepeatAlong({0, 0.3f, 0}, 9));
     return;
   }
-  shop.Add(Finish::Window, Grounded(Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f), Color::Hex(kRoomLights[random.Int(0, 4)]), 0, 3, 0.7f));
+  shop.Add(Finish::Window, Grounded(Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f),
+                                    Color::Hex(kRoomLights[random.Int(0, 4)]), 0, 3, 0.7f));
   shop.Detail(kPlaster, Panel({-0.95f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
   for (int i = 0; i < 12; ++i) {
     const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(i / 2 % 2) * 0.7f, 0.75f + float(i / 4) * 0.55f};
-    shop.Detail(i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random), Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));
+    shop.Detail(i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random),
+                Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));
   }
   shop.Detail(color, Cuboid({0.95f, 0, wall - 0.5f}, {2.6f, 0.7f, wall}).Mirror());
   shop.Pool({0, 0, wall - 1.5f}, 5.5f, kLampPool);
@@ -112,28 +125,35 @@ void AddRoof(Prefab& building, Vec3 min, Vec3 max, float hip, Color color) {
 void AddWindow(Prefab& building, Vec2 min, Vec2 max, float z, Color light) {
   const float middle = (min.x + max.x) / 2;
   building.Add(Finish::Window, Grounded(Panel(min, max, z - 0.06f), light, min.y, max.y, 0.75f));
-  building.Detail(kPlaster, Panel(min - 0.1f, max + 0.1f, z - 0.03f).Add(Panel({middle - 0.04f, min.y}, {middle + 0.04f, max.y}, z - 0.08f)));
+  building.Detail(kPlaster, Panel(min - 0.1f, max + 0.1f, z - 0.03f)
+                                .Add(Panel({middle - 0.04f, min.y}, {middle + 0.04f, max.y}, z - 0.08f)));
 }
 
 Prefab House(Random& random) {
   const float half = random.Float(3.9f, 4.8f), front = random.Float(4, 5), back = front + 7.5f;
   const int floors = random.Chance(0.22f) ? 2 : 1;
-  const float eaves = 0.3f + 2.9f * float(floors), side = random.Chance(0.5f) ? 1 : -1, doorX = side * (half - 2);
+  const float eaves = 0.3f + 2.9f * float(floors), side = random.Chance(0.5f) ? 1 : -1,
+              doorX = side * (half - 2);
   const Color wall = Pick(kWallColors, random), roof = Pick(kRoofColors, random);
 
   Prefab house;
   house.Add(Finish::Plain, Grounded(Walls({-half, 0, front}, {half, eaves, back}), wall, 0, eaves, 0.9f));
-  house.Detail(wall.Shaded(0.62f), Walls({-half - 0.03f, 0, front - 0.03f}, {half + 0.03f, 0.6f, back + 0.03f}));
+  house.Detail(wall.Shaded(0.62f),
+               Walls({-half - 0.03f, 0, front - 0.03f}, {half + 0.03f, 0.6f, back + 0.03f}));
   house.Block({-half, 0, front}, {half, eaves + 1, back});
-  AddRoof(house, {-half - 0.8f, eaves, front - 0.8f}, {half + 0.8f, eaves + random.Float(2.3f, 3), back + 0.8f}, random.Float(1.5f, 3.6f), roof);
+  AddRoof(house, {-half - 0.8f, eaves, front - 0.8f},
+          {half + 0.8f, eaves + random.Float(2.3f, 3), back + 0.8f}, random.Float(1.5f, 3.6f), roof);
   AddPorch(house, doorX, front, roof, kTimber);
   for (int floor = 0; floor < floors; ++floor) {
     const float sill = 1.05f + 3 * float(floor);
     Prefab window;
     AddWindow(window, {-0.65f, sill}, {0.65f, sill + 1.3f}, 0, Pick(kRoomLights, random));
-    house.Add(window, {-side * (half - 1.3f), 0, front}).Add(window, {-side * (half - 3.1f), 0, front}).Add(window, {0, 0, back}, 180);
+    house.Add(window, {-side * (half - 1.3f), 0, front})
+        .Add(window, {-side * (half - 3.1f), 0, front})
+        .Add(window, {0, 0, back}, 180);
     if (floor > 0) house.Add(window, {doorX, 0, front});
-    for (const float z : {front + 2, back - 2}) house.Add(window, {-half, 0, z}, 90).Add(window, {half, 0, z}, -90);
+    for (const float z : {front + 2, back - 2})
+      house.Add(window, {-half, 0, z}, 90).Add(window, {half, 0, z}, -90);
   }
   if (random.Chance(0.75f)) {
     AddFence(house, -5.7f, doorX - 1.5f, wall);
@@ -156,9 +176,11 @@ Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
   shop.Add(Finish::Paving, kConcrete, Patch({-kHalf, 0}, {kHalf, kFront}));
   shop.Detail(kPlaster, Walls({kHalf - 0.3f, 0, kFront - 0.25f}, {kHalf - 0.01f, top, kFront}).Mirror());
   if (random.Chance(0.55f)) {
-    AddRoof(shop, {-kHalf - 0.2f, top, kFront - 0.9f}, {kHalf + 0.2f, top + 2.3f, kBack + 0.5f}, 0.8f, Pick(kRoofColors, random));
+    AddRoof(shop, {-kHalf - 0.2f, top, kFront - 0.9f}, {kHalf + 0.2f, top + 2.3f, kBack + 0.5f}, 0.8f,
+            Pick(kRoofColors, random));
   } else {
-    shop.Plain(bold, Cuboid({-kHalf - 0.05f, top - 0.1f, kFront - 0.4f}, {kHalf + 0.05f, top + 0.4f, kBack + 0.1f}));
+    shop.Plain(
+        bold, Cuboid({-kHalf - 0.05f, top - 0.1f, kFront - 0.4f}, {kHalf + 0.05f, top + 0.4f, kBack + 0.1f}));
     shop.Plain(Color::Hex(0xF08A1C), Cylinder(0.6f, 1.4f, 7).Move({1.5f, top + 1.1f, kFront + 2}));
   }
   for (int floor = 1; floor < floors; ++floor) {
@@ -168,17 +190,23 @@ Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
     shop.Detail(kPlaster, Cuboid({-2.7f, sill + 1.7f, kFront - 0.5f}, {2.7f, sill + 1.8f, kFront}));
     Prefab window;
     AddWindow(window, {-0.6f, sill}, {0.6f, sill + 1.3f}, 0, light);
-    for (const float z : {kFront + 2.5f, kBack - 2.5f}) shop.Add(window, {-kHalf, 0, z}, 90).Add(window, {kHalf, 0, z}, -90);
+    for (const float z : {kFront + 2.5f, kBack - 2.5f})
+      shop.Add(window, {-kHalf, 0, z}, 90).Add(window, {kHalf, 0, z}, -90);
   }
   AddShopFront(shop, random, kFront, bold);
   AddAwning(shop, {-2.7f, 3.3f, kFront}, {2.7f, 2.7f, 0.2f}, bold);
 
   const bool pale = trade % 3 == 1;
-  const SignDesign design{kShops[trade].name, kShops[trade].line, pale ? Color::Hex(0xFFF2C4) : bold, pale ? bold : kWhite};
+  const SignDesign design{kShops[trade].name, kShops[trade].line, pale ? Color::Hex(0xFFF2C4) : bold,
+                          pale ? bold : kWhite};
   shop.Add(Finish::Sign, signs.Board(design, {5.3f, 1.25f}, 88).Move({0, 4, kFront - 0.3f}));
   // Riders see along the street, so half the shops also hang a sign across the pavement.
   if (number % 2 == 0) {
-    shop.Add(Finish::Sign, signs.Board(design, {2.6f, 0.75f}).Move({0, 0, -0.02f}).RepeatAround(kUp, 2).Rotate(0, 90, 0).Move({2.85f, 5.2f, 0.45f}));
+    shop.Add(Finish::Sign, signs.Board(design, {2.6f, 0.75f})
+                               .Move({0, 0, -0.02f})
+                               .RepeatAround(kUp, 2)
+                               .Rotate(0, 90, 0)
+                               .Move({2.85f, 5.2f, 0.45f}));
   }
   return shop;
 }
@@ -192,15 +220,20 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   stall.Detail(kPlaster, Cuboid({-1.7f, 1.65f, 1}, {-0.4f, 1.72f, 1.9f}));
   stall.Detail(kConcrete, Cylinder(0.22f, 0.4f, 7).Move({-0.2f, 1.3f, 1.45f}));
   stall.Detail(kIron, Rod({-0.8f, 0.36f, 0.92f}, {-0.8f, 0.36f, 1.98f}, 0.36f, 10));
-  stall.Detail(kTimber, Cuboid({0.6f, 0.7f, 1.2f}, {2, 0.77f, 2.8f}).Add(Walls({1.2f, 0, 1.5f}, {1.4f, 0.7f, 2.5f})));
-  stall.Detail(Color::Hex(0xE8343C), Cone(0.2f, 0.16f, 0.45f, 5).Move({0.9f, 0.22f, 0.8f}).RepeatAlong({0.8f, 0, 0}, 2));
-  stall.Detail(kIron, Strut({2.15f, 0, 0.4f}, {2.15f, 2.4f, 0.4f}, 0.04f, 3).RepeatAlong({0, 0, 3}, 2).Mirror());
+  stall.Detail(kTimber,
+               Cuboid({0.6f, 0.7f, 1.2f}, {2, 0.77f, 2.8f}).Add(Walls({1.2f, 0, 1.5f}, {1.4f, 0.7f, 2.5f})));
+  stall.Detail(Color::Hex(0xE8343C),
+               Cone(0.2f, 0.16f, 0.45f, 5).Move({0.9f, 0.22f, 0.8f}).RepeatAlong({0.8f, 0, 0}, 2));
+  stall.Detail(kIron,
+               Strut({2.15f, 0, 0.4f}, {2.15f, 2.4f, 0.4f}, 0.04f, 3).RepeatAlong({0, 0, 3}, 2).Mirror());
   Prefab slope;
   AddAwning(slope, {-2.3f, 3.1f, 0}, {2.3f, 2.4f, -1.7f}, color);
   stall.Add(slope, {0, 0, 1.9f}).Add(slope, {0, 0, 1.9f}, 180);
-  const Shape banner = signs.Board({kDishes[dish], "", Color::Hex(0xFFE45C), Color::Hex(0xC41E24)}, {2.9f, 0.65f});
+  const Shape banner =
+      signs.Board({kDishes[dish], "", Color::Hex(0xFFE45C), Color::Hex(0xC41E24)}, {2.9f, 0.65f});
   stall.Add(Finish::Sign, banner.Copy().Move({0, 2.75f, 0.18f}));
-  stall.Add(Finish::Sign, banner.Copy().Move({0, 0, -2.2f}).RepeatAround(kUp, 2).Rotate(0, 90, 0).Move({0, 2.1f, 1.9f}));
+  stall.Add(Finish::Sign,
+            banner.Copy().Move({0, 0, -2.2f}).RepeatAround(kUp, 2).Rotate(0, 90, 0).Move({0, 2.1f, 1.9f}));
   return stall.Pool({0, 0, 1}, 5, kLampPool.Shaded(1.2f));
 }
 

@@ -14,8 +14,10 @@ void SowPaddy(Site& site, Vec3 corner, const Prefab& hut) {
   const float ripeness = Noise(Vec2(corner.x, corner.z) / 90.0f) * 0.6f + site.random.Float(0, 0.39f);
   const Color crop = Color::Hex(kCrops[size_t(ripeness * kCrops.size())]);
   site.scenery.Add(Finish::Field, crop, Patch(Vec2(kDyke), kPlot - kDyke).Move(corner));
-  if (site.random.Chance(0.025f)) site.scenery.Place(hut, {corner});
-  else if (site.random.Chance(0.07f)) site.flora.Plant(Flora::Species::Palm, corner);
+  if (site.random.Chance(0.025f))
+    site.scenery.Place(hut, {corner});
+  else if (site.random.Chance(0.07f))
+    site.flora.Plant(Flora::Species::Palm, corner);
 }
 
 void PlantGrove(Site& site, Vec3 corner, int trees) {
@@ -23,7 +25,8 @@ void PlantGrove(Site& site, Vec3 corner, int trees) {
   for (int i = 0; i < trees; ++i) {
     const Vec3 position = corner + Vec3(random.Float(0, kPlot.x), 0, random.Float(0, kPlot.y));
     if (!site.land.TryClaim(position, 3.5f)) continue;
-    site.flora.Plant(random.Chance(0.45f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position, 1.25f);
+    site.flora.Plant(random.Chance(0.45f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position,
+                     1.25f);
   }
 }
 

@@ -20,8 +20,11 @@ void LaySquare(Site& site) {
   constexpr float kWallZ = 78, kWidth = 18, kLength = 38;
   Prefab square;
   square.Add(Finish::Paving, Color::Hex(0xD2BFA0), Patch({-kWidth / 2, -kLength}, {kWidth / 2, 0}));
-  square.Add(Finish::Plain, Grounded(Cuboid({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2}), Color::Hex(0xC8603A), 0, 3));
-  square.Block({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2}).Pool({0, 0, -8}, 12, kLampPool).Pool({0, 0, -26}, 12, kLampPool);
+  square.Add(Finish::Plain,
+             Grounded(Cuboid({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2}), Color::Hex(0xC8603A), 0, 3));
+  square.Block({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2})
+      .Pool({0, 0, -8}, 12, kLampPool)
+      .Pool({0, 0, -26}, 12, kLampPool);
   const SignDesign mural{"AWAS TEMBOK!", "", Color::Hex(0xF5C22B), kIron};
   square.Add(Finish::Sign, site.scenery.signs.Board(mural, {12, 2}, 96).Move({0, 2, -0.06f}));
   const Pose wall{{kFrontage + kWidth / 2, 0, kWallZ}};
@@ -48,7 +51,8 @@ void BuildRamp(Site& site) {
     const Shape deck = Quad(edge(i + 1, -kHalfWidth), far, near, edge(i, -kHalfWidth));
     const auto skirt = [](Vec3 top) { return Vec3(top.x + top.y, 0, top.z); };
     const Shape sides = Quad(near, far, skirt(far), skirt(near)).Mirror();
-    ramp.Add(Finish::Sign, site.scenery.signs.Lit(deck, i % 2 ? kIron : Color::Hex(0xF5B81F))).Plain(kConcrete, sides);
+    ramp.Add(Finish::Sign, site.scenery.signs.Lit(deck, i % 2 ? kIron : Color::Hex(0xF5B81F)))
+        .Plain(kConcrete, sides);
     floor.Add(deck).Add(sides);
   }
   ramp.Add(Finish::Paving, kConcrete, Patch({-6, -kRunUp}, {6, kLanding}));
@@ -76,7 +80,8 @@ void PlaceLandmarks(Site& site) {
   layout.propsSpot = Within(park, {{5, 0, 8}});
   Erect(site, Mosque(signs), 1, 124);
   Erect(site, PetrolStation(signs), -1, 205);
-  layout.ghostSpot = Within(Erect(site, Graveyard(signs), -1, 400), Facing(kBanyanFoot - kForward * 5.0f, 180));
+  layout.ghostSpot =
+      Within(Erect(site, Graveyard(signs), -1, 400), Facing(kBanyanFoot - kForward * 5.0f, 180));
   LaySquare(site);
   BuildRamp(site);
 
@@ -85,11 +90,15 @@ void PlaceLandmarks(Site& site) {
     site.land.Claim({{{0, 0, z}}, {-13, -2}, {13, 2}});
   }
   const Prefab bunting = Bunting(signs);
-  for (const float z : {-100.0f, -60.0f, 3.0f, 238.0f, 295.0f, 815.0f}) site.scenery.Place(bunting, {{0, 0, z}});
+  for (const float z : {-100.0f, -60.0f, 3.0f, 238.0f, 295.0f, 815.0f})
+    site.scenery.Place(bunting, {{0, 0, z}});
 
-  layout.destinations = {{"Masjid", {0, 0, 124}},          {"SPBU", {0, 0, 205}},
-                         {"Jembatan", {0, 0, RiverLine(0)}}, {"Sawah", {250, 0, 780}},
-                         {"Kampung Timur", {1200, 0, 420}},  {"Pasar", {120, 0, 90}}};
+  layout.destinations = {{"Masjid", {0, 0, 124}},
+                         {"SPBU", {0, 0, 205}},
+                         {"Jembatan", {0, 0, RiverLine(0)}},
+                         {"Sawah", {250, 0, 780}},
+                         {"Kampung Timur", {1200, 0, 420}},
+                         {"Pasar", {120, 0, 90}}};
 }
 
 }  // namespace palun::town

@@ -20,15 +20,17 @@ Path OnGround(const Path2& corners) {
 
 void PlanRoads(TownLayout& layout) {
   // The long straight runs up x = 0, from z = -300 to z = 900.
-  Path ring = RoundCorners(OnGround({{0, -600}, {0, 1200}, {750, 1200}, {1200, 950}, {1200, 100}, {860, -170}, {680, -600}}),
-                           300, 40, Ends::Closed);
+  Path ring = RoundCorners(
+      OnGround({{0, -600}, {0, 1200}, {750, 1200}, {1200, 950}, {1200, 100}, {860, -170}, {680, -600}}), 300,
+      40, Ends::Closed);
   std::ranges::rotate(ring, std::ranges::find_if(ring, [](Vec3 p) { return p.x < 0.01f && p.z < 0; }));
   ring.push_back(ring.front());
   layout.ring = {Resampled(ring, kPointSpacing), kRingWidth};
   layout.ring.centreLine.pop_back();
 
   const auto street = [&](float bend, const Path2& corners) {
-    layout.streets.push_back({Resampled(RoundCorners(OnGround(corners), bend, 12), kPointSpacing), kStreetWidth});
+    layout.streets.push_back(
+        {Resampled(RoundCorners(OnGround(corners), bend, 12), kPointSpacing), kStreetWidth});
   };
   street(45, {{0, -150}, {-170, -150}, {-170, 270}, {0, 270}});
   street(45, {{0, -150}, {190, -150}, {190, 270}, {0, 270}});
@@ -56,13 +58,15 @@ void LayVerges(Site& site, const Course& road, float from, float to) {
   const float edge = road.halfWidth;
   const bool paved = IsBuiltUp(road.At(from).position);
   const float outer = edge + (paved ? kPavementWidth : 1.4f);
-  site.scenery.Add(paved ? Finish::Paving : Finish::Field, Color::Hex(paved ? 0xCDB49C : 0xC4A878), road.Strip(from, to, -outer, outer));
+  site.scenery.Add(paved ? Finish::Paving : Finish::Field, Color::Hex(paved ? 0xCDB49C : 0xC4A878),
+                   road.Strip(from, to, -outer, outer));
   if (!paved || !road.isRing || site.IsAtJunction(road, road.At((from + to) / 2).position, 4)) return;
   constexpr int kStones = 6;
   for (int i = 0; i < kStones; ++i) {
     for (const float left : {-edge - 0.3f, edge}) {
       site.scenery.Add(Finish::Marking, i % 2 ? kWhitePaint : Color::Hex(0x34353A),
-                       road.Strip(Lerp(from, to, float(i) / kStones), Lerp(from, to, float(i + 1) / kStones), left, left + 0.3f));
+                       road.Strip(Lerp(from, to, float(i) / kStones), Lerp(from, to, float(i + 1) / kStones),
+                                  left, left + 0.3f));
     }
   }
 }
@@ -70,11 +74,13 @@ void LayVerges(Site& site, const Course& road, float from, float to) {
 void Pave(Site& site, const Course& road) {
   const int pieces = int(std::ceil(road.Length() / kPointSpacing));
   for (int i = 0; i < pieces; ++i) {
-    const float from = road.Length() * float(i) / float(pieces), to = road.Length() * float(i + 1) / float(pieces);
+    const float from = road.Length() * float(i) / float(pieces),
+                to = road.Length() * float(i + 1) / float(pieces);
     site.scenery.Add(Finish::Asphalt, kAsphalt, road.Strip(from, to, -road.halfWidth, road.halfWidth));
     PaintLines(site, road, from, to);
     const Pose pose = road.At(from);
-    if (std::abs(pose.position.z - RiverLine(pose.position.x)) > kRiverHalfWidth - 4) LayVerges(site, road, from, to);
+    if (std::abs(pose.position.z - RiverLine(pose.position.x)) > kRiverHalfWidth - 4)
+      LayVerges(site, road, from, to);
     site.land.Claim({pose, {-road.halfWidth, -1}, {road.halfWidth, kPointSpacing + 1}});
   }
 }
@@ -95,14 +101,19 @@ void BuildBridge(Site& site, float x) {
   }
   Prefab bridge;
   bridge.Plain(kSteel, steel.Mirror());
-  bridge.Plain(Color::Hex(0xDDD8CC), Cuboid({kSide - 0.3f, -1, -kHalfSpan}, {kSide + 0.3f, 0.6f, kHalfSpan}).Mirror());
+  bridge.Plain(Color::Hex(0xDDD8CC),
+               Cuboid({kSide - 0.3f, -1, -kHalfSpan}, {kSide + 0.3f, 0.6f, kHalfSpan}).Mirror());
   bridge.Add(Finish::Paving, Color::Hex(0xCDB49C), Patch({-kSide, -kHalfSpan}, {kSide, kHalfSpan}));
   for (int i = 1; i < kBays; ++i) {
-    bridge.Add(Finish::Sign, site.scenery.signs.Lit(Box(Vec3(0.3f)).Move(arch(i) - kRight * 0.45f).Mirror(), Color::Hex(0xFFE2A0)));
+    bridge.Add(Finish::Sign, site.scenery.signs.Lit(Box(Vec3(0.3f)).Move(arch(i) - kRight * 0.45f).Mirror(),
+                                                    Color::Hex(0xFFE2A0)));
   }
-  for (const float side : {-kSide, kSide}) bridge.Block({side - 0.3f, -1, -kHalfSpan}, {side + 0.3f, 1.4f, kHalfSpan});
+  for (const float side : {-kSide, kSide})
+    bridge.Block({side - 0.3f, -1, -kHalfSpan}, {side + 0.3f, 1.4f, kHalfSpan});
   const Vec3 middle{x, 0, RiverLine(x)};
-  site.scenery.Place(bridge.Pool({0, 0, -10}, 13, Color::Hex(0x9A7C48)).Pool({0, 0, 10}, 13, Color::Hex(0x9A7C48)), {middle});
+  site.scenery.Place(
+      bridge.Pool({0, 0, -10}, 13, Color::Hex(0x9A7C48)).Pool({0, 0, 10}, 13, Color::Hex(0x9A7C48)),
+      {middle});
   site.scenery.AddFloor(Patch({-kSide, -kHalfSpan}, {kSide, kHalfSpan}).Move(middle));
 }
 

@@ -27,7 +27,8 @@ struct Stock {
 Prefab StreetLamp(const SignAtlas& signs, float reach) {
   const Vec3 head{0, 8.2f, -reach};
   Prefab lamp;
-  lamp.Plain(Color::Hex(0x9AA3AB), Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
+  lamp.Plain(Color::Hex(0x9AA3AB),
+             Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
   lamp.Detail(kIron, Strut(kZero, kUp, 0.16f, 5).Add(Box({0.5f, 0.12f, 1.1f}).Move(head + kUp * 0.06f)));
   lamp.Add(Finish::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
   lamp.Add(Finish::Glow, Color::Hex(0xD8A858), Quad(Vec2(3.2f)).RepeatAround(kUp, 4).Move(head - kUp * 0.1f));
@@ -57,7 +58,8 @@ void StringWires(Site& site, const Pose& from, const Pose& to) {
   for (const Vec3& hook : {Vec3(0, 8.7f, -0.8f), Vec3(0, 8.7f, 0.8f), Vec3(0, 7.3f, 0)}) {
     const auto at = [&](int i) {
       const float t = float(i) / kPieces;
-      return Lerp(Within(from, {hook}).position, Within(to, {hook}).position, t) - kUp * (4 * kSag * t * (1 - t));
+      return Lerp(Within(from, {hook}).position, Within(to, {hook}).position, t) -
+             kUp * (4 * kSag * t * (1 - t));
     };
     for (int i = 0; i < kPieces; ++i) wires.Add(Strut(at(i), at(i + 1), 0.025f, 3));
   }
@@ -67,7 +69,8 @@ void StringWires(Site& site, const Pose& from, const Pose& to) {
 void RaisePoles(Site& site, const Course& road) {
   constexpr float kSpan = 44;
   Prefab pole;
-  pole.Plain(Color::Hex(0xB4AFA4), Strut(kZero, {0, 9, 0}, 0.15f)).Block({-0.15f, 0, -0.15f}, {0.15f, 9, 0.15f});
+  pole.Plain(Color::Hex(0xB4AFA4), Strut(kZero, {0, 9, 0}, 0.15f))
+      .Block({-0.15f, 0, -0.15f}, {0.15f, 9, 0.15f});
   pole.Detail(kIron, Strut({0, 8.6f, -1}, {0, 8.6f, 1}, 0.07f));
   std::optional<Pose> last;
   for (float distance = 3; distance < road.Length(); distance += kSpan) {
@@ -89,8 +92,11 @@ bool Build(Site& site, const Prefab& building, const Pose& pose, Vec2 size) {
 
 void PlantGarden(Site& site, const Pose& lot) {
   Random& random = site.random;
-  const auto plant = [&](Species species, Vec3 at, float scale) { site.flora.Plant(species, Within(lot, {at}).position, scale); };
-  if (random.Chance(0.7f)) plant(random.Chance(0.6f) ? Species::Palm : Species::ShadeTree, {5.8f, 0, 1.8f}, 0.85f);
+  const auto plant = [&](Species species, Vec3 at, float scale) {
+    site.flora.Plant(species, Within(lot, {at}).position, scale);
+  };
+  if (random.Chance(0.7f))
+    plant(random.Chance(0.6f) ? Species::Palm : Species::ShadeTree, {5.8f, 0, 1.8f}, 0.85f);
   plant(random.Chance(0.4f) ? Species::Banana : Species::Bush, {-5, 0, 2}, 0.9f);
 }
 
@@ -103,7 +109,9 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
   if (site.random.Chance(isHighStreet ? 0.36f : 0.04f)) {
     const int units = site.random.Int(2, 5);
     int built = 0;
-    while (built < units && Build(site, stock.Next(stock.shops), lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot)) ++built;
+    while (built < units &&
+           Build(site, stock.Next(stock.shops), lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
+      ++built;
     return float(built) * kShophouseLot.x + 1;
   }
   if (site.random.Chance(isHighStreet ? 0.3f : 0.1f)) {
@@ -118,16 +126,18 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
 }
 
 void RaiseHoardings(Site& site, const Course& ring) {
-  const std::array<SignDesign, 4> adverts{{{"PAKAI HELM!", "KELUARGA MENUNGGU DI RUMAH", Color::Hex(0x1767C0), kWhite},
-                                           {"KOPI GUNUNG", "PAHITNYA PAS, MANISNYA KAMU", Color::Hex(0x5A3018), kLamplight},
-                                           {"OLI PRIMA", "MESIN AWET, TARIKAN ENTENG", Color::Hex(0xD62B2B), kWhite},
-                                           {"WISATA PALUN", "SAWAH • SUNGAI • GUNUNG", Color::Hex(0x14894E), kWhite}}};
+  const std::array<SignDesign, 4> adverts{
+      {{"PAKAI HELM!", "KELUARGA MENUNGGU DI RUMAH", Color::Hex(0x1767C0), kWhite},
+       {"KOPI GUNUNG", "PAHITNYA PAS, MANISNYA KAMU", Color::Hex(0x5A3018), kLamplight},
+       {"OLI PRIMA", "MESIN AWET, TARIKAN ENTENG", Color::Hex(0xD62B2B), kWhite},
+       {"WISATA PALUN", "SAWAH • SUNGAI • GUNUNG", Color::Hex(0x14894E), kWhite}}};
   size_t count = 0;
   for (float distance = 90; distance < ring.Length(); distance += 170) {
     const Pose pose = ring.At(distance, (count % 2 ? 1 : -1) * (ring.halfWidth + 9));
     if (IsBuiltUp(pose.position) || !site.land.TryClaim({pose, {-5, -6}, {5, 2}})) continue;
     Prefab hoarding;
-    hoarding.Plain(kIron, Cuboid({-5.15f, 4.35f, -0.1f}, {5.15f, 8.65f, 0.1f}).Add(Strut(kZero, {0, 4.4f, 0}, 0.35f)));
+    hoarding.Plain(
+        kIron, Cuboid({-5.15f, 4.35f, -0.1f}, {5.15f, 8.65f, 0.1f}).Add(Strut(kZero, {0, 4.4f, 0}, 0.35f)));
     const Shape face = site.scenery.signs.Board(adverts[count++ % adverts.size()], {10, 4}, 144);
     hoarding.Add(Finish::Sign, face.Copy().Move({0, 6.5f, -0.2f}).RepeatAround(kUp, 2));
     site.scenery.Place(hoarding.Block({-0.3f, 0, -0.3f}, {0.3f, 5, 0.3f}), pose);
@@ -138,15 +148,18 @@ void RaiseHoardings(Site& site, const Course& ring) {
 void PlantAvenue(Site& site, const Course& road, float side) {
   Prefab post;
   post.Detail(kPlaster, Walls({-0.08f, 0, -0.08f}, {0.08f, 0.7f, 0.08f}));
-  post.Add(Finish::Sign, site.scenery.signs.Lit(Walls({-0.08f, 0.7f, -0.08f}, {0.08f, 0.9f, 0.08f}), Color::Hex(0xF03A2A)));
+  post.Add(Finish::Sign,
+           site.scenery.signs.Lit(Walls({-0.08f, 0.7f, -0.08f}, {0.08f, 0.9f, 0.08f}), Color::Hex(0xF03A2A)));
   Random& random = site.random;
   for (float distance = 0; distance < road.Length(); distance += 13) {
     if (IsBuiltUp(road.At(distance).position)) continue;
-    if (const auto spot = FurnitureSpot(site, road, distance, side); spot && road.isRing) site.scenery.Place(post, *spot);
+    if (const auto spot = FurnitureSpot(site, road, distance, side); spot && road.isRing)
+      site.scenery.Place(post, *spot);
     const Vec3 position = road.Beside(distance + random.Float(0, 6), side, random.Float(4.5f, 7)).position;
     if (!site.land.TryClaim(position, 0.5f)) continue;
     const bool palms = Noise({distance / 160, side * 5}) < 0.6f;
-    const Species tree = palms ? Species::Palm : Species::ShadeTree, shrub = palms ? Species::Banana : Species::Bush;
+    const Species tree = palms ? Species::Palm : Species::ShadeTree,
+                  shrub = palms ? Species::Banana : Species::Bush;
     site.flora.Plant(random.Chance(0.62f) ? tree : shrub, position);
   }
 }
@@ -162,7 +175,8 @@ void LineRoads(Site& site) {
   RaiseHoardings(site, site.roads.front());
   for (const Course& road : site.roads) {
     for (const float side : {-1.0f, 1.0f}) {
-      for (float distance = 0; distance < road.Length() - kHouseLot.x;) distance += BuildFrontage(site, stock, road, distance, side);
+      for (float distance = 0; distance < road.Length() - kHouseLot.x;)
+        distance += BuildFrontage(site, stock, road, distance, side);
       PlantAvenue(site, road, side);
     }
   }

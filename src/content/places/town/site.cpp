@@ -14,7 +14,8 @@ size_t CellAt(Vec3 point) {
   return size_t(cell.y) * kColumns + size_t(cell.x);
 }
 
-// Visits a lot's cells while `visit` returns true. Samples are closer than cells, to miss none of a turned lot.
+// Visits a lot's cells while `visit` returns true. Samples are closer than cells, to miss none of a turned
+// lot.
 template <class Visit>
 bool AllCells(const Lot& lot, Visit visit) {
   const Vec2 size = lot.max - lot.min;
@@ -63,7 +64,10 @@ Path Resampled(const Path& line, float spacing) {
 }
 
 Course::Course(const TownRoad& road, Ends ends)
-    : halfWidth(road.width / 2), isRing(ends == Ends::Closed), points_(road.centreLine), spacing_(Distance(points_[0], points_[1])) {
+    : halfWidth(road.width / 2),
+      isRing(ends == Ends::Closed),
+      points_(road.centreLine),
+      spacing_(Distance(points_[0], points_[1])) {
   if (isRing) points_.push_back(points_.front());
 }
 
@@ -83,14 +87,16 @@ Pose Course::Beside(float distance, float side, float setback) const {
 }
 
 Shape Course::Strip(float from, float to, float left, float right) const {
-  return Quad(At(to, left).position, At(to, right).position, At(from, right).position, At(from, left).position);
+  return Quad(At(to, left).position, At(to, right).position, At(from, right).position,
+              At(from, left).position);
 }
 
 float Course::DistanceTo(Vec3 point) const {
   float nearest = 1e9f;
   for (size_t i = 1; i < points_.size(); ++i) {
     const Vec3 piece = points_[i] - points_[i - 1], relative = point - points_[i - 1];
-    const float distance = palun::Length(relative - piece * Clamp01(Dot(relative, piece) / LengthSquared(piece)));
+    const float distance =
+        palun::Length(relative - piece * Clamp01(Dot(relative, piece) / LengthSquared(piece)));
     nearest = std::min(nearest, distance);
     // The line cannot come nearer faster than it runs.
     i += size_t(std::max((distance - nearest) / spacing_ - 1, 0.0f));
@@ -117,7 +123,8 @@ bool IsBuiltUp(Vec3 point) {
                                                            {{1200, 0, 380}, 110},
                                                            {{340, 0, -600}, 120},
                                                            {{700, 0, 290}, 70}}};
-  return std::ranges::any_of(kSettlements, [&](const Settlement& s) { return Distance(point, s.centre) < s.radius; });
+  return std::ranges::any_of(kSettlements,
+                             [&](const Settlement& s) { return Distance(point, s.centre) < s.radius; });
 }
 
 }  // namespace palun::town

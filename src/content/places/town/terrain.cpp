@@ -15,16 +15,19 @@ Path GroundColumn(float x) {
   const float river = RiverLine(x), north = river + kRiverHalfWidth, south = river - kRiverHalfWidth;
   constexpr int kNorthRows = 28, kSouthRows = 40;
   Path column;
-  for (int i = 0; i <= kNorthRows; ++i) column.push_back({x, 0, Lerp(kMapMax.y + kApron, north, float(i) / kNorthRows)});
+  for (int i = 0; i <= kNorthRows; ++i)
+    column.push_back({x, 0, Lerp(kMapMax.y + kApron, north, float(i) / kNorthRows)});
   column.push_back({x, -kRiverDepth, river + kBedHalfWidth});
   column.push_back({x, -kRiverDepth, river - kBedHalfWidth});
-  for (int i = 0; i <= kSouthRows; ++i) column.push_back({x, 0, Lerp(south, kMapMin.y - kApron, float(i) / kSouthRows)});
+  for (int i = 0; i <= kSouthRows; ++i)
+    column.push_back({x, 0, Lerp(south, kMapMin.y - kApron, float(i) / kSouthRows)});
   return column;
 }
 
 Color GroundColor(const Vertex& vertex) {
   if (vertex.position.y < 0) return Color::Hex(0xA8946A);
-  return Lerp(Color::Hex(0x6AA644), Color::Hex(0x93B850), Noise(Vec2(vertex.position.x, vertex.position.z) / 70.0f));
+  return Lerp(Color::Hex(0x6AA644), Color::Hex(0x93B850),
+              Noise(Vec2(vertex.position.x, vertex.position.z) / 70.0f));
 }
 
 void LayGround(Site& site) {
@@ -38,20 +41,25 @@ void LayGround(Site& site) {
     }
   }
   site.scenery.AddFloor(floor);
-  for (float x = kMapMin.x; x < kMapMax.x; x += 4) site.land.Claim({{{x, 0, RiverLine(x)}}, {0, -kRiverHalfWidth}, {4, kRiverHalfWidth}});
+  for (float x = kMapMin.x; x < kMapMax.x; x += 4)
+    site.land.Claim({{{x, 0, RiverLine(x)}}, {0, -kRiverHalfWidth}, {4, kRiverHalfWidth}});
 }
 
 // A stone wall with woods and hills behind it; `middle` faces out of the map.
 void CloseSide(Site& site, const Pose& middle, float halfLength) {
   // Far thicker than the 9 m that a bike covers in a step, and higher than any jump.
   constexpr float kThickness = 100, kHeight = 3000;
-  site.scenery.Place(Prefab().Block({-halfLength - kThickness, -50, 0}, {halfLength + kThickness, kHeight, kThickness}), middle);
+  site.scenery.Place(
+      Prefab().Block({-halfLength - kThickness, -50, 0}, {halfLength + kThickness, kHeight, kThickness}),
+      middle);
 
   Prefab wall;
   wall.Add(Finish::Plain, Grounded(Panel({0, -1}, {kStep, 2.2f}, 0), Color::Hex(0xB5AC9A), 0, 2));
   wall.Plain(Color::Hex(0xA9553A), Panel({0, 2.2f}, {kStep, 2.5f}, 0));
-  wall.Detail(Color::Hex(0x8F8878), Cuboid({0, -1, -0.1f}, {0.6f, 2.8f, 0.5f}).RepeatAlong({kStep / 4, 0, 0}, 4));
-  for (float x = -halfLength; x < halfLength; x += kStep) site.scenery.Place(wall, Within(middle, {{x, 0, 0}}));
+  wall.Detail(Color::Hex(0x8F8878),
+              Cuboid({0, -1, -0.1f}, {0.6f, 2.8f, 0.5f}).RepeatAlong({kStep / 4, 0, 0}, 4));
+  for (float x = -halfLength; x < halfLength; x += kStep)
+    site.scenery.Place(wall, Within(middle, {{x, 0, 0}}));
 
   Random& random = site.random;
   for (float x = -halfLength; x < halfLength; x += 16) {

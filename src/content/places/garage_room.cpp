@@ -38,20 +38,20 @@ Prefab BareWall(SignAtlas& signs) {
         });
   };
   Prefab wall;
-  wall.Add(Finish::Plain, band(0, 0.8f, Color::Hex(0x353B48)));
-  wall.Add(Finish::Plain, band(0.8f, 0.92f, kAccent));
-  wall.Add(Finish::Plain, band(0.92f, kCeiling, Color::Hex(0x7C93A8)));
+  wall.Add(Fabric::Plain, band(0, 0.8f, Color::Hex(0x353B48)));
+  wall.Add(Fabric::Plain, band(0.8f, 0.92f, kAccent));
+  wall.Add(Fabric::Plain, band(0.92f, kCeiling, Color::Hex(0x7C93A8)));
   wall.Plain(kCharcoal, Cuboid({-kHalfSide, 0, -0.3f}, {-kHalfSide + 0.3f, kCeiling, 0}));
   wall.Plain(kCharcoal, Cuboid({-kHalfSide, 3.3f, -0.2f}, {kHalfSide, 3.5f, 0}));
   wall.Add(
-      Finish::Sign,
+      Fabric::Sign,
       signs.Lit(Cuboid({-4.7f, 3.24f, -0.16f}, {-3.3f, 3.3f, -0.08f}), kTubeLight).RepeatAlong({4, 0, 0}, 3));
   return wall;
 }
 
 void Hang(Prefab& wall, SignAtlas& signs, const SignDesign& design, Vec2 centre, Vec2 size, int pixels = 96) {
   wall.Plain(kCharcoal, Box({size + 0.08f, 0.06f}).Move({centre, -0.03f}));
-  wall.Add(Finish::Sign, signs.Board(design, size, pixels).Move({centre, -0.07f}));
+  wall.Add(Fabric::Sign, signs.Board(design, size, pixels).Move({centre, -0.07f}));
 }
 
 Prefab ToolWall(SignAtlas& signs) {
@@ -69,7 +69,7 @@ Prefab ShutterWall(SignAtlas& signs) {
   Prefab wall = BareWall(signs);
   const Shape slat =
       Grounded(Cuboid({-2.4f, 0, -0.08f}, {2.4f, 0.14f, 0}), Color::Hex(0xAEB6C0), 0, 0.14f, 0.62f);
-  wall.Add(Finish::Plain, slat.Copy().RepeatAlong({0, 0.14f, 0}, 20));
+  wall.Add(Fabric::Plain, slat.Copy().RepeatAlong({0, 0.14f, 0}, 20));
   wall.Plain(kCharcoal, Cuboid({-2.65f, 2.8f, -0.35f}, {2.65f, 3.2f, 0}));
   for (int i = 0; i < 10; ++i) {
     const float y = 0.28f * float(i);
@@ -98,7 +98,7 @@ Prefab WindowWall(SignAtlas& signs) {
     const Shape pane = signs.Lit(Panel({x, 1.4f}, {x + 0.56f, 2.06f}, -0.06f), kWhite)
                            .RepeatAlong({0.6f, 0, 0}, 4)
                            .RepeatAlong({0, 0.7f, 0}, 2);
-    wall.Add(Finish::Sign, pane.Copy().Tint([](const Vertex& vertex) {
+    wall.Add(Fabric::Sign, pane.Copy().Tint([](const Vertex& vertex) {
       return Lerp(Color::Hex(0xF5C98E), Color::Hex(0x6FA6DE), InverseLerp(1.4f, 2.7f, vertex.position.y));
     }));
   }
@@ -113,15 +113,15 @@ Prefab FloorAndCeiling(SignAtlas& signs) {
     for (int z = -8; z < 8; ++z) {
       const Color tile = (x + z) % 2 ? Color::Hex(0x79808C) : Color::Hex(0x6A717D);
       const Vec2 corner = Vec2(x, z) * (kHalfSide / 8);
-      room.Add(Finish::Plain, Patch(corner, corner + kHalfSide / 8).Tint([&](const Vertex& vertex) {
+      room.Add(Fabric::Plain, Patch(corner, corner + kHalfSide / 8).Tint([&](const Vertex& vertex) {
         return tile.Shaded(Lerp(1, 0.5f, SmoothStep(Length(vertex.position) / 7.5f)));
       }));
     }
   }
   const Shape line = Patch({-2.66f, 2.58f}, {2.66f, 2.66f}).RepeatAround(kUp, 4);
-  room.Add(Finish::Marking, Color::Hex(0xC9921C), line);
+  room.Add(Fabric::Marking, Color::Hex(0xC9921C), line);
   room.Plain(kCharcoal, Patch(Vec2(-kHalfSide), Vec2(kHalfSide), kCeiling).InsideOut());
-  room.Add(Finish::Sign,
+  room.Add(Fabric::Sign,
            signs.Lit(Cuboid({2, kCeiling - 0.1f, -4}, {2.25f, kCeiling, 4}).Mirror(), kTubeLight));
   return room;
 }

@@ -47,12 +47,12 @@ Material Water() {
 void AddHouseFittings(Object& root, const BakedTown& baked, TownLayout& layout) {
   const Pose gate = Within(layout.houseFront, {kForward * 2.1f});
   layout.houseGate = &root.AddChild("House Gate", gate.position, gate.rotation);
-  layout.houseGate->Add<MeshRenderer>(baked.gate, baked.scenery.MaterialOf(Finish::Detail)).maxDistance = 150;
+  layout.houseGate->Add<MeshRenderer>(baked.gate, baked.scenery.MaterialOf(Fabric::Detail)).maxDistance = 150;
   layout.houseGate->Add<BoxCollider>(Vec3(layout.gateWidth, 2, 0.3f), kUp).moves = true;
 
   const Pose sign = Within(layout.houseFront, Facing({5, 0, 0.6f}, -50));
   layout.houseSaleSign = &root.AddChild("Sale Sign", sign.position, sign.rotation);
-  layout.houseSaleSign->Add<MeshRenderer>(baked.saleSign, baked.scenery.MaterialOf(Finish::Sign));
+  layout.houseSaleSign->Add<MeshRenderer>(baked.saleSign, baked.scenery.MaterialOf(Fabric::Sign));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Prefab Shelving(float halfWidth, std::initializer_list<float> heights, Color bea
 Prefab ToolBoard() {
   Prefab board;
   board.Detail(kFrame, Cuboid({-1.7f, 0, -0.04f}, {1.7f, 0.94f, 0}));
-  board.Add(Finish::Detail,
+  board.Add(Fabric::Detail,
             Grounded(Panel({-1.65f, 0.05f}, {1.65f, 0.89f}, -0.045f), Color::Hex(0x2F6472), 0, 0.9f, 0.7f));
   for (int i = 0; i < 9; ++i) {
     const auto n = float(i);
@@ -61,7 +61,7 @@ Prefab ToolBoard() {
 Prefab Workbench() {
   Prefab bench;
   bench.Detail(Color::Hex(0xC48E52), Cuboid({-1.7f, 0.82f, -0.72f}, {1.7f, 0.89f, 0}));
-  bench.Add(Finish::Detail, Grounded(Cuboid({-1.62f, 0, -0.64f}, {1.62f, 0.82f, 0}), kFrame, 0, 0.4f, 0.5f));
+  bench.Add(Fabric::Detail, Grounded(Cuboid({-1.62f, 0, -0.64f}, {1.62f, 0.82f, 0}), kFrame, 0, 0.4f, 0.5f));
   bench.Detail(Color::Hex(0x505A6A), Panel({-1.56f, 0.1f}, {-0.82f, 0.31f}, -0.65f)
                                          .RepeatAlong({0, 0.235f, 0}, 3)
                                          .RepeatAlong({0.79f, 0, 0}, 4));
@@ -113,7 +113,7 @@ Prefab PartsShelf(uint64_t seed) {
 
 Prefab OilDrum(Color color) {
   Prefab drum;
-  drum.Add(Finish::Detail, Grounded(Cylinder(0.29f, 0.88f, 14).Move({0, 0.44f, 0}), color, 0, 0.9f, 0.65f));
+  drum.Add(Fabric::Detail, Grounded(Cylinder(0.29f, 0.88f, 14).Move({0, 0.44f, 0}), color, 0, 0.9f, 0.65f));
   return drum.Detail(kLabels[4], Strut({0, 0.33f, 0}, {0, 0.55f, 0}, 0.3f, 14));
 }
 

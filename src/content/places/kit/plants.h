@@ -24,7 +24,7 @@ class Flora {
 // A lumpy ball of leaves, lighter on top, of radius 1.
 Shape Foliage(Color color, int sides);
 
-// These two are for Finish::Soil, and stand on the origin.
+// These two are for Fabric::Soil, and stand on the origin.
 Shape Hill(Vec3 halfSize, uint64_t seed);
 Shape Volcano(Vec3 halfSize);
 

@@ -2,15 +2,15 @@
 
 namespace palun {
 
-Prefab& Prefab::Add(Finish finish, const Shape& shape) {
-  shapes[size_t(finish)].Add(shape);
+Prefab& Prefab::Add(Fabric fabric, const Shape& shape) {
+  shapes[size_t(fabric)].Add(shape);
   return *this;
 }
 
 Prefab& Prefab::Add(const Prefab& other, Vec3 position, float yaw) {
   const Pose pose = Facing(position, yaw);
   const Mat4 matrix = Compose(position, pose.rotation);
-  for (size_t i = 0; i < kFinishCount; ++i) shapes[i].Add(other.shapes[i].Copy().Transform(matrix));
+  for (size_t i = 0; i < kFabricCount; ++i) shapes[i].Add(other.shapes[i].Copy().Transform(matrix));
   for (const Solid& solid : other.solids) solids.push_back({Within(pose, solid.pose), solid.size});
   return *this;
 }
@@ -21,7 +21,7 @@ Prefab& Prefab::Block(Vec3 min, Vec3 max) {
 }
 
 Prefab& Prefab::Pool(Vec3 centre, float radius, Color color) {
-  return Add(Finish::Glow, color, Patch(Vec2(-radius), Vec2(radius)).Move(centre));
+  return Add(Fabric::Glow, color, Patch(Vec2(-radius), Vec2(radius)).Move(centre));
 }
 
 Shape Cuboid(Vec3 min, Vec3 max) { return Box(glm::abs(max - min)).Move((min + max) * 0.5f); }

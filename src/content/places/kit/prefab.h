@@ -8,7 +8,7 @@
 namespace palun {
 
 // What a piece of scenery is made of. Each has one material and one draw distance; see scenery.cpp.
-enum class Finish {
+enum class Fabric {
   Plain,    // the coarse masses, seen from afar
   Detail,   // small things, seen from near by
   Tiles,    // roof tiles; a UV unit is four tiles each way
@@ -22,7 +22,7 @@ enum class Finish {
   Marking,  // paint on any of them
   Count
 };
-inline constexpr size_t kFinishCount = size_t(Finish::Count);
+inline constexpr size_t kFabricCount = size_t(Fabric::Count);
 
 // Something that can be put down in a place, any number of times: a house, a stall, a lamp. By
 // convention it stands on y = 0 and its front is seen from -z.
@@ -32,17 +32,17 @@ struct Prefab {
     Vec3 size;
   };
 
-  Prefab& Add(Finish finish, const Shape& shape);
-  Prefab& Add(Finish finish, Color tint, Shape shape) { return Add(finish, shape.Tint(tint)); }
-  Prefab& Plain(Color tint, Shape shape) { return Add(Finish::Plain, tint, std::move(shape)); }
-  Prefab& Detail(Color tint, Shape shape) { return Add(Finish::Detail, tint, std::move(shape)); }
+  Prefab& Add(Fabric fabric, const Shape& shape);
+  Prefab& Add(Fabric fabric, Color tint, Shape shape) { return Add(fabric, shape.Tint(tint)); }
+  Prefab& Plain(Color tint, Shape shape) { return Add(Fabric::Plain, tint, std::move(shape)); }
+  Prefab& Detail(Color tint, Shape shape) { return Add(Fabric::Detail, tint, std::move(shape)); }
   Prefab& Add(const Prefab& other, Vec3 position, float yaw = 0);
   // An invisible box, from corner to corner, that stops vehicles.
   Prefab& Block(Vec3 min, Vec3 max);
   // A round pool of light on the ground at night.
   Prefab& Pool(Vec3 centre, float radius, Color color);
 
-  std::array<Shape, kFinishCount> shapes;
+  std::array<Shape, kFabricCount> shapes;
   std::vector<Solid> solids;
 };
 

@@ -14,7 +14,7 @@ struct Chunking {
   bool castsShadows = false;
 };
 
-constexpr std::array<Chunking, kFinishCount> kChunking{{
+constexpr std::array<Chunking, kFabricCount> kChunking{{
     {160, 650, true},  // Plain
     {48, 95, true},    // Detail
     {240, 650, true},  // Tiles
@@ -34,14 +34,14 @@ constexpr float kTrunkHeight = 4;
 
 void Scenery::Spawn(Object& root) const {
   Object& visible = root.AddChild("Scenery");
-  for (const auto& [finish, mesh] : chunks_) {
-    auto& renderer = visible.Add<MeshRenderer>(mesh, MaterialOf(finish));
-    renderer.maxDistance = kChunking[size_t(finish)].drawDistance;
-    renderer.castsShadows = kChunking[size_t(finish)].castsShadows;
+  for (const auto& [fabric, mesh] : chunks_) {
+    auto& renderer = visible.Add<MeshRenderer>(mesh, MaterialOf(fabric));
+    renderer.maxDistance = kChunking[size_t(fabric)].drawDistance;
+    renderer.castsShadows = kChunking[size_t(fabric)].castsShadows;
   }
   for (const auto& [kind, placements] : groves_) {
     for (const PropLevel& level : kind.levels) {
-      auto& renderer = visible.Add<InstancedRenderer>(level.mesh, MaterialOf(level.finish));
+      auto& renderer = visible.Add<InstancedRenderer>(level.mesh, MaterialOf(level.fabric));
       renderer.placements = placements;
       renderer.minDistance = level.from;
       renderer.maxDistance = level.to;
@@ -59,26 +59,26 @@ void Scenery::Spawn(Object& root) const {
 }
 
 SceneryBuilder::SceneryBuilder(App& app, glm::ivec2 signPage) : signs(app, signPage.x, signPage.y) {
-  for (size_t i = 0; i < kFinishCount; ++i) {
-    scenery_.materials_[i] = std::make_shared<Material>(SceneryMaterial(app, Finish(i)));
+  for (size_t i = 0; i < kFabricCount; ++i) {
+    scenery_.materials_[i] = std::make_shared<Material>(SceneryMaterial(app, Fabric(i)));
   }
-  scenery_.MaterialOf(Finish::Sign)->texture = signs.GetTexture();
+  scenery_.MaterialOf(Fabric::Sign)->texture = signs.GetTexture();
 }
 
-Shape& SceneryBuilder::ChunkAt(Finish finish, Vec3 position) {
+Shape& SceneryBuilder::ChunkAt(Fabric fabric, Vec3 position) {
   // Rounding keeps both sides of a road along an axis in one chunk.
-  const Vec3 cell = glm::round(position / kChunking[size_t(finish)].side);
-  return chunks_[{finish, int(cell.x), int(cell.z)}];
+  const Vec3 cell = glm::round(position / kChunking[size_t(fabric)].side);
+  return chunks_[{fabric, int(cell.x), int(cell.z)}];
 }
 
-void SceneryBuilder::Add(Finish finish, const Shape& shape) {
-  if (!shape.vertices.empty()) ChunkAt(finish, shape.vertices[0].position).Add(shape);
+void SceneryBuilder::Add(Fabric fabric, const Shape& shape) {
+  if (!shape.vertices.empty()) ChunkAt(fabric, shape.vertices[0].position).Add(shape);
 }
 
 void SceneryBuilder::Place(const Prefab& prefab, const Pose& pose) {
   const Mat4 matrix = Compose(pose.position, pose.rotation);
-  for (size_t i = 0; i < kFinishCount; ++i) {
-    if (!prefab.shapes[i].vertices.empty()) Add(Finish(i), prefab.shapes[i].Copy().Transform(matrix));
+  for (size_t i = 0; i < kFabricCount; ++i) {
+    if (!prefab.shapes[i].vertices.empty()) Add(Fabric(i), prefab.shapes[i].Copy().Transform(matrix));
   }
   for (const Prefab::Solid& solid : prefab.solids)
     scenery_.solids_.push_back({Within(pose, solid.pose), solid.size});
@@ -99,11 +99,11 @@ void SceneryBuilder::Plant(PropId prop, const Pose& pose, float scale, Color tin
 
 Scenery SceneryBuilder::Bake() {
   for (auto& [key, shape] : chunks_) {
-    const Finish finish = std::get<Finish>(key);
-    if (const float tile = GroundTileSize(finish); tile > 0) {
+    const Fabric fabric = std::get<Fabric>(key);
+    if (const float tile = GroundTileSize(fabric); tile > 0) {
       for (Vertex& vertex : shape.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / tile;
     }
-    scenery_.chunks_.push_back({finish, std::exchange(shape, {}).ToMesh()});
+    scenery_.chunks_.push_back({fabric, std::exchange(shape, {}).ToMesh()});
   }
   chunks_.clear();
   return std::move(scenery_);

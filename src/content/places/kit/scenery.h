@@ -17,7 +17,7 @@ struct PropLevel {
   MeshPtr mesh;
   float from = 0;
   float to = 0;
-  Finish finish = Finish::Plain;
+  Fabric fabric = Fabric::Plain;
 };
 
 // Something too numerous to merge, such as a tree.
@@ -30,13 +30,13 @@ class Scenery {
  public:
   // Adds the renderers and colliders under `root`, which must be at the origin.
   void Spawn(Object& root) const;
-  const MaterialPtr& MaterialOf(Finish finish) const { return materials_[size_t(finish)]; }
+  const MaterialPtr& MaterialOf(Fabric fabric) const { return materials_[size_t(fabric)]; }
 
  private:
   friend class SceneryBuilder;
 
   struct Chunk {
-    Finish finish;
+    Fabric fabric;
     MeshPtr mesh;
   };
   struct Grove {
@@ -44,7 +44,7 @@ class Scenery {
     std::vector<InstancedRenderer::Placement> placements;
   };
 
-  std::array<MaterialPtr, kFinishCount> materials_;
+  std::array<MaterialPtr, kFabricCount> materials_;
   std::vector<Chunk> chunks_;
   std::vector<Grove> groves_;
   std::vector<Prefab::Solid> solids_;
@@ -59,8 +59,8 @@ class SceneryBuilder {
   SceneryBuilder(App& app, glm::ivec2 signPage);
 
   // Merges a shape, given in world space, into the chunk that its first vertex is in.
-  void Add(Finish finish, const Shape& shape);
-  void Add(Finish finish, Color tint, Shape shape) { Add(finish, shape.Tint(tint)); }
+  void Add(Fabric fabric, const Shape& shape);
+  void Add(Fabric fabric, Color tint, Shape shape) { Add(fabric, shape.Tint(tint)); }
   void Place(const Prefab& prefab, const Pose& pose = {});
   // Invisible triangles to ride on.
   void AddFloor(const Shape& shape) { scenery_.floors_.push_back(shape.ToMesh()); }
@@ -74,10 +74,10 @@ class SceneryBuilder {
   SignAtlas signs;
 
  private:
-  Shape& ChunkAt(Finish finish, Vec3 position);
+  Shape& ChunkAt(Fabric fabric, Vec3 position);
 
   Scenery scenery_;
-  std::map<std::tuple<Finish, int, int>, Shape> chunks_;
+  std::map<std::tuple<Fabric, int, int>, Shape> chunks_;
 };
 
 }  // namespace palun

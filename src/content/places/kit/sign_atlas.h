@@ -22,10 +22,10 @@ class SignAtlas {
  public:
   SignAtlas(App& app, int width, int height);
 
-  // An upright board for Finish::Sign, centred on the origin and read from -z. A design is painted once,
+  // An upright board for Fabric::Sign, centred on the origin and read from -z. A design is painted once,
   // in the proportions of its first board. When the texture is full, boards come out blank.
   Shape Board(const SignDesign& design, Vec2 size, int pixelHeight = 64);
-  // Makes any shape fit for Finish::Sign, shining in one colour at night: a bulb or a light box.
+  // Makes any shape fit for Fabric::Sign, shining in one colour at night: a bulb or a light box.
   Shape Lit(Shape shape, Color color) const;
 
   const TexturePtr& GetTexture() const { return texture_; }

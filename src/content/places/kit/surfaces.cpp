@@ -55,13 +55,13 @@ TexturePtr Painted(App& app, const std::string& name, int side, Pattern pattern,
 
 }  // namespace
 
-Material SceneryMaterial(App& app, Finish finish) {
-  switch (finish) {
-    case Finish::Tiles: return {.name = "Tiles", .texture = Painted(app, "Tiles", 64, RoofTiles)};
-    case Finish::Window:
+Material SceneryMaterial(App& app, Fabric fabric) {
+  switch (fabric) {
+    case Fabric::Tiles: return {.name = "Tiles", .texture = Painted(app, "Tiles", 64, RoofTiles)};
+    case Fabric::Window:
       return {.name = "Window", .color = Color::Hex(0x3C6698), .emission = kWhite, .glowsAtNight = true};
-    case Finish::Sign: return {.name = "Sign", .emission = kWhite.Shaded(0.9f), .glowsAtNight = true};
-    case Finish::Glow:
+    case Fabric::Sign: return {.name = "Sign", .emission = kWhite.Shaded(0.9f), .glowsAtNight = true};
+    case Fabric::Glow:
       return {.name = "Glow",
               .color = kBlack,
               .texture = Painted(app, "Glow", 64, SoftDisc, TextureFilter::Linear),
@@ -69,26 +69,26 @@ Material SceneryMaterial(App& app, Finish finish) {
               .glowsAtNight = true,
               .blend = Blend::Additive,
               .decalLayer = 5};
-    case Finish::Soil: return {.name = "Soil", .texture = Painted(app, "Grass", 256, Grass)};
-    case Finish::Field:
+    case Fabric::Soil: return {.name = "Soil", .texture = Painted(app, "Grass", 256, Grass)};
+    case Fabric::Field:
       return {.name = "Field", .texture = Painted(app, "Crops", 64, Crops), .decalLayer = 1};
-    case Finish::Paving:
+    case Fabric::Paving:
       return {.name = "Paving", .texture = Painted(app, "Slabs", 128, Slabs), .decalLayer = 2};
-    case Finish::Asphalt:
+    case Fabric::Asphalt:
       return {.name = "Asphalt", .texture = Painted(app, "Tarmac", 256, Tarmac), .decalLayer = 3};
-    case Finish::Marking:
+    case Fabric::Marking:
       // Road paint is reflective: it stays faintly visible beyond the headlight.
       return {.name = "Marking", .emission = kWhite.Shaded(0.25f), .glowsAtNight = true, .decalLayer = 4};
     default: return materials::Matte();
   }
 }
 
-float GroundTileSize(Finish finish) {
-  switch (finish) {
-    case Finish::Soil: return 24;
-    case Finish::Field: return 6;
-    case Finish::Paving: return 3;
-    case Finish::Asphalt: return 9;
+float GroundTileSize(Fabric fabric) {
+  switch (fabric) {
+    case Fabric::Soil: return 24;
+    case Fabric::Field: return 6;
+    case Fabric::Paving: return 3;
+    case Fabric::Asphalt: return 9;
     default: return 0;
   }
 }

@@ -65,14 +65,14 @@ void AddPorch(Prefab& house, float x, float wall, Color roof, Color door) {
       kPlaster,
       Walls({x - 1.75f, 0, wall - 1.85f}, {x - 1.5f, 2.6f, wall - 1.6f}).RepeatAlong({3.25f, 0, 0}, 2));
   house.Plain(door, Panel({x - 0.55f, 0}, {x + 0.55f, 2.2f}, wall - 0.06f));
-  house.Add(Finish::Paving, Color::Hex(0xD8C8B0), Patch({x - 1.8f, 0}, {x + 1.8f, wall}));
-  house.Add(Finish::Glow, kLampPool.Shaded(1.2f), Panel({x - 2.2f, 0}, {x + 2.2f, 3.4f}, wall - 0.08f));
+  house.Add(Fabric::Paving, Color::Hex(0xD8C8B0), Patch({x - 1.8f, 0}, {x + 1.8f, wall}));
+  house.Add(Fabric::Glow, kLampPool.Shaded(1.2f), Panel({x - 2.2f, 0}, {x + 2.2f, 3.4f}, wall - 0.08f));
   house.Pool({x, 0, wall - 1.5f}, 4, kLampPool);
 }
 
 // A low wall with piers and a rail, from one x to another.
 void AddFence(Prefab& house, float from, float to, Color color) {
-  house.Add(Finish::Detail, Grounded(Cuboid({from, 0, 0.3f}, {to, 0.6f, 0.5f}), color, 0, 0.6f));
+  house.Add(Fabric::Detail, Grounded(Cuboid({from, 0, 0.3f}, {to, 0.6f, 0.5f}), color, 0, 0.6f));
   house.Detail(
       kPlaster,
       Cuboid({from - 0.15f, 0, 0.22f}, {from + 0.2f, 1.3f, 0.58f}).RepeatAlong({to - from - 0.05f, 0, 0}, 2));
@@ -97,7 +97,7 @@ void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
                 Panel({-2.6f, 0.2f}, {2.6f, 0.24f}, wall - 0.06f).RepeatAlong({0, 0.3f, 0}, 9));
     return;
   }
-  shop.Add(Finish::Window, Grounded(Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f),
+  shop.Add(Fabric::Window, Grounded(Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f),
                                     Color::Hex(kRoomLights[random.Int(0, 4)]), 0, 3, 0.7f));
   shop.Detail(kPlaster, Panel({-0.95f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
   for (int i = 0; i < 12; ++i) {
@@ -117,14 +117,14 @@ void AddRoof(Prefab& building, Vec3 min, Vec3 max, float hip, Color color) {
   const Vec3 a = min, b{max.x, min.y, min.z}, c{max.x, min.y, max.z}, d{min.x, min.y, max.z};
   Shape tiles = RoofSlope(left, right, b, a).Add(RoofSlope(right, left, d, c));
   tiles.Add(RoofSlope(right, right, c, b)).Add(RoofSlope(left, left, a, d));
-  building.Add(Finish::Tiles, Grounded(tiles, color, min.y, max.y, 0.9f));
+  building.Add(Fabric::Tiles, Grounded(tiles, color, min.y, max.y, 0.9f));
   building.Plain(Color::Hex(0xB8A890), Patch({min.x, min.z}, {max.x, max.z}, min.y - 0.02f).InsideOut());
   building.Detail(kPlaster, Walls(min - kUp * 0.16f, c));
 }
 
 void AddWindow(Prefab& building, Vec2 min, Vec2 max, float z, Color light) {
   const float middle = (min.x + max.x) / 2;
-  building.Add(Finish::Window, Grounded(Panel(min, max, z - 0.06f), light, min.y, max.y, 0.75f));
+  building.Add(Fabric::Window, Grounded(Panel(min, max, z - 0.06f), light, min.y, max.y, 0.75f));
   building.Detail(kPlaster, Panel(min - 0.1f, max + 0.1f, z - 0.03f)
                                 .Add(Panel({middle - 0.04f, min.y}, {middle + 0.04f, max.y}, z - 0.08f)));
 }
@@ -137,7 +137,7 @@ Prefab House(Random& random) {
   const Color wall = Pick(kWallColors, random), roof = Pick(kRoofColors, random);
 
   Prefab house;
-  house.Add(Finish::Plain, Grounded(Walls({-half, 0, front}, {half, eaves, back}), wall, 0, eaves, 0.9f));
+  house.Add(Fabric::Plain, Grounded(Walls({-half, 0, front}, {half, eaves, back}), wall, 0, eaves, 0.9f));
   house.Detail(wall.Shaded(0.62f),
                Walls({-half - 0.03f, 0, front - 0.03f}, {half + 0.03f, 0.6f, back + 0.03f}));
   house.Block({-half, 0, front}, {half, eaves + 1, back});
@@ -171,9 +171,9 @@ Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
   const Color wall = Pick(kWallColors, random), bold = Color::Hex(kBoldColors[trade % kBoldColors.size()]);
 
   Prefab shop;
-  shop.Add(Finish::Plain, Grounded(Cuboid({-kHalf, 0, kFront}, {kHalf, top, kBack}), wall, 0, top, 0.88f));
+  shop.Add(Fabric::Plain, Grounded(Cuboid({-kHalf, 0, kFront}, {kHalf, top, kBack}), wall, 0, top, 0.88f));
   shop.Block({-kHalf, 0, kFront}, {kHalf, top, kBack});
-  shop.Add(Finish::Paving, kConcrete, Patch({-kHalf, 0}, {kHalf, kFront}));
+  shop.Add(Fabric::Paving, kConcrete, Patch({-kHalf, 0}, {kHalf, kFront}));
   shop.Detail(kPlaster, Walls({kHalf - 0.3f, 0, kFront - 0.25f}, {kHalf - 0.01f, top, kFront}).Mirror());
   if (random.Chance(0.55f)) {
     AddRoof(shop, {-kHalf - 0.2f, top, kFront - 0.9f}, {kHalf + 0.2f, top + 2.3f, kBack + 0.5f}, 0.8f,
@@ -199,10 +199,10 @@ Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
   const bool pale = trade % 3 == 1;
   const SignDesign design{kShops[trade].name, kShops[trade].line, pale ? Color::Hex(0xFFF2C4) : bold,
                           pale ? bold : kWhite};
-  shop.Add(Finish::Sign, signs.Board(design, {5.3f, 1.25f}, 88).Move({0, 4, kFront - 0.3f}));
+  shop.Add(Fabric::Sign, signs.Board(design, {5.3f, 1.25f}, 88).Move({0, 4, kFront - 0.3f}));
   // Riders see along the street, so half the shops also hang a sign across the pavement.
   if (number % 2 == 0) {
-    shop.Add(Finish::Sign, signs.Board(design, {2.6f, 0.75f})
+    shop.Add(Fabric::Sign, signs.Board(design, {2.6f, 0.75f})
                                .Move({0, 0, -0.02f})
                                .RepeatAround(kUp, 2)
                                .Rotate(0, 90, 0)
@@ -216,7 +216,7 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   const Color color = Color::Hex(kBoldColors[dish]);
   Prefab stall;
   stall.Plain(color, Cuboid({-1.7f, 0.4f, 1}, {0.1f, 1.1f, 1.9f})).Block({-1.7f, 0, 1}, {0.1f, 1.8f, 1.9f});
-  stall.Add(Finish::Window, kLamplight, Walls({-1.6f, 1.1f, 1.1f}, {-0.5f, 1.65f, 1.8f}));
+  stall.Add(Fabric::Window, kLamplight, Walls({-1.6f, 1.1f, 1.1f}, {-0.5f, 1.65f, 1.8f}));
   stall.Detail(kPlaster, Cuboid({-1.7f, 1.65f, 1}, {-0.4f, 1.72f, 1.9f}));
   stall.Detail(kConcrete, Cylinder(0.22f, 0.4f, 7).Move({-0.2f, 1.3f, 1.45f}));
   stall.Detail(kIron, Rod({-0.8f, 0.36f, 0.92f}, {-0.8f, 0.36f, 1.98f}, 0.36f, 10));
@@ -231,8 +231,8 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   stall.Add(slope, {0, 0, 1.9f}).Add(slope, {0, 0, 1.9f}, 180);
   const Shape banner =
       signs.Board({kDishes[dish], "", Color::Hex(0xFFE45C), Color::Hex(0xC41E24)}, {2.9f, 0.65f});
-  stall.Add(Finish::Sign, banner.Copy().Move({0, 2.75f, 0.18f}));
-  stall.Add(Finish::Sign,
+  stall.Add(Fabric::Sign, banner.Copy().Move({0, 2.75f, 0.18f}));
+  stall.Add(Fabric::Sign,
             banner.Copy().Move({0, 0, -2.2f}).RepeatAround(kUp, 2).Rotate(0, 90, 0).Move({0, 2.1f, 1.9f}));
   return stall.Pool({0, 0, 1}, 5, kLampPool.Shaded(1.2f));
 }

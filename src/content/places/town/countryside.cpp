@@ -13,7 +13,7 @@ void SowPaddy(Site& site, Vec3 corner, const Prefab& hut) {
   constexpr float kDyke = 0.6f;
   const float ripeness = Noise(Vec2(corner.x, corner.z) / 90.0f) * 0.6f + site.random.Float(0, 0.39f);
   const Color crop = Color::Hex(kCrops[size_t(ripeness * kCrops.size())]);
-  site.scenery.Add(Finish::Field, crop, Patch(Vec2(kDyke), kPlot - kDyke).Move(corner));
+  site.scenery.Add(Fabric::Field, crop, Patch(Vec2(kDyke), kPlot - kDyke).Move(corner));
   if (site.random.Chance(0.025f))
     site.scenery.Place(hut, {corner});
   else if (site.random.Chance(0.07f))

@@ -19,14 +19,14 @@ Pose Erect(Site& site, const Landmark& landmark, float side, float z) {
 void LaySquare(Site& site) {
   constexpr float kWallZ = 78, kWidth = 18, kLength = 38;
   Prefab square;
-  square.Add(Finish::Paving, Color::Hex(0xD2BFA0), Patch({-kWidth / 2, -kLength}, {kWidth / 2, 0}));
-  square.Add(Finish::Plain,
+  square.Add(Fabric::Paving, Color::Hex(0xD2BFA0), Patch({-kWidth / 2, -kLength}, {kWidth / 2, 0}));
+  square.Add(Fabric::Plain,
              Grounded(Cuboid({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2}), Color::Hex(0xC8603A), 0, 3));
   square.Block({-kWidth / 2, 0, 0}, {kWidth / 2, 3.6f, 2})
       .Pool({0, 0, -8}, 12, kLampPool)
       .Pool({0, 0, -26}, 12, kLampPool);
   const SignDesign mural{"AWAS TEMBOK!", "", Color::Hex(0xF5C22B), kIron};
-  square.Add(Finish::Sign, site.scenery.signs.Board(mural, {12, 2}, 96).Move({0, 2, -0.06f}));
+  square.Add(Fabric::Sign, site.scenery.signs.Board(mural, {12, 2}, 96).Move({0, 2, -0.06f}));
   const Pose wall{{kFrontage + kWidth / 2, 0, kWallZ}};
   site.scenery.Place(square, wall);
   site.land.Claim({wall, {-kWidth / 2 - 1, -kLength}, {kWidth / 2, 6}});
@@ -51,13 +51,13 @@ void BuildRamp(Site& site) {
     const Shape deck = Quad(edge(i + 1, -kHalfWidth), far, near, edge(i, -kHalfWidth));
     const auto skirt = [](Vec3 top) { return Vec3(top.x + top.y, 0, top.z); };
     const Shape sides = Quad(near, far, skirt(far), skirt(near)).Mirror();
-    ramp.Add(Finish::Sign, site.scenery.signs.Lit(deck, i % 2 ? kIron : Color::Hex(0xF5B81F)))
+    ramp.Add(Fabric::Sign, site.scenery.signs.Lit(deck, i % 2 ? kIron : Color::Hex(0xF5B81F)))
         .Plain(kConcrete, sides);
     floor.Add(deck).Add(sides);
   }
-  ramp.Add(Finish::Paving, kConcrete, Patch({-6, -kRunUp}, {6, kLanding}));
+  ramp.Add(Fabric::Paving, kConcrete, Patch({-6, -kRunUp}, {6, kLanding}));
   const Shape chevron = Quad({0, 0, 2.4f}, {1.6f, 0, 1}, {1.6f, 0, 0}, {0, 0, 1.4f}).Mirror();
-  ramp.Add(Finish::Marking, Color::Hex(0xF08A1C), chevron.Copy().Move({0, 0, -40}).RepeatAlong({0, 0, 8}, 5));
+  ramp.Add(Fabric::Marking, Color::Hex(0xF08A1C), chevron.Copy().Move({0, 0, -40}).RepeatAlong({0, 0, 8}, 5));
   for (float z = -40; z < kLanding; z += 30) ramp.Pool({-3, 0, z}, 12, kLampPool);
   site.scenery.Place(ramp, foot);
   site.scenery.AddFloor(floor.Move(foot.position));

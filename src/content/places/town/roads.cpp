@@ -41,7 +41,7 @@ void PlanRoads(TownLayout& layout) {
 
 void PaintLines(Site& site, const Course& road, float from, float to) {
   const auto line = [&](float offset, float end, Color color) {
-    site.scenery.Add(Finish::Marking, color, road.Strip(from, end, offset - 0.08f, offset + 0.08f));
+    site.scenery.Add(Fabric::Marking, color, road.Strip(from, end, offset - 0.08f, offset + 0.08f));
   };
   if (site.IsAtJunction(road, road.At((from + to) / 2).position, road.isRing ? 3 : 6)) return;
   const float dashEnd = Lerp(from, to, 0.45f);
@@ -58,13 +58,13 @@ void LayVerges(Site& site, const Course& road, float from, float to) {
   const float edge = road.halfWidth;
   const bool paved = IsBuiltUp(road.At(from).position);
   const float outer = edge + (paved ? kPavementWidth : 1.4f);
-  site.scenery.Add(paved ? Finish::Paving : Finish::Field, Color::Hex(paved ? 0xCDB49C : 0xC4A878),
+  site.scenery.Add(paved ? Fabric::Paving : Fabric::Field, Color::Hex(paved ? 0xCDB49C : 0xC4A878),
                    road.Strip(from, to, -outer, outer));
   if (!paved || !road.isRing || site.IsAtJunction(road, road.At((from + to) / 2).position, 4)) return;
   constexpr int kStones = 6;
   for (int i = 0; i < kStones; ++i) {
     for (const float left : {-edge - 0.3f, edge}) {
-      site.scenery.Add(Finish::Marking, i % 2 ? kWhitePaint : Color::Hex(0x34353A),
+      site.scenery.Add(Fabric::Marking, i % 2 ? kWhitePaint : Color::Hex(0x34353A),
                        road.Strip(Lerp(from, to, float(i) / kStones), Lerp(from, to, float(i + 1) / kStones),
                                   left, left + 0.3f));
     }
@@ -76,7 +76,7 @@ void Pave(Site& site, const Course& road) {
   for (int i = 0; i < pieces; ++i) {
     const float from = road.Length() * float(i) / float(pieces),
                 to = road.Length() * float(i + 1) / float(pieces);
-    site.scenery.Add(Finish::Asphalt, kAsphalt, road.Strip(from, to, -road.halfWidth, road.halfWidth));
+    site.scenery.Add(Fabric::Asphalt, kAsphalt, road.Strip(from, to, -road.halfWidth, road.halfWidth));
     PaintLines(site, road, from, to);
     const Pose pose = road.At(from);
     if (std::abs(pose.position.z - RiverLine(pose.position.x)) > kRiverHalfWidth - 4)
@@ -103,9 +103,9 @@ void BuildBridge(Site& site, float x) {
   bridge.Plain(kSteel, steel.Mirror());
   bridge.Plain(Color::Hex(0xDDD8CC),
                Cuboid({kSide - 0.3f, -1, -kHalfSpan}, {kSide + 0.3f, 0.6f, kHalfSpan}).Mirror());
-  bridge.Add(Finish::Paving, Color::Hex(0xCDB49C), Patch({-kSide, -kHalfSpan}, {kSide, kHalfSpan}));
+  bridge.Add(Fabric::Paving, Color::Hex(0xCDB49C), Patch({-kSide, -kHalfSpan}, {kSide, kHalfSpan}));
   for (int i = 1; i < kBays; ++i) {
-    bridge.Add(Finish::Sign, site.scenery.signs.Lit(Box(Vec3(0.3f)).Move(arch(i) - kRight * 0.45f).Mirror(),
+    bridge.Add(Fabric::Sign, site.scenery.signs.Lit(Box(Vec3(0.3f)).Move(arch(i) - kRight * 0.45f).Mirror(),
                                                     Color::Hex(0xFFE2A0)));
   }
   for (const float side : {-kSide, kSide})
@@ -128,7 +128,7 @@ void LayRoads(Site& site) {
 
   const Shape zebra = Patch({-6.1f, 0}, {-5.5f, 3}).RepeatAlong({1.16f, 0, 0}, 11);
   for (const float z : {-161.0f, -142.0f, 79.0f, 98.0f, 259.0f, 278.0f}) {
-    site.scenery.Add(Finish::Marking, kWhitePaint, zebra.Copy().Move({0, 0, z}));
+    site.scenery.Add(Fabric::Marking, kWhitePaint, zebra.Copy().Move({0, 0, z}));
   }
 }
 

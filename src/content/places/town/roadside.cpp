@@ -30,8 +30,8 @@ Prefab StreetLamp(const SignAtlas& signs, float reach) {
   lamp.Plain(Color::Hex(0x9AA3AB),
              Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
   lamp.Detail(kIron, Strut(kZero, kUp, 0.16f, 5).Add(Box({0.5f, 0.12f, 1.1f}).Move(head + kUp * 0.06f)));
-  lamp.Add(Finish::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
-  lamp.Add(Finish::Glow, Color::Hex(0xD8A858), Quad(Vec2(3.2f)).RepeatAround(kUp, 4).Move(head - kUp * 0.1f));
+  lamp.Add(Fabric::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
+  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858), Quad(Vec2(3.2f)).RepeatAround(kUp, 4).Move(head - kUp * 0.1f));
   lamp.Pool({0, 0, -reach - 1}, 12, kLampPool);
   return lamp.Block({-0.12f, 0, -0.12f}, {0.12f, 7, 0.12f});
 }
@@ -63,7 +63,7 @@ void StringWires(Site& site, const Pose& from, const Pose& to) {
     };
     for (int i = 0; i < kPieces; ++i) wires.Add(Strut(at(i), at(i + 1), 0.025f, 3));
   }
-  site.scenery.Add(Finish::Detail, kIron, wires);
+  site.scenery.Add(Fabric::Detail, kIron, wires);
 }
 
 void RaisePoles(Site& site, const Course& road) {
@@ -139,7 +139,7 @@ void RaiseHoardings(Site& site, const Course& ring) {
     hoarding.Plain(
         kIron, Cuboid({-5.15f, 4.35f, -0.1f}, {5.15f, 8.65f, 0.1f}).Add(Strut(kZero, {0, 4.4f, 0}, 0.35f)));
     const Shape face = site.scenery.signs.Board(adverts[count++ % adverts.size()], {10, 4}, 144);
-    hoarding.Add(Finish::Sign, face.Copy().Move({0, 6.5f, -0.2f}).RepeatAround(kUp, 2));
+    hoarding.Add(Fabric::Sign, face.Copy().Move({0, 6.5f, -0.2f}).RepeatAround(kUp, 2));
     site.scenery.Place(hoarding.Block({-0.3f, 0, -0.3f}, {0.3f, 5, 0.3f}), pose);
   }
 }
@@ -148,7 +148,7 @@ void RaiseHoardings(Site& site, const Course& ring) {
 void PlantAvenue(Site& site, const Course& road, float side) {
   Prefab post;
   post.Detail(kPlaster, Walls({-0.08f, 0, -0.08f}, {0.08f, 0.7f, 0.08f}));
-  post.Add(Finish::Sign,
+  post.Add(Fabric::Sign,
            site.scenery.signs.Lit(Walls({-0.08f, 0.7f, -0.08f}, {0.08f, 0.9f, 0.08f}), Color::Hex(0xF03A2A)));
   Random& random = site.random;
   for (float distance = 0; distance < road.Length(); distance += 13) {

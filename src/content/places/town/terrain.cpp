@@ -36,7 +36,7 @@ void LayGround(Site& site) {
     const Path west = GroundColumn(x), east = GroundColumn(x + kStep);
     for (size_t i = 1; i < west.size(); ++i) {
       const Shape piece = Quad(west[i - 1], east[i - 1], east[i], west[i]).Tint(GroundColor);
-      site.scenery.Add(Finish::Soil, piece);
+      site.scenery.Add(Fabric::Soil, piece);
       floor.Add(piece);
     }
   }
@@ -54,7 +54,7 @@ void CloseSide(Site& site, const Pose& middle, float halfLength) {
       middle);
 
   Prefab wall;
-  wall.Add(Finish::Plain, Grounded(Panel({0, -1}, {kStep, 2.2f}, 0), Color::Hex(0xB5AC9A), 0, 2));
+  wall.Add(Fabric::Plain, Grounded(Panel({0, -1}, {kStep, 2.2f}, 0), Color::Hex(0xB5AC9A), 0, 2));
   wall.Plain(Color::Hex(0xA9553A), Panel({0, 2.2f}, {kStep, 2.5f}, 0));
   wall.Detail(Color::Hex(0x8F8878),
               Cuboid({0, -1, -0.1f}, {0.6f, 2.8f, 0.5f}).RepeatAlong({kStep / 4, 0, 0}, 4));
@@ -69,7 +69,7 @@ void CloseSide(Site& site, const Pose& middle, float halfLength) {
   for (float x = -halfLength; x <= halfLength; x += 190) {
     const Pose pose = Within(middle, {{x, 0, random.Float(150, 190)}});
     const Shape hill = Hill({random.Float(170, 260), random.Float(28, 70), 125}, random.Next());
-    site.scenery.Place(Prefab().Add(Finish::Soil, hill), pose);
+    site.scenery.Place(Prefab().Add(Fabric::Soil, hill), pose);
   }
 }
 
@@ -95,7 +95,7 @@ void LayTerrain(Site& site) {
   CloseSide(site, Facing(centre + kRight * half.x, 90), half.z);
   CloseSide(site, Facing(centre - kForward * half.z, 180), half.x);
   CloseSide(site, Facing(centre - kRight * half.x, 270), half.z);
-  site.scenery.Add(Finish::Soil, Volcano({1150, 520, 560}).Move({130, 0, 2110}));
+  site.scenery.Add(Fabric::Soil, Volcano({1150, 520, 560}).Move({130, 0, 2110}));
 }
 
 }  // namespace palun::town

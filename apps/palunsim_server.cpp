@@ -1,0 +1,47 @@
+// The relay for online play. See docs/multiplayer.md.
+#include <fmt/chrono.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "relay/relay.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void PrintLine(std::string_view line) {
+  const std::string stamped = fmt::format("{:%F %T} {}\n", fmt::gmtime(std::time(nullptr)), line);
+  // A full disk or a closed pipe is no reason to stop serving.
+  std::fputs(stamped.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace palun;
+  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine};
+  CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
+  commandLine.option_defaults()->always_capture_default();
+  commandLine.set_version_flag("--version", fmt::format("{} (protocol {})", PALUN_VERSION, wire::kVersion));
+  commandLine.add_option("--listen", options.address.host, "The IPv4 address to listen on");
+  commandLine.add_option("--port", options.address.port, "The UDP port; 0 takes any free one");
+  commandLine.add_option("--max-players", options.maxPlayers, "How many players may be connected at once")
+      ->check(CLI::Range(1, Relay::kMostPlayers));
+  CLI11_PARSE(commandLine, argc, argv);
+
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+  std::signal(SIGPIPE, SIG_IGN);
+
+  auto relay = Relay::Start(options);
+  if (!relay) {
+    fmt::print(stderr, "{}\n", relay.Error());
+    return 1;
+  }
+  PrintLine(fmt::format("Listening on {} for up to {} players", (*relay)->Address().ToString(),
+                        options.maxPlayers));
+  (*relay)->Run([] { return !stopRequested; });
+  relay->reset();
+  PrintLine("Stopped");
+}

@@ -1,0 +1,93 @@
+// The values and records that the game and the multiplayer service exchange.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace palun {
+
+// What properties, remote calls, room events and streams are made of.
+using NetValue = std::variant<bool, int, float, std::string, Vec3, Quat>;
+using NetValues = std::vector<NetValue>;
+using NetProperties = std::map<std::string, NetValue, std::less<>>;
+
+// A missing key, or a value of another type, reads as the fallback.
+template <class T>
+T PropertyOr(const NetProperties& properties, std::string_view key, T fallback) {
+  const auto found = properties.find(key);
+  const T* value = found == properties.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+struct NetPlayer {
+  int actor = 0;  // from 1 in the order of joining, never reused within a room; 0 outside one
+  std::string userId;
+  std::string nickname;
+  NetProperties properties;
+};
+
+enum class LobbyKind {
+  Listed,    // its members are told about its visible rooms
+  Unlisted,  // its rooms are found by name only
+  kLast = Unlisted
+};
+
+// As it stands, the default lobby.
+struct NetLobby {
+  std::string name;
+  LobbyKind kind = LobbyKind::Listed;
+
+  bool operator==(const NetLobby&) const = default;
+};
+
+struct RoomOptions {
+  int maxPlayers = 0;  // 0: as many as the relay allows
+  bool open = true;
+  bool visible = true;
+  NetProperties properties;
+  std::vector<std::string> listedProperties;  // the keys that the lobby's room list shows
+};
+
+// One line of a lobby's room list.
+struct RoomReport {
+  std::string name;
+  bool removed = false;
+  bool open = true;
+  bool visible = true;
+  int playerCount = 0;
+  int maxPlayers = 0;
+  NetProperties properties;
+};
+
+struct NetRoom {
+  std::string name;
+  int maxPlayers = 0;
+  NetProperties properties;
+  int masterActor = 0;             // the player who has been there longest
+  std::vector<NetPlayer> players;  // by actor number
+};
+
+// Who gets a remote call or a room event. Buffered calls also reach whoever joins later.
+enum class Receivers { All, Others, AllBuffered, OthersBuffered };
+
+enum class DisconnectCause {
+  ByClient,
+  Unreachable,
+  TimedOut,
+  ConnectionLost,
+  ServerStopped,
+  ServerFull,
+  WrongVersion,
+  InvalidApplicationId,
+  BrokeLimits,
+  kLast = BrokeLimits
+};
+
+// The enumerator's name, for the log.
+std::string_view ToString(DisconnectCause cause);
+
+}  // namespace palun

@@ -1,0 +1,44 @@
+// Every bound of the multiplayer protocol. The relay enforces them; the client checks before it sends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace palun::wire {
+
+// Goes up with every change to the messages.
+inline constexpr uint32_t kVersion = 1;
+inline constexpr uint16_t kDefaultPort = 47615;
+
+// Sizes in bytes.
+inline constexpr size_t kMaxRequestSize = 4096;
+inline constexpr size_t kMaxNoticeSize = 64 * 1024;  // the largest is a full room with all its properties
+inline constexpr size_t kMaxNameSize = 64;           // of rooms, lobbies, players, methods, templates, keys
+inline constexpr size_t kMaxTextSize = 1024;
+inline constexpr size_t kMaxPropertiesSize = 1024;  // one whole table
+inline constexpr size_t kMaxBufferedCallSize = 1024;
+
+inline constexpr size_t kMaxListLength = 512;
+inline constexpr size_t kMaxProperties = 48;
+inline constexpr size_t kMaxReportsPerNotice = 32;
+inline constexpr int kMaxRoomPlayers = 20;
+inline constexpr size_t kMaxObjectsPerPlayer = 16;
+inline constexpr size_t kMaxBufferedCallsPerPlayer = 128;
+// Far beyond any world, and small enough that squares and sums stay finite.
+inline constexpr float kMaxMagnitude = 1e9f;
+
+// What one player may send per second. A rider needs about 300 messages and 70 kB.
+inline constexpr double kMessagesPerSecond = 1000;
+inline constexpr double kBytesPerSecond = 200'000;
+// Unused allowance is kept this long, so that a backlog after a stall gets through.
+inline constexpr double kBurstSeconds = 4;
+// Asking for a room or a list counts as this many messages, which makes guessing codes slow.
+inline constexpr double kMatchmakingCost = 100;
+
+// Seconds.
+inline constexpr double kPingInterval = 1;
+inline constexpr double kConnectTimeout = 5;
+inline constexpr double kRelaySilenceTimeout = 10;
+inline constexpr double kPlayerSilenceTimeout = 20;  // longer: a slow phone may be building a scene
+
+}  // namespace palun::wire

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/result.h"
+#include "engine/net/wire/limits.h"
+
+namespace palun {
+
+struct NetAddress {
+  std::string host = "127.0.0.1";
+  uint16_t port = wire::kDefaultPort;
+
+  // "HOST" or "HOST:PORT", with an IPv4 address or a name.
+  static Result<NetAddress> Parse(std::string_view text);
+  std::string ToString() const;
+  bool operator==(const NetAddress&) const = default;
+};
+
+enum class Delivery {
+  Reliable,   // once and in order
+  Sequenced,  // may be lost, but never overtakes a later one
+};
+
+// Messages over UDP, to one listener or from many callers. Only Wait blocks. It leaves the judging of
+// silent peers to its user, whose clock may be a virtual one.
+class Transport {
+ public:
+  using PeerId = int;  // reused after the peer's Closed
+
+  struct Arrival {
+    enum class Kind { Opened, Message, Closed };
+
+    Kind kind = Kind::Closed;
+    PeerId peer = 0;
+    uint32_t version = 0;    // what a caller opened with
+    std::string_view bytes;  // valid until the next Poll
+  };
+
+  static constexpr int kMaxPeers = 4095;
+
+  // Port 0 takes any free one.
+  static Result<std::unique_ptr<Transport>> Listen(const NetAddress& address, int maxPeers);
+  // The listener is peer 0. A name is looked up in the background; an unknown one gives Closed.
+  static Result<std::unique_ptr<Transport>> Dial(const NetAddress& address,
+                                                 uint32_t version = wire::kVersion);
+  // Sends what is queued and tells the peers, without waiting for an answer.
+  ~Transport();
+
+  std::optional<Arrival> Poll();
+  // Until something may have arrived, or for at most that long.
+  void Wait(int milliseconds);
+
+  // Queued until the next Flush or Poll.
+  void Send(std::span<const PeerId> peers, std::string_view bytes, Delivery delivery);
+  void Send(PeerId peer, std::string_view bytes, Delivery delivery) { Send({&peer, 1}, bytes, delivery); }
+  void Flush();
+  // Closed arrives once the peer has everything that was sent.
+  void Close(PeerId peer);
+  // Forgets the peer at once; no Closed follows.
+  void Drop(PeerId peer);
+
+  uint16_t Port() const;
+  std::string AddressOf(PeerId peer) const;
+  // Datagrams' worth of data that the peer has not been able to take yet.
+  size_t Backlog(PeerId peer) const;
+
+ private:
+  struct State;
+  explicit Transport(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace palun

@@ -1,0 +1,186 @@
+// The relay's connections: greeting, limits and timeouts. Lobbies and rooms are in matchmaking.cpp.
+#include "relay/relay.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace palun {
+namespace {
+
+constexpr double kHousekeepingInterval = 0.1;  // seconds; also the pace of room lists
+constexpr double kGoodbyeTime = 2;             // seconds for a dismissed player to learn why
+// A flood must not keep Update from returning.
+constexpr int kMaxArrivalsPerUpdate = 20'000;
+// Twice what it takes to tell a newcomer about the fullest room.
+constexpr size_t kMaxBacklog =
+    2 * wire::kMaxRoomPlayers * (wire::kMaxBufferedCallsPerPlayer + 4 * wire::kMaxObjectsPerPlayer);
+// Gathering messages for this long puts several in each datagram, and datagrams are what costs.
+constexpr std::chrono::milliseconds kTick{4};
+constexpr int kIdleWaitMilliseconds = 50;
+// A stall of the relay itself is not the players' silence.
+constexpr double kLongestUpdate = 2;
+
+}  // namespace
+
+Result<std::unique_ptr<Relay>> Relay::Start(RelayOptions options) {
+  auto transport = Transport::Listen(options.address, options.maxPlayers + kSpareConnections);
+  if (!transport) return Failure{transport.Error()};
+  return std::unique_ptr<Relay>(new Relay(std::move(options), std::move(*transport)));
+}
+
+Relay::Relay(RelayOptions options, std::unique_ptr<Transport> transport)
+    : options_(std::move(options)), transport_(std::move(transport)), random_(std::random_device()()) {}
+
+Relay::~Relay() {
+  for (const auto& [peer, connection] : connections_) {
+    Send(connection, wire::Goodbye{DisconnectCause::ServerStopped, "The server was stopped."});
+  }
+}
+
+void Relay::Run(const std::function<bool()>& keepRunning) {
+  auto last = std::chrono::steady_clock::now();
+  while (keepRunning()) {
+    const auto now = std::chrono::steady_clock::now();
+    Update(std::min(std::chrono::duration<double>(now - last).count(), kLongestUpdate));
+    last = now;
+    std::this_thread::sleep_until(now + kTick);
+    transport_->Wait(kIdleWaitMilliseconds);
+  }
+}
+
+void Relay::Update(double seconds) {
+  now_ += seconds;
+  if (now_ - lastHousekeeping_ >= kHousekeepingInterval) {
+    KeepHouse(now_ - std::exchange(lastHousekeeping_, now_));
+    PublishNews();
+  }
+  for (int i = 0; i < kMaxArrivalsPerUpdate; ++i) {
+    const std::optional<Transport::Arrival> arrival = transport_->Poll();
+    if (!arrival) break;
+    const auto known = connections_.find(arrival->peer);
+    if (arrival->kind == Transport::Arrival::Kind::Message) {
+      if (known != connections_.end()) Receive(known->second, arrival->bytes);
+      continue;
+    }
+    if (known != connections_.end()) {
+      Release(known->second);
+      connections_.erase(known);
+    }
+    if (arrival->kind == Transport::Arrival::Kind::Opened) Open(arrival->peer, arrival->version);
+  }
+  transport_->Flush();
+}
+
+void Relay::Open(PeerId peer, uint32_t version) {
+  Connection& connection = connections_[peer] = {peer, now_ + wire::kConnectTimeout};
+  if (version != wire::kVersion) {
+    Dismiss(
+        connection, DisconnectCause::WrongVersion,
+        fmt::format("The server speaks protocol version {} and the game version {}: update the older one.",
+                    wire::kVersion, version));
+  }
+}
+
+void Relay::Receive(Connection& from, std::string_view bytes) {
+  if (from.dismissed) return;
+  std::optional<wire::Request> request = wire::DecodeRequest(bytes);
+  if (!request) return Dismiss(from, DisconnectCause::BrokeLimits, "Malformed message.");
+  if (std::holds_alternative<wire::Hello>(*request) == (from.world != nullptr)) {
+    return Dismiss(from, DisconnectCause::BrokeLimits, "A connection starts with one greeting.");
+  }
+  from.deadline = now_ + wire::kPlayerSilenceTimeout;
+
+  // States give way first, at half the burst, since the next one replaces a lost one. Nothing reliable
+  // may go missing, so whoever sends too much of that has to go.
+  const auto within = [&](double burst) {
+    return from.messages.IsWithin(burst) && from.bytes.IsWithin(burst);
+  };
+  if (std::holds_alternative<wire::State>(*request) && !within(wire::kBurstSeconds / 2)) return;
+  from.messages.spent += 1;
+  from.bytes.spent += static_cast<double>(bytes.size());
+  if (!within(wire::kBurstSeconds)) return Dismiss(from, DisconnectCause::BrokeLimits, "Too many messages.");
+
+  const auto handle = [&](auto& message) {
+    if constexpr (requires { message.sender; }) {
+      if (!from.room) return;
+      message.sender = from.actor;
+      if (const Result<> passed = from.room->Pass(message); !passed) {
+        Dismiss(from, DisconnectCause::BrokeLimits, fmt::format("Refused: {}.", passed.Error()));
+      }
+    } else {
+      Answer(from, message);
+    }
+  };
+  std::visit(handle, *request);
+}
+
+void Relay::Answer(Connection& from, const wire::Hello& hello) {
+  if (hello.applicationId.empty() || !wire::IsValidName(hello.applicationId)) {
+    return Dismiss(from, DisconnectCause::InvalidApplicationId, "Invalid application id.");
+  }
+  if (hello.userId.empty() || !wire::IsValidName(hello.userId)) {
+    return Dismiss(from, DisconnectCause::BrokeLimits, "Invalid user id.");
+  }
+  from.identity = hello;
+  if (playerCount_ >= options_.maxPlayers) {
+    return Dismiss(from, DisconnectCause::ServerFull, "The server is full.");
+  }
+  from.world = &worlds_[hello.applicationId];
+  ++from.world->players;
+  ++playerCount_;
+  Send(from, wire::Welcome{static_cast<int>(from.world->rooms.size())});
+  Note(from, fmt::format("connected to '{}'", hello.applicationId));
+}
+
+void Relay::Answer(Connection& from, const wire::Ping& ping) { Send(from, ping); }
+
+void Relay::Dismiss(Connection& connection, DisconnectCause cause, const std::string& message) {
+  Note(connection, fmt::format("was refused: {}", message));
+  Release(connection);
+  Send(connection, wire::Goodbye{cause, message});
+  transport_->Close(connection.peer);
+  connection.dismissed = true;
+  connection.deadline = now_ + kGoodbyeTime;
+}
+
+void Relay::Release(Connection& connection) {
+  if (!connection.world) return;
+  LeaveRoom(connection);
+  Note(connection, "disconnected");
+  if (--connection.world->players == 0) worlds_.erase(connection.identity.applicationId);
+  connection.world = nullptr;
+  connection.lobby.reset();
+  --playerCount_;
+}
+
+void Relay::KeepHouse(double seconds) {
+  for (auto next = connections_.begin(); next != connections_.end();) {
+    Connection& connection = (next++)->second;
+    connection.messages.Refill(seconds);
+    connection.bytes.Refill(seconds);
+    const bool silent = now_ > connection.deadline;
+    if (!silent && transport_->Backlog(connection.peer) <= kMaxBacklog) continue;
+
+    if (!connection.dismissed) Note(connection, silent ? "timed out" : "cannot keep up");
+    Release(connection);
+    const PeerId peer = connection.peer;
+    transport_->Drop(peer);
+    connections_.erase(peer);
+  }
+}
+
+void Relay::Send(const Connection& to, const wire::Notice& notice) {
+  transport_->Send(to.peer, wire::EncodeNotice(notice), Delivery::Reliable);
+}
+
+void Relay::Note(const Connection& about, std::string_view what) const {
+  if (!options_.log) return;
+  const std::string& user = about.identity.userId;
+  options_.log(
+      fmt::format("{} at {} {}", user.empty() ? "Somebody" : user, transport_->AddressOf(about.peer), what));
+}
+
+}  // namespace palun

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/math/random.h"
+#include "relay/relay_room.h"
+
+namespace palun {
+
+struct RelayOptions {
+  NetAddress address;  // port 0 takes any free one
+  int maxPlayers = 1000;
+  std::function<void(std::string_view line)> log;  // joins, leaves and refusals
+};
+
+// The room server. It knows nothing of the game and trusts nobody: it keeps lobbies and rooms, stamps
+// each message with its sender, checks rights and limits, and passes it on. It has no thread or clock of
+// its own.
+class Relay {
+ public:
+  // Connections beyond maxPlayers, so that latecomers can be told that the server is full.
+  static constexpr int kSpareConnections = 64;
+  static constexpr int kMostPlayers = Transport::kMaxPeers - kSpareConnections;
+
+  static Result<std::unique_ptr<Relay>> Start(RelayOptions options);
+  // Tells the players that the server is stopping.
+  ~Relay();
+
+  // Answers everything that has arrived, `seconds` after the previous call.
+  void Update(double seconds);
+  // Updates in real time until `keepRunning` says no.
+  void Run(const std::function<bool()>& keepRunning);
+
+  NetAddress Address() const { return {options_.address.host, transport_->Port()}; }
+  int PlayerCount() const { return playerCount_; }
+
+ private:
+  using PeerId = Transport::PeerId;
+
+  // The players and rooms of one application id, who see nothing of any other.
+  struct World {
+    std::map<std::string, RelayRoom> rooms;
+    // Changes to listed rooms since the last round of reports.
+    std::vector<std::pair<NetLobby, RoomReport>> news;
+    int players = 0;
+  };
+  // What is left of a rate limit.
+  struct Allowance {
+    double perSecond = 0;
+    double spent = 0;
+
+    void Refill(double seconds) { spent = std::max(0.0, spent - perSecond * seconds); }
+    bool IsWithin(double seconds) const { return spent <= perSecond * seconds; }
+  };
+  struct Connection {
+    PeerId peer = 0;
+    double deadline = 0;  // it is dropped then, unless it is heard from
+    bool dismissed = false;
+    Allowance messages{wire::kMessagesPerSecond};
+    Allowance bytes{wire::kBytesPerSecond};
+
+    wire::Hello identity;
+    World* world = nullptr;  // from its Hello on
+    std::optional<NetLobby> lobby;
+    RelayRoom* room = nullptr;
+    int actor = 0;
+  };
+
+  Relay(RelayOptions options, std::unique_ptr<Transport> transport);
+
+  // Connections
+  void Open(PeerId peer, uint32_t version);
+  void Receive(Connection& from, std::string_view bytes);
+  void Dismiss(Connection& connection, DisconnectCause cause, const std::string& message);
+  void Release(Connection& connection);
+  void KeepHouse(double seconds);
+  void Send(const Connection& to, const wire::Notice& notice);
+  void Note(const Connection& about, std::string_view what) const;
+
+  // Requests
+  void Answer(Connection& from, const wire::Hello& hello);
+  void Answer(Connection& from, const wire::Ping& ping);
+  void Answer(Connection& from, const wire::JoinLobby& request);
+  void Answer(Connection& from, const wire::EnterRoom& request);
+  void Answer(Connection& from, const wire::LeaveRoom& request);
+
+  // Rooms and their lists
+  Result<> Enter(Connection& from, const wire::EnterRoom& request, bool creating);
+  void LeaveRoom(Connection& connection);
+  std::string NameNewRoom(const World& world);
+  static void NoteChange(World& world, const RelayRoom& room);
+  void SendReports(const Connection& to, const std::vector<RoomReport>& reports);
+  void PublishNews();
+
+  RelayOptions options_;
+  std::unique_ptr<Transport> transport_;
+  std::unordered_map<PeerId, Connection> connections_;
+  std::map<std::string, World> worlds_;
+  Random random_;
+  int playerCount_ = 0;
+  double now_ = 0;
+  double lastHousekeeping_ = 0;
+};
+
+}  // namespace palun

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/net/wire/messages.h"
+#include "engine/net/wire/transport.h"
+
+namespace palun {
+
+// One room as the relay keeps it: who is there, what they own, and what a newcomer has to be told.
+class RelayRoom {
+ public:
+  using PeerId = Transport::PeerId;
+
+  RelayRoom(Transport& transport, std::string name, RoomOptions options, NetLobby lobby);
+
+  const std::string& Name() const { return name_; }
+  bool IsEmpty() const { return members_.empty(); }
+  bool IsListedIn(const NetLobby& lobby) const;
+  const NetLobby& Lobby() const { return lobby_; }
+  RoomReport Report() const;
+
+  // The newcomer's actor number, or the reason for turning them away.
+  Result<int> Enter(PeerId peer, NetPlayer player);
+  // Their objects and buffered calls go with them.
+  void Leave(int actor);
+
+  // Passes on a member's message, whose `sender` the relay has stamped. What the sender has no right to
+  // is ignored. A failure means that they broke a limit, and cannot stay.
+  Result<> Pass(const wire::SetNickname& message);
+  Result<> Pass(const wire::SetProperties& message);
+  Result<> Pass(const wire::RaiseEvent& message);
+  Result<> Pass(const wire::Spawn& message);
+  Result<> Pass(const wire::Despawn& message);
+  Result<> Pass(const wire::Call& message);
+  Result<> Pass(const wire::State& message);
+
+ private:
+  // A message that is kept for newcomers, who get them all in their first order.
+  struct Kept {
+    uint64_t order = 0;
+    std::string bytes;
+  };
+  struct BufferedCall : Kept {
+    wire::ViewId view;
+    std::string method;
+  };
+  struct Member {
+    PeerId peer = 0;
+    NetPlayer player;
+    std::map<int, Kept> objects;
+    std::vector<BufferedCall> calls;  // oldest first
+  };
+
+  static constexpr int kNobody = 0;
+
+  int MasterActor() const { return members_.empty() ? kNobody : members_.begin()->first; }
+  bool Exists(const wire::ViewId& view) const;
+  void Broadcast(std::string_view bytes, int except, Delivery delivery = Delivery::Reliable);
+  void ReplayTo(PeerId peer);
+  void ForgetCallsTo(int owner, std::optional<int> object);
+  static bool DropSupersededCall(std::vector<BufferedCall>& calls);
+
+  Transport& transport_;
+  std::string name_;
+  RoomOptions options_;
+  NetLobby lobby_;
+  std::map<int, Member> members_;  // by actor number
+  int lastActor_ = 0;
+  uint64_t nextOrder_ = 0;
+};
+
+}  // namespace palun

@@ -34,12 +34,6 @@ Result<std::unique_ptr<Relay>> Relay::Start(RelayOptions options) {
 Relay::Relay(RelayOptions options, std::unique_ptr<Transport> transport)
     : options_(std::move(options)), transport_(std::move(transport)), random_(std::random_device()()) {}
 
-Relay::~Relay() {
-  for (const auto& [peer, connection] : connections_) {
-    Send(connection, wire::Goodbye{DisconnectCause::ServerStopped, "The server was stopped."});
-  }
-}
-
 void Relay::Run(const std::function<bool()>& keepRunning) {
   auto last = std::chrono::steady_clock::now();
   while (keepRunning()) {

@@ -20,7 +20,7 @@ struct RelayOptions {
 
 // The room server. It knows nothing of the game and trusts nobody: it keeps lobbies and rooms, stamps
 // each message with its sender, checks rights and limits, and passes it on. It has no thread or clock of
-// its own.
+// its own. Destroying it tells the players that the server has stopped.
 class Relay {
  public:
   // Connections beyond maxPlayers, so that latecomers can be told that the server is full.
@@ -28,8 +28,6 @@ class Relay {
   static constexpr int kMostPlayers = Transport::kMaxPeers - kSpareConnections;
 
   static Result<std::unique_ptr<Relay>> Start(RelayOptions options);
-  // Tells the players that the server is stopping.
-  ~Relay();
 
   // Answers everything that has arrived, `seconds` after the previous call.
   void Update(double seconds);

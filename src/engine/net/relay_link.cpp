@@ -22,8 +22,6 @@ RelayLink::RelayLink(const NetAddress& address, const wire::Hello& hello) : addr
   Send(hello);
 }
 
-RelayLink::~RelayLink() { Flush(); }
-
 void RelayLink::Receive(double seconds, bool keepStates) {
   silence_ += seconds;
   for (int i = 0; i < kMaxArrivalsPerFrame && !ending_; ++i) {
@@ -34,6 +32,8 @@ void RelayLink::Receive(double seconds, bool keepStates) {
       opened_ = true;
     } else if (arrival->kind == Transport::Arrival::Kind::Message) {
       Accept(arrival->bytes, keepStates);
+    } else if (arrival->kind == Transport::Arrival::Kind::Quit) {
+      End(DisconnectCause::ServerStopped, "The server was stopped.");
     } else if (opened_) {
       End(DisconnectCause::ConnectionLost, "The server closed the connection.");
     } else {

@@ -13,8 +13,6 @@ namespace palun {
 class RelayLink {
  public:
   RelayLink(const NetAddress& address, const wire::Hello& hello);
-  // Sends what is queued first.
-  ~RelayLink();
 
   // Takes in what has arrived, `seconds` after the previous call. Without `keepStates` it drops the
   // states, which would be stale by the time they were read.

@@ -16,6 +16,7 @@ constexpr size_t kChannels = 2;
 // A backstop in real milliseconds, well after the protocol's own timeouts.
 constexpr uint32_t kAbandonAfter = 120'000;
 constexpr size_t kMaxWaitingBytes = 1 << 20;  // received out of order, per peer
+constexpr uint32_t kQuitReason = 1;
 constexpr int kListenerBufferBytes = 4 << 20;
 
 std::optional<uint32_t> Resolve(const std::string& host) {
@@ -108,8 +109,7 @@ Result<std::unique_ptr<Transport>> Transport::Dial(const NetAddress& address, ui
 }
 
 Transport::~Transport() {
-  Flush();
-  for (ENetPeer& peer : state_->Peers()) enet_peer_disconnect_now(&peer, 0);
+  for (ENetPeer& peer : state_->Peers()) enet_peer_disconnect_now(&peer, kQuitReason);
 }
 
 std::optional<Transport::Arrival> Transport::Poll() {
@@ -125,7 +125,9 @@ std::optional<Transport::Arrival> Transport::Poll() {
     event.peer->packetThrottleDeceleration = 0;
     return Arrival{Arrival::Kind::Opened, peer, event.data};
   }
-  if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Arrival{Arrival::Kind::Closed, peer};
+  if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+    return Arrival{event.data == kQuitReason ? Arrival::Kind::Quit : Arrival::Kind::Closed, peer};
+  }
   state_->packet = event.packet;
   const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
   return Arrival{Arrival::Kind::Message, peer, 0, bytes};

@@ -34,7 +34,8 @@ class Transport {
   using PeerId = int;  // reused after the peer's Closed
 
   struct Arrival {
-    enum class Kind { Opened, Message, Closed };
+    // Quit is a Closed for which the other side destroyed its Transport.
+    enum class Kind { Opened, Message, Closed, Quit };
 
     Kind kind = Kind::Closed;
     PeerId peer = 0;
@@ -49,7 +50,7 @@ class Transport {
   // The listener is peer 0. A name is looked up in the background; an unknown one gives Closed.
   static Result<std::unique_ptr<Transport>> Dial(const NetAddress& address,
                                                  uint32_t version = wire::kVersion);
-  // Sends what is queued and tells the peers, without waiting for an answer.
+  // Tells the peers without waiting for an answer; the last messages may not reach them.
   ~Transport();
 
   std::optional<Arrival> Poll();

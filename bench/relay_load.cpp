@@ -1,0 +1,167 @@
+// The relay under a full house on loopback: rooms of ten, everybody streaming.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "relay/relay.h"
+
+namespace palun {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+constexpr int kRoomSize = 10;
+constexpr int kStatesPerSecond = 30;
+constexpr size_t kStateSize = 400;  // bytes
+constexpr int kWarmUpSeconds = 2;
+constexpr int kMeasuredSeconds = 10;
+constexpr int kCrowdThreads = 3;
+
+// The relay in a process of its own, so that the system accounts for it separately.
+class RelayProcess {
+ public:
+  RelayProcess() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0 || (pid_ = fork()) < 0) std::abort();
+    if (pid_ == 0) {
+      alarm(3 * (kWarmUpSeconds + kMeasuredSeconds));  // it ends even if its parent does not see to it
+      auto relay = Relay::Start({.address = {.port = 0}});
+      const uint16_t port = relay ? (*relay)->Address().port : 0;
+      if (write(pipeEnds[1], &port, sizeof port) > 0 && relay) (*relay)->Run([] { return true; });
+      _exit(1);
+    }
+    if (read(pipeEnds[0], &address.port, sizeof address.port) <= 0) std::abort();
+    close(pipeEnds[0]), close(pipeEnds[1]);
+  }
+  ~RelayProcess() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  double CpuSeconds() const {
+    clockid_t clock;
+    timespec used{};
+    if (clock_getcpuclockid(pid_, &clock) == 0) clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  }
+  double PeakMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", pid_));
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+      if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
+  }
+
+  NetAddress address;
+
+ private:
+  pid_t pid_ = 0;
+};
+
+struct Rider {
+  int number = 0;
+  std::unique_ptr<Transport> transport;
+  int actor = 0;
+  int nextState = 0;  // microseconds from the start, like all times here
+};
+
+// A share of the players, run by one thread.
+struct Crowd {
+  static constexpr int kFrom = kWarmUpSeconds * 1'000'000;
+  static constexpr int kUntil = kFrom + kMeasuredSeconds * 1'000'000;
+  static constexpr int kDrainTime = 500'000;
+  static constexpr int kStateInterval = 1'000'000 / kStatesPerSecond;
+
+  int Now() const {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Time::now() - start).count());
+  }
+  void Run() {
+    while (Now() < kUntil + kDrainTime) {
+      for (Rider& rider : riders) {
+        if (rider.actor != 0 && Now() >= rider.nextState) SendState(rider);
+        while (const auto arrival = rider.transport->Poll()) Receive(rider, *arrival);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  void SendState(Rider& rider) {
+    constexpr size_t kEnvelope = 18;
+    const int now = Now();
+    const wire::State state{.view = {rider.actor, 1},
+                            .streams = {{now, std::string(kStateSize - kEnvelope, 'x')}}};
+    rider.transport->Send(0, wire::EncodeRequest(state), Delivery::Sequenced);
+    rider.nextState += kStateInterval;
+    sent += now >= kFrom && now < kUntil;
+  }
+  void Receive(Rider& rider, const Transport::Arrival& arrival) {
+    if (arrival.kind == Transport::Arrival::Kind::Opened) {
+      const std::string room = std::to_string(rider.number / kRoomSize);
+      for (const wire::Request& request : std::initializer_list<wire::Request>{
+               wire::Hello{"bench", std::to_string(rider.number)},
+               wire::EnterRoom{wire::EnterMode::JoinOrCreate, room}, wire::Spawn{0, 1, "Bike"}}) {
+        rider.transport->Send(0, wire::EncodeRequest(request), Delivery::Reliable);
+      }
+    }
+    const std::optional<wire::Notice> notice = wire::DecodeNotice(arrival.bytes);
+    if (!notice) return;
+    if (const auto* entered = std::get_if<wire::RoomEntered>(&*notice)) {
+      rider.actor = entered->actor;
+      // Out of step with each other, as real players are, which is the relay's harder case.
+      rider.nextState = Now() + Random(rider.number).Int(0, kStateInterval);
+    } else if (const auto* state = std::get_if<wire::State>(&*notice)) {
+      const int sentAt = std::get<int>(state->streams[0][0]);
+      if (sentAt >= kFrom && sentAt < kUntil) delays.push_back(Now() - sentAt);
+    }
+  }
+
+  Time::time_point start;
+  std::vector<Rider> riders;
+  int sent = 0;
+  std::vector<int> delays;
+};
+
+// The delay runs from a sender's hand to a receiver's, so it includes the crowd's own slowness.
+void RelayLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    const RelayProcess relay;
+    const Time::time_point start = Time::now();
+    std::vector<Crowd> crowds(kCrowdThreads);
+    for (int i = 0; i < state.range(0); ++i) {
+      auto transport = Transport::Dial(relay.address);
+      if (!transport) return state.SkipWithError(transport.Error().c_str());
+      crowds[i % kCrowdThreads].riders.push_back({i, std::move(*transport)});
+    }
+    std::vector<std::jthread> threads;
+    for (Crowd& crowd : crowds) crowd.start = start, threads.emplace_back(&Crowd::Run, &crowd);
+    std::this_thread::sleep_until(start + std::chrono::seconds(kWarmUpSeconds));
+    const double cpuBefore = relay.CpuSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(kMeasuredSeconds));
+    state.counters["relay_cores"] = (relay.CpuSeconds() - cpuBefore) / kMeasuredSeconds;
+    state.counters["relay_MB"] = relay.PeakMegabytes();
+    threads.clear();
+
+    double sent = 0;
+    std::vector<int> delays;
+    for (const Crowd& crowd : crowds) {
+      sent += crowd.sent;
+      delays.insert(delays.end(), crowd.delays.begin(), crowd.delays.end());
+    }
+    if (delays.empty()) return state.SkipWithError("No state arrived.");
+    std::ranges::sort(delays);
+    state.counters["sent_per_s"] = sent / kMeasuredSeconds;
+    state.counters["delivered_%"] = 100 * static_cast<double>(delays.size()) / (sent * (kRoomSize - 1));
+    state.counters["p50_ms"] = delays[delays.size() / 2] / 1000.0;
+    state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
+  }
+}
+BENCHMARK(RelayLoad)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace palun

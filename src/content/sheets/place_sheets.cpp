@@ -1,5 +1,6 @@
 #include "content/bikes/bike_model.h"
 #include "content/places/garage_room.h"
+#include "content/places/race_strip.h"
 #include "content/places/town.h"
 #include "content/sheets/sheet.h"
 #include "engine/scene/scene.h"
@@ -36,6 +37,23 @@ Sheet TownSheet(std::string name, const Daylight::Mood& mood, const std::vector<
   return sheet;
 }
 
+Sheet RaceStripSheet() {
+  Sheet sheet{"race-strip", 2, kCellSize};
+  for (const float distance : {-5.0f, 215.0f, 1165.0f}) {
+    sheet.cells.push_back({[distance](Scene& scene) {
+      const RaceStripLayout strip = BuildRaceStrip(scene);
+      strip.startLights[0]->SetActive(true);
+      const Vec3 eye = strip.start.position + Vec3(0, 2, distance);
+      AddCamera(scene, eye, eye + Vec3(0, -1, 20), 60);
+    }});
+  }
+  sheet.cells.push_back({[](Scene& scene) {
+    const Pose camera = BuildRaceStrip(scene).finishCamera;
+    AddCamera(scene, camera.position, camera.position + camera.rotation * kForward, 40);
+  }});
+  return sheet;
+}
+
 }  // namespace
 
 void AddPlaceSheets(std::vector<Sheet>& sheets) {
@@ -46,6 +64,7 @@ void AddPlaceSheets(std::vector<Sheet>& sheets) {
                                     {{0, 2, 178}, {-16, 3, 205}}, {{200, 2, 780}, {300, 1, 790}},
                                     {{60, 3, 500}, {0, 1, 520}},  {{-90, 90, -120}, {40, 0, 150}}};
   sheets.push_back(GarageSheet());
+  sheets.push_back(RaceStripSheet());
   sheets.push_back(TownSheet("town", Daylight::kDay, streets));
   sheets.push_back(TownSheet("town-night", Daylight::kNight, streets));
   sheets.push_back(TownSheet("town-landmarks", Daylight::kDay, landmarks));

@@ -127,6 +127,10 @@ Shape Foliage(Color color, int sides) {
       });
 }
 
+Color MeadowColor(const Vertex& vertex) {
+  return Lerp(Color::Hex(0x629C42), Color::Hex(0x8FB050), Noise(Vec2(vertex.position.x, vertex.position.z) / 70.0f));
+}
+
 Shape Hill(Vec3 halfSize, uint64_t seed) {
   return Mountain({{1, -0.02f}, {0.7f, 0.45f}, {0.35f, 0.87f}, {0, 1}}, 10, halfSize, 0.25f, seed)
       .Tint([&](const Vertex& vertex) {

@@ -24,6 +24,9 @@ class Flora {
 // A lumpy ball of leaves, lighter on top, of radius 1.
 Shape Foliage(Color color, int sides);
 
+// The colour of grass at a vertex of the ground.
+Color MeadowColor(const Vertex& vertex);
+
 // These two are for Fabric::Soil, and stand on the origin.
 Shape Hill(Vec3 halfSize, uint64_t seed);
 Shape Volcano(Vec3 halfSize);

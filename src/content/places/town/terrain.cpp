@@ -25,9 +25,7 @@ Path GroundColumn(float x) {
 }
 
 Color GroundColor(const Vertex& vertex) {
-  if (vertex.position.y < 0) return Color::Hex(0xA8946A);
-  return Lerp(Color::Hex(0x6AA644), Color::Hex(0x93B850),
-              Noise(Vec2(vertex.position.x, vertex.position.z) / 70.0f));
+  return vertex.position.y < 0 ? Color::Hex(0xA8946A) : MeadowColor(vertex);
 }
 
 void LayGround(Site& site) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "content/places/kit/daylight.h"
+
+namespace palun {
+
+class Object;
+
+inline constexpr float kRaceStripLength = 1200;
+inline constexpr float kRaceStripWidth = 9;  // between the barriers
+inline constexpr float kRaceStripRunOff = 800;
+
+// Every pose is on a surface; the strip is at y = 0. The objects belong to the scene that was built.
+struct RaceStripLayout {
+  Pose start;                  // the middle of the start line, facing along the strip; 25 m are free behind
+  Pose finish;                 // the middle of the finish line, facing the same way
+  std::array<Pose, 3> podium;  // first, second and third place, facing the finish camera
+  Pose finishCamera;           // what the podium is framed for, with a 40 degree lens
+
+  // Three red lamps and then the green ones. Each is hidden: show it to light it.
+  std::array<Object*, 4> startLights{};
+  Daylight daylight;
+};
+
+// The scenery, colliders, sun and air of the race strip.
+RaceStripLayout BuildRaceStrip(Scene& scene);
+
+}  // namespace palun

@@ -23,9 +23,12 @@ constexpr float kStartGantry = 14;
 constexpr float kHalfWidth = kRaceStripWidth / 2;
 constexpr float kBay = 10;  // the length of one piece of road and barrier
 
-constexpr std::array kTeamColors{kRed, Color::Hex(0x1F78D8), kAmber, Color::Hex(0x1EA868), kChalk, Color::Hex(0xE85FA8)};
+constexpr std::array kTeamColors{kRed,   Color::Hex(0x1F78D8), kAmber, Color::Hex(0x1EA868),
+                                 kChalk, Color::Hex(0xE85FA8)};
 
-Pose Along(float distance, float offset = 0, float yaw = 0) { return Facing(kStartLine + Vec3(offset, 0, distance), yaw); }
+Pose Along(float distance, float offset = 0, float yaw = 0) {
+  return Facing(kStartLine + Vec3(offset, 0, distance), yaw);
+}
 
 Pose PodiumPose() {
   return Within(Facing(kFinishCamera * Vec3(1, 0, 1), kFinishCameraYaw), {kForward * kPodiumDistance});
@@ -33,7 +36,7 @@ Pose PodiumPose() {
 
 class StripBuilder {
  public:
-  explicit StripBuilder(App& app) : scenery_(app, {2048, 512}), flora_(scenery_) {}
+  explicit StripBuilder(App& app) : scenery_(app, {2048, 1024}), flora_(scenery_) {}
 
   Scenery Build() {
     LayLand();
@@ -56,7 +59,8 @@ class StripBuilder {
     }
     for (float z = kBackWall - 400; z < kEndWall + 500; z += 260) {
       for (const float x : {-430.0f, 430.0f}) {
-        scenery_.Add(Fabric::Soil, Hill({170, random_.Float(40, 95), 300}, random_.Next()).Move(Along(z, x).position));
+        scenery_.Add(Fabric::Soil,
+                     Hill({170, random_.Float(40, 95), 300}, random_.Next()).Move(Along(z, x).position));
       }
     }
     scenery_.Add(Fabric::Soil, Hill({600, 90, 200}, 1).Move(Along(kBackWall - 450).position));
@@ -67,11 +71,17 @@ class StripBuilder {
     Prefab bay;
     bay.Add(Fabric::Asphalt, Color::Hex(0x606168), Patch({-kHalfWidth, 0}, {kHalfWidth, kBay}));
     bay.Add(Fabric::Paving, Color::Hex(0xC4C0B6), Patch({kHalfWidth, 0}, {kHalfWidth + 4, kBay}).Mirror());
-    bay.Add(Fabric::Marking, kChalk, Patch({kHalfWidth - 0.45f, 0}, {kHalfWidth - 0.3f, kBay}).Mirror().Add(Patch({-0.07f, 0}, {0.07f, 4})));
+    bay.Add(Fabric::Marking, kChalk,
+            Patch({kHalfWidth - 0.45f, 0}, {kHalfWidth - 0.3f, kBay})
+                .Mirror()
+                .Add(Patch({-0.07f, 0}, {0.07f, 4})));
     for (const float z : {0.0f, kBay / 2}) {
-      const Vec3 foot{kHalfWidth, 0, z}, top{kHalfWidth + 0.12f, 0.85f, z}, along = kForward * (kBay / 2), back = kRight * 0.3f;
-      Shape barrier = Quad(top + along, top, foot, foot + along).Add(Quad(top + along, top + along + back, top + back, top));
-      bay.Plain(z > 0 ? kRed : kChalk, barrier.Add(Quad(top + back, top + back + along, foot + back + along, foot + back)).Mirror());
+      const Vec3 foot{kHalfWidth, 0, z}, top{kHalfWidth + 0.12f, 0.85f, z}, along = kForward * (kBay / 2),
+                                                                            back = kRight * 0.3f;
+      Shape barrier = Quad(top + along, top, foot, foot + along)
+                          .Add(Quad(top + along, top + along + back, top + back, top));
+      bay.Plain(z > 0 ? kRed : kChalk,
+                barrier.Add(Quad(top + back, top + back + along, foot + back + along, foot + back)).Mirror());
     }
     Shape floor;
     for (float z = kBackWall; z < kEndWall; z += kBay) {
@@ -80,7 +90,9 @@ class StripBuilder {
     }
     scenery_.AddFloor(floor);
     scenery_.Add(Fabric::Marking, kChalk, Patch({-kHalfWidth, 1.5f}, {kHalfWidth, 1.9f}).Move(kStartLine));
-    scenery_.Add(Fabric::Marking, Chequers({-4, 0}, 0.5f, 16, 4).Rotate(90, 0, 0).Move(Along(kRaceStripLength).position + kUp * 0.005f));
+    scenery_.Add(Fabric::Marking, Chequers({-4, 0}, 0.5f, 16, 4)
+                                      .Rotate(90, 0, 0)
+                                      .Move(Along(kRaceStripLength).position + kUp * 0.005f));
   }
 
   // The walls are far thicker than a step's travel and far higher than the barriers that stand for them.
@@ -102,7 +114,8 @@ class StripBuilder {
     scenery_.Place(StartGantry(signs), Along(kStartGantry));
     scenery_.Place(FinishGantry(signs), Along(kRaceStripLength));
     for (int i = 1; i < 4; ++i) scenery_.Place(Gantry(signs, Sponsor(i * 4)), Along(float(i) * 300 - 50));
-    scenery_.Place(Gantry(signs, {"KURANGI KECEPATAN", "", kAmber, kCharcoal}), Along(kRaceStripLength + 300));
+    scenery_.Place(Gantry(signs, {"KURANGI KECEPATAN", "", kAmber, kCharcoal}),
+                   Along(kRaceStripLength + 300));
     for (const float side : {-1.0f, 1.0f}) {
       for (int metres = 100; metres < kRaceStripLength; metres += 100) {
         scenery_.Place(DistanceBoard(signs, metres), Along(float(metres), side * 6));
@@ -112,7 +125,8 @@ class StripBuilder {
         scenery_.Place(Pennant(kTeamColors[count++ % 4]), Along(z, side * 7.6f, side < 0 ? 180 : 0));
       }
       for (float z = kBackWall + 3; z < kRaceStripLength + 60; z += 6) {
-        const Shape banner = signs.Board(Sponsor(count++ / 3), {4.5f, 0.9f}).Move({0, 1.25f, -0.02f}).RepeatAround(kUp, 2);
+        const Shape banner =
+            signs.Board(Sponsor(count++ / 3), {4.5f, 0.9f}).Move({0, 1.25f, -0.02f}).RepeatAround(kUp, 2);
         scenery_.Place(Prefab().Add(Fabric::Sign, banner), Along(z, side * (kHalfWidth + 0.45f), side * 90));
       }
     }
@@ -121,11 +135,13 @@ class StripBuilder {
   void SeatCrowd() {
     std::vector<SceneryBuilder::PropId> people;
     for (const Color& shirt : kTeamColors) {
-      people.push_back(scenery_.Define({{{Spectator(shirt, people.size() % 2 == 0).ToMesh(), 0, 45}, {DistantSpectator(shirt).ToMesh(), 45, 220}}}));
+      people.push_back(scenery_.Define({{{Spectator(shirt, people.size() % 2 == 0).ToMesh(), 0, 45},
+                                         {DistantSpectator(shirt).ToMesh(), 45, 220}}}));
     }
     const auto stand = [&](const Pose& group, Vec3 spot) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));
-      scenery_.Plant(people[random_.Int(0, int(people.size()))], pose, random_.Float(0.88f, 1.05f), kWhite.Shaded(random_.Float(0.8f, 1)));
+      scenery_.Plant(people[random_.Int(0, int(people.size()))], pose, random_.Float(0.88f, 1.05f),
+                     kWhite.Shaded(random_.Float(0.8f, 1)));
     };
     for (const float side : {-1.0f, 1.0f}) {
       int count = 0;
@@ -140,7 +156,8 @@ class StripBuilder {
         if (std::abs(z - 600) < 30) continue;
         const Pose pose = Along(z, side * 6.2f, side * 90);
         for (float x = -5; x < 5; x += random_.Float(0.6f, 1.5f)) stand(pose, {x, 0, random_.Float(0, 1.2f)});
-        if (random_.Chance(0.6f)) scenery_.Place(Tent(kTeamColors[count++ % 5]), Within(pose, {kForward * 4.5f}));
+        if (random_.Chance(0.6f))
+          scenery_.Place(Tent(kTeamColors[count++ % 5]), Within(pose, {kForward * 4.5f}));
       }
       for (int i = 0; i < 14; ++i) stand(PodiumPose(), {side * random_.Float(5, 9), 0, random_.Float(1, 6)});
     }
@@ -151,7 +168,8 @@ class StripBuilder {
       for (float z = kBackWall - 60; z < kEndWall + 60; z += 7) {
         const Vec3 position = Along(z, side * (17 + 70 * random_.Float() * random_.Float())).position;
         if (Distance(position, PodiumPose().position) < 16) continue;
-        flora_.Plant(random_.Chance(0.55f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position, 1.2f, false);
+        flora_.Plant(random_.Chance(0.55f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position, 1.2f,
+                     false);
       }
     }
   }
@@ -176,7 +194,8 @@ RaceStripLayout BuildRaceStrip(Scene& scene) {
   layout.daylight.sun->Self().SetRotation(Euler(56, 115, 0));
   // Floodlit signs stay bright on the side away from the sun.
   layout.daylight.environment->nightGlow = 0.6f;
-  for (size_t i = 0; i < kPodiumTops.size(); ++i) layout.podium[i] = Within(PodiumPose(), Facing(kPodiumTops[i], 180));
+  for (size_t i = 0; i < kPodiumTops.size(); ++i)
+    layout.podium[i] = Within(PodiumPose(), Facing(kPodiumTops[i], 180));
 
   const auto lit = std::make_shared<Material>(Material{.name = "Start Light", .unlit = true});
   for (size_t i = 0; i < layout.startLights.size(); ++i) {

@@ -128,7 +128,8 @@ Shape Foliage(Color color, int sides) {
 }
 
 Color MeadowColor(const Vertex& vertex) {
-  return Lerp(Color::Hex(0x629C42), Color::Hex(0x8FB050), Noise(Vec2(vertex.position.x, vertex.position.z) / 70.0f));
+  return Lerp(Color::Hex(0x629C42), Color::Hex(0x8FB050),
+              Noise(Vec2(vertex.position.x, vertex.position.z) / 70.0f));
 }
 
 Shape Hill(Vec3 halfSize, uint64_t seed) {

@@ -6,11 +6,11 @@ namespace palun {
 
 const Daylight::Mood Daylight::kDay{{.zenith = Color::Hex(0x2877DC),
                                      .horizon = Color::Hex(0xC6E0F0),
-                                     .clouds = kWhite.WithAlpha(0.55f),
-                                     .skyLight = Color::Hex(0xBCCCE8),
-                                     .groundLight = Color::Hex(0xC0B098)},
+                                     .clouds = kWhite.WithAlpha(0.7f),
+                                     .skyLight = Color::Hex(0xC4D4F0),
+                                     .groundLight = Color::Hex(0xF0DCBC)},
                                     Color::Hex(0xFFEED2),
-                                    1.55f,
+                                    1.45f,
                                     0};
 
 const Daylight::Mood Daylight::kDusk{{.zenith = Color::Hex(0x3F4F9E),

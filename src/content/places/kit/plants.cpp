@@ -142,9 +142,13 @@ Shape Hill(Vec3 halfSize, uint64_t seed) {
 Shape Volcano(Vec3 halfSize) {
   const Path2 profile{{1, -0.01f},    {0.7f, 0.14f}, {0.48f, 0.33f}, {0.3f, 0.58f},
                       {0.17f, 0.82f}, {0.085f, 1},   {0, 0.95f}};
-  return Mountain(profile, 44, halfSize, 0.3f, 3).Tint([&](const Vertex& vertex) {
-    return Lerp(Color::Hex(0x1C5A3C), Color::Hex(0x38365E),
-                InverseLerp(0.2f, 0.65f, vertex.position.y / halfSize.y));
+  // Haze flattens the light at this distance, so the gullies are painted on.
+  return Mountain(Spline2(profile, 2), 56, halfSize, 0.34f, 3).Tint([&](const Vertex& vertex) {
+    const Vec3 p = vertex.position / halfSize;
+    const float ridge = SmoothStep(Noise(Normalize(Vec2(p.x, p.z)) * 9.0f + p.y * 2 + 20.0f) * 2 - 0.5f);
+    const Color forest = Lerp(Color::Hex(0x04302C), Color::Hex(0x2A6A44), ridge);
+    const Color rock = Lerp(Color::Hex(0x081450), Color::Hex(0x5C5C90), ridge);
+    return Lerp(forest, rock, InverseLerp(0.2f, 0.6f, p.y));
   });
 }
 

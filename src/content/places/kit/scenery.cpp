@@ -17,7 +17,8 @@ struct Chunking {
 constexpr std::array<Chunking, kFabricCount> kChunking{{
     {160, 650, true},  // Plain
     {48, 95, true},    // Detail
-    {240, 650, true},  // Tiles
+    {96, 95},  // Goods
+{240, 650, true}, // Tiles
     {240, 400},        // Window
     {240, 350},        // Sign
     {240, 300},        // Glow
@@ -41,11 +42,12 @@ void Scenery::Spawn(Object& root) const {
   }
   for (const auto& [kind, placements] : groves_) {
     for (const PropLevel& level : kind.levels) {
-      auto& renderer = visible.Add<InstancedRenderer>(level.mesh, MaterialOf(level.fabric));
+      auto& renderer = visible.Add<InstancedRenderer>(level.mesh, MaterialOf(Fabric::Plain));
       renderer.placements = placements;
       renderer.minDistance = level.from;
       renderer.maxDistance = level.to;
-      renderer.castsShadows = renderer.receivesShadows = level.from == 0;
+      renderer.receivesShadows = level.from == 0;
+ renderer.castsShadows = renderer.receivesShadows && kind.castsShadows;
     }
   }
 

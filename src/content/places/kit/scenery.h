@@ -17,13 +17,13 @@ struct PropLevel {
   MeshPtr mesh;
   float from = 0;
   float to = 0;
-  Fabric fabric = Fabric::Plain;
 };
 
 // Something too numerous to merge, such as a tree.
 struct PropKind {
   std::vector<PropLevel> levels;
   float trunkRadius = 0;  // 0 for something that can be ridden through
+  bool castsShadows = true;
 };
 
 class Scenery {

@@ -1,5 +1,6 @@
 #include "content/places/kit/sign_atlas.h"
 
+#include "engine/app.h"
 #include "engine/modelling/painter.h"
 #include "engine/modelling/shapes.h"
 
@@ -52,7 +53,8 @@ SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
   Image& page = texture_->image;
   if (cursor_.x + board.width > page.width) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
   if (board.width > page.width || cursor_.y + board.height > page.height)
-    return {Vec2(kBlankSide / 2), Vec2(0)};
+    { app_.GetLog().Error("No room is left for the sign '{}'", design.title);
+ return {Vec2(kBlankSide / 2), Vec2(0)}; }
 
   const float rule = float(size.y) / 28;
   for (const float y : {kMargin + rule, float(kMargin + size.y) - 2 * rule}) {

@@ -54,7 +54,7 @@ void AddAwning(Prefab& building, Vec3 back, Vec3 front, Color color) {
                 right = Lerp(back.x, front.x, float(i + 1) / kStripes);
     Shape cloth = Quad({left, back.y, back.z}, {right, back.y, back.z}, {right, front.y, front.z},
                        {left, front.y, front.z});
-    building.Detail(i % 2 ? kPlaster : color,
+    building.Add(Fabric::Goods, i % 2 ? kPlaster : color,
                     cloth.Add(Panel({left, front.y - 0.22f}, {right, front.y}, front.z)).TwoSided());
   }
 }
@@ -102,11 +102,11 @@ void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
   shop.Detail(kPlaster, Panel({-0.95f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
   for (int i = 0; i < 12; ++i) {
     const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(i / 2 % 2) * 0.7f, 0.75f + float(i / 4) * 0.55f};
-    shop.Detail(i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random),
-                Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));
+    const Color goods = i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random);
+shop.Add(Fabric::Goods, goods, Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));
   }
   shop.Detail(color, Cuboid({0.95f, 0, wall - 0.5f}, {2.6f, 0.7f, wall}).Mirror());
-  shop.Pool({0, 0, wall - 1.5f}, 5.5f, kLampPool);
+  shop.Pool({0, 0, wall - 1.5f}, 4.5f, kLampPool.Shaded(0.8f));
 }
 
 }  // namespace
@@ -141,8 +141,8 @@ Prefab House(Random& random) {
   house.Detail(wall.Shaded(0.62f),
                Walls({-half - 0.03f, 0, front - 0.03f}, {half + 0.03f, 0.6f, back + 0.03f}));
   house.Block({-half, 0, front}, {half, eaves + 1, back});
-  AddRoof(house, {-half - 0.8f, eaves, front - 0.8f},
-          {half + 0.8f, eaves + random.Float(2.3f, 3), back + 0.8f}, random.Float(1.5f, 3.6f), roof);
+  const float ridge = eaves + random.Float(2.3f, 3), hip = random.Float(1.5f, 3.6f);
+AddRoof(house, {-half - 0.8f, eaves, front - 0.8f}, {half + 0.8f, ridge, back + 0.8f}, hip, roof);
   AddPorch(house, doorX, front, roof, kTimber);
   for (int floor = 0; floor < floors; ++floor) {
     const float sill = 1.05f + 3 * float(floor);
@@ -161,6 +161,15 @@ Prefab House(Random& random) {
   }
   if (random.Chance(0.3f)) AddFlag(house, {-doorX, 0, 1});
   return house;
+}
+
+Prefab Cottage(Random& random) {
+  Prefab cottage;
+  cottage.Plain(Pick(kWallColors, random), Walls({-4.5f, 0, -3.5f}, {4.5f, 3, 3.5f})).Block({-4.5f, 0, -3.5f}, {4.5f, 4, 3.5f});
+  AddRoof(cottage, {-5.3f, 3, -4.3f}, {5.3f, 5.6f, 4.3f}, 2.6f, Pick(kRoofColors, random));
+  cottage.Detail(kTimber, Panel({-0.5f, 0}, {0.5f, 2.2f}, -3.55f));
+  const Shape windows = Panel({1.8f, 1}, {3.2f, 2.2f}, -3.56f).Mirror().RepeatAround(kUp, 2);
+  return cottage.Add(Fabric::Window, Pick(kRoomLights, random), windows);
 }
 
 Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
@@ -190,8 +199,7 @@ Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
     shop.Detail(kPlaster, Cuboid({-2.7f, sill + 1.7f, kFront - 0.5f}, {2.7f, sill + 1.8f, kFront}));
     Prefab window;
     AddWindow(window, {-0.6f, sill}, {0.6f, sill + 1.3f}, 0, light);
-    for (const float z : {kFront + 2.5f, kBack - 2.5f})
-      shop.Add(window, {-kHalf, 0, z}, 90).Add(window, {kHalf, 0, z}, -90);
+    shop.Add(window, {-kHalf, 0, kFront + 3}, 90).Add(window, {kHalf, 0, kFront + 3}, -90).Add(window, {0, 0, kBack}, 180);
   }
   AddShopFront(shop, random, kFront, bold);
   AddAwning(shop, {-2.7f, 3.3f, kFront}, {2.7f, 2.7f, 0.2f}, bold);
@@ -234,7 +242,7 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   stall.Add(Fabric::Sign, banner.Copy().Move({0, 2.75f, 0.18f}));
   stall.Add(Fabric::Sign,
             banner.Copy().Move({0, 0, -2.2f}).RepeatAround(kUp, 2).Rotate(0, 90, 0).Move({0, 2.1f, 1.9f}));
-  return stall.Pool({0, 0, 1}, 5, kLampPool.Shaded(1.2f));
+  return stall.Pool({0, 0, 1}, 4.5f, kLampPool);
 }
 
 Prefab FieldHut() {

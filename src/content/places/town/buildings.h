@@ -13,7 +13,7 @@ inline constexpr Color kTerracotta = Color::Hex(0xD9663A);
 inline constexpr Color kIron = Color::Hex(0x33373E);
 inline constexpr Color kConcrete = Color::Hex(0xC4C0B6);
 inline constexpr Color kLamplight = Color::Hex(0xFFD98C);
-inline constexpr Color kLampPool = Color::Hex(0x8E6E3C);
+inline constexpr Color kLampPool = Color::Hex(0x7E5E2C);
 
 inline constexpr Vec2 kHouseLot{12, 14};
 inline constexpr Vec2 kShophouseLot{6, 13};
@@ -26,6 +26,8 @@ void AddRoof(Prefab& building, Vec3 min, Vec3 max, float hip, Color color);
 void AddWindow(Prefab& building, Vec2 min, Vec2 max, float z, Color light);
 
 Prefab House(Random& random);
+// A plain house for behind the streets, centred on the origin.
+Prefab Cottage(Random& random);
 // Each number has its own trade, until the trades run out.
 Prefab Shophouse(SignAtlas& signs, Random& random, int number);
 Prefab FoodStall(SignAtlas& signs, int number);

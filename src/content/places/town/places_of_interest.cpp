@@ -29,7 +29,7 @@ void LaySquare(Site& site) {
   square.Add(Fabric::Sign, site.scenery.signs.Board(mural, {12, 2}, 96).Move({0, 2, -0.06f}));
   const Pose wall{{kFrontage + kWidth / 2, 0, kWallZ}};
   site.scenery.Place(square, wall);
-  site.land.Claim({wall, {-kWidth / 2 - 1, -kLength}, {kWidth / 2, 6}});
+  site.land.Claim({wall, {-kWidth / 2 - 1, -kLength}, {kWidth / 2 + 14, 6}});
   site.layout.crashWall = wall;
 }
 
@@ -72,13 +72,13 @@ void PlaceLandmarks(Site& site) {
   SignAtlas& signs = site.scenery.signs;
   layout.start = {{-1.8f, 0, -20}};
 
-  const Pose park = Erect(site, CarPark(signs), -1, 18);
+  const Pose park = Erect(site, CarPark(signs), -1, 14);
   layout.pickupSpot = Within(park, Facing({-4, 0, 3.5f}, 90));
-  layout.workshop = Within(Erect(site, LoweringWorkshop(signs), -1, 56), {kForward * kWorkshopBayDepth});
+  layout.workshop = Within(Erect(site, LoweringWorkshop(signs), -1, 33), {kForward * kWorkshopBayDepth});
   layout.houseFront = Within(Erect(site, Villa(), 1, 28), {-kForward});
   layout.gateWidth = kVillaGateWidth;
   layout.propsSpot = Within(park, {{5, 0, 8}});
-  Erect(site, Mosque(signs), 1, 124);
+  Erect(site, Mosque(signs), 1, 116);
   Erect(site, PetrolStation(signs), -1, 205);
   layout.ghostSpot =
       Within(Erect(site, Graveyard(signs), -1, 400), Facing(kBanyanFoot - kForward * 5.0f, 180));
@@ -93,7 +93,7 @@ void PlaceLandmarks(Site& site) {
   for (const float z : {-100.0f, -60.0f, 3.0f, 238.0f, 295.0f, 815.0f})
     site.scenery.Place(bunting, {{0, 0, z}});
 
-  layout.destinations = {{"Masjid", {0, 0, 124}},
+  layout.destinations = {{"Masjid", {0, 0, 116}},
                          {"SPBU", {0, 0, 205}},
                          {"Jembatan", {0, 0, RiverLine(0)}},
                          {"Sawah", {250, 0, 780}},

@@ -31,7 +31,7 @@ Prefab StreetLamp(const SignAtlas& signs, float reach) {
              Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
   lamp.Detail(kIron, Strut(kZero, kUp, 0.16f, 5).Add(Box({0.5f, 0.12f, 1.1f}).Move(head + kUp * 0.06f)));
   lamp.Add(Fabric::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
-  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858), Quad(Vec2(3.2f)).RepeatAround(kUp, 4).Move(head - kUp * 0.1f));
+  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858), Quad(Vec2(3)).TwoSided().Rotate(0, 90, 0).Move(head - kUp * 0.1f));
   lamp.Pool({0, 0, -reach - 1}, 12, kLampPool);
   return lamp.Block({-0.12f, 0, -0.12f}, {0.12f, 7, 0.12f});
 }
@@ -39,7 +39,7 @@ Prefab StreetLamp(const SignAtlas& signs, float reach) {
 // The spot by the road, if it is clear of junctions, the river and the landmarks' forecourts.
 std::optional<Pose> FurnitureSpot(Site& site, const Course& road, float distance, float side) {
   const Pose pose = road.Beside(distance, side, kFurnitureLine);
-  const bool clear = site.land.IsFree({pose, {0, 1}, {0, 1}}) && !site.IsAtJunction(road, pose.position, 3);
+  const bool clear = site.land.IsFree({pose, {0, 1.5f}, {0, 1.5f}}) && !site.IsAtJunction(road, pose.position, 3);
   return clear ? std::optional(pose) : std::nullopt;
 }
 
@@ -82,7 +82,10 @@ void RaisePoles(Site& site, const Course& road) {
   }
 }
 
-bool Build(Site& site, const Prefab& building, const Pose& pose, Vec2 size) {
+bool Build(Site& site, const Course& road, const Prefab& building, const Pose& pose, Vec2 size) {
+  for (const float x : {-size.x / 2, size.x / 2}) {
+    if (site.IsAtJunction(road, Within(pose, {{x, 0, size.y / 2}}).position, kBuildingLine)) return false;
+  }
   // Neighbours may touch, so only the inside of the lot has to be free.
   if (!site.land.IsFree({pose, {2.2f - size.x / 2, 0.5f}, {size.x / 2 - 2.2f, size.y}})) return false;
   site.land.Claim({pose, {-size.x / 2, 0}, {size.x / 2, size.y}});
@@ -110,17 +113,17 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
     const int units = site.random.Int(2, 5);
     int built = 0;
     while (built < units &&
-           Build(site, stock.Next(stock.shops), lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
+           Build(site, road, stock.Next(stock.shops), lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
       ++built;
     return float(built) * kShophouseLot.x + 1;
   }
   if (site.random.Chance(isHighStreet ? 0.3f : 0.1f)) {
-    if (!Build(site, stock.Next(stock.stalls), lot(3), kStallLot)) return 1;
+    if (!Build(site, road, stock.Next(stock.stalls), lot(3), kStallLot)) return 1;
     site.flora.Plant(Species::ShadeTree, Within(lot(3), {{0, 0, 5}}).position);
     return kStallLot.x + 1.5f;
   }
   const Pose pose = lot(kHouseLot.x / 2);
-  if (!Build(site, stock.Next(stock.houses), pose, kHouseLot)) return 1;
+  if (!Build(site, road, stock.Next(stock.houses), pose, kHouseLot)) return 1;
   PlantGarden(site, pose);
   return kHouseLot.x + 0.5f;
 }
@@ -155,8 +158,9 @@ void PlantAvenue(Site& site, const Course& road, float side) {
     if (IsBuiltUp(road.At(distance).position)) continue;
     if (const auto spot = FurnitureSpot(site, road, distance, side); spot && road.isRing)
       site.scenery.Place(post, *spot);
-    const Vec3 position = road.Beside(distance + random.Float(0, 6), side, random.Float(4.5f, 7)).position;
-    if (!site.land.TryClaim(position, 0.5f)) continue;
+    const float stagger = random.Float(0, 6);
+    const Vec3 position = road.Beside(distance + stagger, side, random.Float(4.2f, 5.6f)).position;
+    if (!site.land.IsFree({{position}, Vec2(-0.5f), Vec2(0.5f)}) || site.IsAtJunction(road, position, 4)) continue;
     const bool palms = Noise({distance / 160, side * 5}) < 0.6f;
     const Species tree = palms ? Species::Palm : Species::ShadeTree,
                   shrub = palms ? Species::Banana : Species::Bush;

@@ -1,0 +1,114 @@
+#include "content/places/garage_room.h"
+#include "content/places/race_strip.h"
+#include "content/places/town.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "support/test_app.h"
+
+namespace palun {
+namespace {
+
+class PlacesTest : public testing::Test {
+ protected:
+  // A sign that does not fit its texture is reported in the log.
+  void TearDown() override { EXPECT_THAT(app->GetLog().Lines(LogLevel::Error), testing::IsEmpty()); }
+
+  float GroundHeight(Vec3 at) {
+    const auto hit = physics.Raycast({at + kUp * 5.0f, -kUp}, 10, {.layers = MaskOf(Layer::Ground)});
+    return hit ? hit->point.y : -1000;
+  }
+  // How far a wheel at knee height gets before it meets an obstacle.
+  float FreeRun(Vec3 from, Vec3 direction, float limit) {
+    const auto hit = physics.Raycast({from + kUp * 0.6f, direction}, limit, {.layers = MaskOf(Layer::Default)});
+    return hit ? hit->distance : limit;
+  }
+  bool IsClear(Vec3 at, float radius) {
+    return physics.OverlapSphere(at + kUp, radius, {.layers = MaskOf(Layer::Default)}).empty();
+  }
+
+  std::unique_ptr<App> app = MakeTestApp();
+  Physics& physics = app->Service<Physics>();
+};
+
+bool IsOn(const TownRoad& road, Vec3 point) {
+  return std::ranges::any_of(road.centreLine, [&](Vec3 p) { return Distance(p, point) <= 5; });
+}
+
+TEST_F(PlacesTest, EveryRoadOfTheTownIsLevelClearAndJoinedToTheOthers) {
+  const TownLayout town = BuildTown(app->GetScene());
+  std::vector<TownRoad> roads = town.streets;
+  roads.push_back(town.ring);
+  roads.back().centreLine.push_back(town.ring.centreLine.front());
+  const auto roadsAt = [&](Vec3 point) {
+    return std::ranges::count_if(roads, [&](const TownRoad& road) { return IsOn(road, point); });
+  };
+
+  for (const auto& [line, width] : roads) {
+    for (size_t i = 1; i < line.size(); ++i) {
+      SCOPED_TRACE(testing::PrintToString(line[i]));
+      ASSERT_LE(Distance(line[i - 1], line[i]), 10);
+      ASSERT_TRUE(IsClear(line[i], width / 2 + 1));
+      const Vec3 across = Cross(kUp, Normalize(line[i] - line[i - 1])) * (width / 2);
+      for (const float side : {-1.0f, 0.0f, 1.0f}) ASSERT_NEAR(GroundHeight(line[i] + across * side), 0, 0.01f);
+    }
+  }
+  for (const TownRoad& street : town.streets) {
+    EXPECT_GE(roadsAt(street.centreLine.front()), 2);
+    EXPECT_GE(roadsAt(street.centreLine.back()), 2);
+  }
+  for (const auto& [name, position] : town.destinations) EXPECT_GE(roadsAt(position), 1) << name;
+}
+
+TEST_F(PlacesTest, TheTownsSpotsCanBeReachedAndItsEdgeCannotBePassed) {
+  const TownLayout town = BuildTown(app->GetScene());
+  const auto approach = [&](const Pose& pose, float from, float limit) {
+    const Vec3 forward = pose.rotation * kForward;
+    return FreeRun(pose.position - forward * from, forward, limit);
+  };
+  EXPECT_EQ(approach(town.start, 0, 300), 300);
+  EXPECT_EQ(approach(town.ramp, 60, 180), 180);
+  EXPECT_GT(GroundHeight(town.ramp.position + town.ramp.rotation * kForward * 13.0f), 1);
+  EXPECT_NEAR(approach(town.crashWall, 35, 50), 35, 0.1f);
+  EXPECT_EQ(approach(town.workshop, 15, 18), 18);
+  EXPECT_EQ(approach(town.pickupSpot, 0, 6), 6);
+  EXPECT_TRUE(IsClear(town.pickupSpot.position, 3));
+  EXPECT_TRUE(IsClear(town.propsSpot.position, 5));
+  EXPECT_TRUE(IsClear(town.ghostSpot.position, 2));
+
+  EXPECT_LT(approach(town.houseFront, 5, 12), 8);
+  town.houseGate->SetActive(false);
+  EXPECT_EQ(approach(town.houseFront, 5, 12), 12);
+
+  for (float yaw = 0; yaw < 360; yaw += 15) {
+    const auto wall = physics.Raycast({kUp * 500.0f, Euler(0, yaw, 0) * kForward}, 3000);
+    ASSERT_TRUE(wall) << yaw;
+    EXPECT_LT(town.limits.DistanceTo(wall->point), 0.5f) << yaw;
+    EXPECT_GT(GroundHeight(wall->point * Vec3(0.999f, 0, 0.999f)), -1) << yaw;
+  }
+}
+
+TEST_F(PlacesTest, TheRaceStripIsAClosedLevelCorridorWithThePodiumInShot) {
+  const RaceStripLayout strip = BuildRaceStrip(app->GetScene());
+  const Vec3 start = strip.start.position, forward = strip.start.rotation * kForward, right = Cross(kUp, forward);
+  EXPECT_THAT(strip.finish.position, IsNear(start + forward * kRaceStripLength, 0.01f));
+  EXPECT_NEAR(FreeRun(start, forward, 3000), kRaceStripLength + kRaceStripRunOff, 1);
+  EXPECT_THAT(FreeRun(start, -forward, 100), testing::AllOf(testing::Ge(25), testing::Lt(100)));
+  for (float distance = -25; distance < kRaceStripLength + kRaceStripRunOff; distance += 37) {
+    const Vec3 point = start + forward * distance;
+    ASSERT_NEAR(GroundHeight(point), 0, 0.01f) << distance;
+    ASSERT_NEAR(FreeRun(point, right, 20) + FreeRun(point, -right, 20), kRaceStripWidth, 0.1f) << distance;
+  }
+  const Pose& camera = strip.finishCamera;
+  for (const Pose& step : strip.podium) {
+    EXPECT_LT(Angle(camera.rotation * kForward, step.position - camera.position), 15);
+    EXPECT_LT(Angle(step.rotation * kForward, camera.position - step.position), 25);
+  }
+}
+
+TEST_F(PlacesTest, TheGarageHasAFloor) {
+  BuildGarageRoom(app->GetScene());
+  EXPECT_NEAR(GroundHeight(kZero), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace palun

@@ -17,7 +17,8 @@ double MeshMegabytes(Scene& scene) {
   std::set<const Mesh*> meshes;
   scene.ForEachLive<MeshRenderer>([&](const MeshRenderer& renderer) { meshes.insert(renderer.mesh.get()); });
   size_t bytes = 0;
-  for (const Mesh* mesh : meshes) bytes += mesh->vertices.capacity() * sizeof(Vertex) + mesh->indices.capacity() * sizeof(uint32_t);
+  for (const Mesh* mesh : meshes)
+    bytes += mesh->vertices.capacity() * sizeof(Vertex) + mesh->indices.capacity() * sizeof(uint32_t);
   return double(bytes) / 1e6;
 }
 

@@ -60,9 +60,9 @@ void AddPlaceSheets(std::vector<Sheet>& sheets) {
   const std::vector<View> streets{{{-2, 2, -24}, {-2, 1, 0}},    {{2, 2, 92}, {4, 3, 120}},
                                   {{-2, 2, -90}, {-12, 2, -70}}, {{190, 2, -40}, {190, 1, 0}},
                                   {{2, 2, 335}, {4, 1, 370}},    {{-2, 2, 470}, {0, 1, 520}}};
-  const std::vector<View> landmarks{{{0, 2, 8}, {-14, 2, 30}},   {{-2, 2, 10}, {18, 3, 36}},
-                                    {{0, 2, 178}, {-16, 3, 205}}, {{200, 2, 780}, {300, 1, 790}},
-                                    {{-5, 2, 640}, {-15, 1, 670}},  {{-90, 90, -120}, {40, 0, 150}}};
+  const std::vector<View> landmarks{{{0, 2, 8}, {-14, 2, 30}},     {{-2, 2, 10}, {18, 3, 36}},
+                                    {{0, 2, 178}, {-16, 3, 205}},  {{200, 2, 780}, {300, 1, 790}},
+                                    {{-5, 2, 640}, {-15, 1, 670}}, {{-90, 90, -120}, {40, 0, 150}}};
   sheets.push_back(GarageSheet());
   sheets.push_back(RaceStripSheet());
   sheets.push_back(TownSheet("town", Daylight::kDay, streets));

@@ -19,7 +19,8 @@ class PlacesTest : public testing::Test {
   }
   // How far a wheel at knee height gets before it meets an obstacle.
   float FreeRun(Vec3 from, Vec3 direction, float limit) {
-    const auto hit = physics.Raycast({from + kUp * 0.6f, direction}, limit, {.layers = MaskOf(Layer::Default)});
+    const auto hit =
+        physics.Raycast({from + kUp * 0.6f, direction}, limit, {.layers = MaskOf(Layer::Default)});
     return hit ? hit->distance : limit;
   }
   bool IsClear(Vec3 at, float radius) {
@@ -49,7 +50,8 @@ TEST_F(PlacesTest, EveryRoadOfTheTownIsLevelClearAndJoinedToTheOthers) {
       ASSERT_LE(Distance(line[i - 1], line[i]), 10);
       ASSERT_TRUE(IsClear(line[i], width / 2 + 1));
       const Vec3 across = Cross(kUp, Normalize(line[i] - line[i - 1])) * (width / 2);
-      for (const float side : {-1.0f, 0.0f, 1.0f}) ASSERT_NEAR(GroundHeight(line[i] + across * side), 0, 0.01f);
+      for (const float side : {-1.0f, 0.0f, 1.0f})
+        ASSERT_NEAR(GroundHeight(line[i] + across * side), 0, 0.01f);
     }
   }
   for (const TownRoad& street : town.streets) {
@@ -89,7 +91,8 @@ TEST_F(PlacesTest, TheTownsSpotsCanBeReachedAndItsEdgeCannotBePassed) {
 
 TEST_F(PlacesTest, TheRaceStripIsAClosedLevelCorridorWithThePodiumInShot) {
   const RaceStripLayout strip = BuildRaceStrip(app->GetScene());
-  const Vec3 start = strip.start.position, forward = strip.start.rotation * kForward, right = Cross(kUp, forward);
+  const Vec3 start = strip.start.position, forward = strip.start.rotation * kForward,
+             right = Cross(kUp, forward);
   EXPECT_THAT(strip.finish.position, IsNear(start + forward * kRaceStripLength, 0.01f));
   EXPECT_NEAR(FreeRun(start, forward, 3000), kRaceStripLength + kRaceStripRunOff, 1);
   EXPECT_THAT(FreeRun(start, -forward, 100), testing::AllOf(testing::Ge(25), testing::Lt(100)));

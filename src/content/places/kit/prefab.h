@@ -11,8 +11,8 @@ namespace palun {
 enum class Fabric {
   Plain,    // the coarse masses, seen from afar
   Detail,   // small things, seen from near by
-  Goods,  // small things that are lit at night, as in a shop window
- Tiles, // roof tiles; a UV unit is four tiles each way
+  Goods,    // small things that are lit at night, as in a shop window
+  Tiles,    // roof tiles; a UV unit is four tiles each way
   Window,   // dark glass by day that shines in its vertex colour at night
   Sign,     // a picture from the SignAtlas, lit at night
   Glow,     // light that falls on a surface at night

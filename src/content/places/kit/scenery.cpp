@@ -17,8 +17,8 @@ struct Chunking {
 constexpr std::array<Chunking, kFabricCount> kChunking{{
     {160, 650, true},  // Plain
     {48, 95, true},    // Detail
-    {96, 95},  // Goods
-{240, 650, true}, // Tiles
+    {96, 95},          // Goods
+    {240, 650, true},  // Tiles
     {240, 400},        // Window
     {240, 350},        // Sign
     {240, 300},        // Glow
@@ -47,7 +47,7 @@ void Scenery::Spawn(Object& root) const {
       renderer.minDistance = level.from;
       renderer.maxDistance = level.to;
       renderer.receivesShadows = level.from == 0;
- renderer.castsShadows = renderer.receivesShadows && kind.castsShadows;
+      renderer.castsShadows = renderer.receivesShadows && kind.castsShadows;
     }
   }
 

@@ -52,9 +52,10 @@ SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
   Image board(size.x + 2 * kMargin, size.y + 2 * kMargin, design.ground);
   Image& page = texture_->image;
   if (cursor_.x + board.width > page.width) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
-  if (board.width > page.width || cursor_.y + board.height > page.height)
-    { app_.GetLog().Error("No room is left for the sign '{}'", design.title);
- return {Vec2(kBlankSide / 2), Vec2(0)}; }
+  if (board.width > page.width || cursor_.y + board.height > page.height) {
+    app_.GetLog().Error("No room is left for the sign '{}'", design.title);
+    return {Vec2(kBlankSide / 2), Vec2(0)};
+  }
 
   const float rule = float(size.y) / 28;
   for (const float y : {kMargin + rule, float(kMargin + size.y) - 2 * rule}) {

@@ -58,7 +58,7 @@ TexturePtr Painted(App& app, const std::string& name, int side, Pattern pattern,
 Material SceneryMaterial(App& app, Fabric fabric) {
   switch (fabric) {
     case Fabric::Goods: return {.name = "Goods", .emission = kWhite.Shaded(0.7f), .glowsAtNight = true};
-case Fabric::Tiles: return {.name = "Tiles", .texture = Painted(app, "Tiles", 64, RoofTiles)};
+    case Fabric::Tiles: return {.name = "Tiles", .texture = Painted(app, "Tiles", 64, RoofTiles)};
     case Fabric::Window:
       return {.name = "Window", .color = Color::Hex(0x5C8CD0), .emission = kWhite, .glowsAtNight = true};
     case Fabric::Sign: return {.name = "Sign", .emission = kWhite.Shaded(0.9f), .glowsAtNight = true};

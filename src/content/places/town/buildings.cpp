@@ -55,7 +55,7 @@ void AddAwning(Prefab& building, Vec3 back, Vec3 front, Color color) {
     Shape cloth = Quad({left, back.y, back.z}, {right, back.y, back.z}, {right, front.y, front.z},
                        {left, front.y, front.z});
     building.Add(Fabric::Goods, i % 2 ? kPlaster : color,
-                    cloth.Add(Panel({left, front.y - 0.22f}, {right, front.y}, front.z)).TwoSided());
+                 cloth.Add(Panel({left, front.y - 0.22f}, {right, front.y}, front.z)).TwoSided());
   }
 }
 
@@ -103,7 +103,8 @@ void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
   for (int i = 0; i < 12; ++i) {
     const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(i / 2 % 2) * 0.7f, 0.75f + float(i / 4) * 0.55f};
     const Color goods = i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random);
-shop.Add(Fabric::Goods, goods, Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));
+    shop.Add(Fabric::Goods, goods,
+             Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));
   }
   shop.Detail(color, Cuboid({0.95f, 0, wall - 0.5f}, {2.6f, 0.7f, wall}).Mirror());
   shop.Pool({0, 0, wall - 1.5f}, 4.5f, kLampPool.Shaded(0.8f));
@@ -142,7 +143,7 @@ Prefab House(Random& random) {
                Walls({-half - 0.03f, 0, front - 0.03f}, {half + 0.03f, 0.6f, back + 0.03f}));
   house.Block({-half, 0, front}, {half, eaves + 1, back});
   const float ridge = eaves + random.Float(2.3f, 3), hip = random.Float(1.5f, 3.6f);
-AddRoof(house, {-half - 0.8f, eaves, front - 0.8f}, {half + 0.8f, ridge, back + 0.8f}, hip, roof);
+  AddRoof(house, {-half - 0.8f, eaves, front - 0.8f}, {half + 0.8f, ridge, back + 0.8f}, hip, roof);
   AddPorch(house, doorX, front, roof, kTimber);
   for (int floor = 0; floor < floors; ++floor) {
     const float sill = 1.05f + 3 * float(floor);
@@ -165,7 +166,8 @@ AddRoof(house, {-half - 0.8f, eaves, front - 0.8f}, {half + 0.8f, ridge, back + 
 
 Prefab Cottage(Random& random) {
   Prefab cottage;
-  cottage.Plain(Pick(kWallColors, random), Walls({-4.5f, 0, -3.5f}, {4.5f, 3, 3.5f})).Block({-4.5f, 0, -3.5f}, {4.5f, 4, 3.5f});
+  cottage.Plain(Pick(kWallColors, random), Walls({-4.5f, 0, -3.5f}, {4.5f, 3, 3.5f}))
+      .Block({-4.5f, 0, -3.5f}, {4.5f, 4, 3.5f});
   AddRoof(cottage, {-5.3f, 3, -4.3f}, {5.3f, 5.6f, 4.3f}, 2.6f, Pick(kRoofColors, random));
   cottage.Detail(kTimber, Panel({-0.5f, 0}, {0.5f, 2.2f}, -3.55f));
   const Shape windows = Panel({1.8f, 1}, {3.2f, 2.2f}, -3.56f).Mirror().RepeatAround(kUp, 2);
@@ -199,7 +201,9 @@ Prefab Shophouse(SignAtlas& signs, Random& random, int number) {
     shop.Detail(kPlaster, Cuboid({-2.7f, sill + 1.7f, kFront - 0.5f}, {2.7f, sill + 1.8f, kFront}));
     Prefab window;
     AddWindow(window, {-0.6f, sill}, {0.6f, sill + 1.3f}, 0, light);
-    shop.Add(window, {-kHalf, 0, kFront + 3}, 90).Add(window, {kHalf, 0, kFront + 3}, -90).Add(window, {0, 0, kBack}, 180);
+    shop.Add(window, {-kHalf, 0, kFront + 3}, 90)
+        .Add(window, {kHalf, 0, kFront + 3}, -90)
+        .Add(window, {0, 0, kBack}, 180);
   }
   AddShopFront(shop, random, kFront, bold);
   AddAwning(shop, {-2.7f, 3.3f, kFront}, {2.7f, 2.7f, 0.2f}, bold);

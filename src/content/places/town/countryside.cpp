@@ -22,7 +22,8 @@ PropKind RiceRows() {
       const Vec3 half{kTuft * 0.6f, 0, random.Float(-0.45f, 0.45f)}, foot{x + kTuft / 2, 0, z};
       const auto first = uint32_t(rows.vertices.size());
       const Color shade = kWhite.Shaded(0.68f);
-      rows.vertices.insert(rows.vertices.end(), {{foot - half, kUp, {}, shade}, {tip}, {foot + half, kUp, {}, shade}});
+      rows.vertices.insert(rows.vertices.end(),
+                           {{foot - half, kUp, {}, shade}, {tip}, {foot + half, kUp, {}, shade}});
       rows.indices.insert(rows.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 1});
     }
   }
@@ -41,7 +42,8 @@ class Farmer {
     site_.land.Claim({plot, min, max});
 
     Random& random = site_.random;
-    const float ripeness = Noise(Vec2(plot.position.x, plot.position.z) / 90.0f) * 0.55f + random.Float(0, 0.44f);
+    const float ripeness =
+        Noise(Vec2(plot.position.x, plot.position.z) / 90.0f) * 0.55f + random.Float(0, 0.44f);
     const Color crop = Color::Hex(kCrops[size_t(ripeness * kCrops.size())]);
     const Color bed = random.Chance(0.2f) ? kFlooded : crop.Shaded(0.92f);
     site_.scenery.Place(Prefab().Add(Fabric::Field, bed, Patch(min + kDyke, max - kDyke)), plot);
@@ -67,7 +69,8 @@ void PlantGrove(Site& site, Vec3 middle, int trees) {
   for (int i = 0; i < trees; ++i) {
     const Vec3 position = middle + random.InCube() * Vec3(kPlot.x / 2, 0, kPlot.y / 2);
     if (!site.land.TryClaim(position, 3.5f)) continue;
-    site.flora.Plant(random.Chance(0.45f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position, 1.25f);
+    site.flora.Plant(random.Chance(0.45f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position,
+                     1.25f);
   }
 }
 

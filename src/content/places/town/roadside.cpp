@@ -31,7 +31,8 @@ Prefab StreetLamp(const SignAtlas& signs, float reach) {
              Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
   lamp.Detail(kIron, Strut(kZero, kUp, 0.16f, 5).Add(Box({0.5f, 0.12f, 1.1f}).Move(head + kUp * 0.06f)));
   lamp.Add(Fabric::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
-  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858), Quad(Vec2(3)).TwoSided().Rotate(0, 90, 0).Move(head - kUp * 0.1f));
+  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858),
+           Quad(Vec2(3)).TwoSided().Rotate(0, 90, 0).Move(head - kUp * 0.1f));
   lamp.Pool({0, 0, -reach - 1}, 12, kLampPool);
   return lamp.Block({-0.12f, 0, -0.12f}, {0.12f, 7, 0.12f});
 }
@@ -39,7 +40,8 @@ Prefab StreetLamp(const SignAtlas& signs, float reach) {
 // The spot by the road, if it is clear of junctions, the river and the landmarks' forecourts.
 std::optional<Pose> FurnitureSpot(Site& site, const Course& road, float distance, float side) {
   const Pose pose = road.Beside(distance, side, kFurnitureLine);
-  const bool clear = site.land.IsFree({pose, {0, 1.5f}, {0, 1.5f}}) && !site.IsAtJunction(road, pose.position, 3);
+  const bool clear =
+      site.land.IsFree({pose, {0, 1.5f}, {0, 1.5f}}) && !site.IsAtJunction(road, pose.position, 3);
   return clear ? std::optional(pose) : std::nullopt;
 }
 
@@ -112,8 +114,8 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
   if (site.random.Chance(isHighStreet ? 0.36f : 0.04f)) {
     const int units = site.random.Int(2, 5);
     int built = 0;
-    while (built < units &&
-           Build(site, road, stock.Next(stock.shops), lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
+    while (built < units && Build(site, road, stock.Next(stock.shops),
+                                  lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
       ++built;
     return float(built) * kShophouseLot.x + 1;
   }
@@ -160,7 +162,8 @@ void PlantAvenue(Site& site, const Course& road, float side) {
       site.scenery.Place(post, *spot);
     const float stagger = random.Float(0, 6);
     const Vec3 position = road.Beside(distance + stagger, side, random.Float(4.2f, 5.6f)).position;
-    if (!site.land.IsFree({{position}, Vec2(-0.5f), Vec2(0.5f)}) || site.IsAtJunction(road, position, 4)) continue;
+    if (!site.land.IsFree({{position}, Vec2(-0.5f), Vec2(0.5f)}) || site.IsAtJunction(road, position, 4))
+      continue;
     const bool palms = Noise({distance / 160, side * 5}) < 0.6f;
     const Species tree = palms ? Species::Palm : Species::ShadeTree,
                   shrub = palms ? Species::Banana : Species::Bush;

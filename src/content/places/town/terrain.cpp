@@ -67,7 +67,7 @@ void CloseSide(Site& site, const Pose& middle, float halfLength) {
   for (float x = -halfLength; x <= halfLength; x += 190) {
     const Pose pose = Within(middle, {{x, 0, random.Float(150, 190)}});
     const Vec3 halfSize{random.Float(170, 260), random.Float(28, 70), 125};
-const Shape hill = Hill(halfSize, random.Next());
+    const Shape hill = Hill(halfSize, random.Next());
     site.scenery.Place(Prefab().Add(Fabric::Soil, hill), pose);
   }
 }

@@ -97,6 +97,11 @@ class App {
     services_.push_back(service);
     return *service;
   }
+  // Makes a service that has been provided the answer for one of its interfaces too.
+  template <class T>
+  void Alias(T& service) {
+    servicesByType_[typeid(T)] = &service;
+  }
   template <class T>
   T* FindService() const {
     const auto found = servicesByType_.find(typeid(T));

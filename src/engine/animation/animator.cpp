@@ -1,112 +1,93 @@
 #include "engine/animation/animator.h"
 
-#include "engine/scene/object.h"
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/spline.hpp>
 
 namespace palun {
 namespace {
 
-// The weighted sum of clips.
-struct Mix {
-  void Add(const AnimationClip& clip, float phase, float weight) {
-    if (weight == 0) return;
-    hipsOffset += clip.Sample(clip.hipsOffset, phase) * weight;
-    for (const auto& [bone, keys] : clip.tracks) angles[size_t(bone)] += clip.Sample(keys, phase) * weight;
-  }
-
-  Vec3 hipsOffset = kZero;
-  std::array<Vec3, kHumanBoneCount> angles{};
-};
+Vec3 Evaluate(const std::vector<Vec3>& keys, float progress, bool loops) {
+  if (keys.empty()) return kZero;
+  const int count = static_cast<int>(keys.size());
+  const float position = loops ? Repeat(progress, 1) * float(count) : Clamp01(progress) * float(count - 1);
+  const int index = static_cast<int>(position);
+  const auto key = [&](int i) { return keys[loops ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+  return glm::catmullRom(key(index - 1), key(index), key(index + 1), key(index + 2), position - float(index));
+}
 
 }  // namespace
 
-void Animator::SetBone(HumanBone bone, Object& object) {
-  bones_[size_t(bone)] = {object, object.LocalPose(), object.LocalPose()};
+float Animator::Parameter(std::string_view name) const {
+  const auto found = parameters_.find(name);
+  return found == parameters_.end() ? 0 : found->second;
 }
 
-Animator::Parameter& Animator::Find(std::string_view name) {
+bool Animator::TakeTrigger(std::string_view name) {
   const auto found = parameters_.find(name);
-  return found != parameters_.end() ? found->second : parameters_[std::string(name)];
+  return found != parameters_.end() && std::exchange(found->second, 0) != 0;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-  const auto found = parameters_.find(name);
-  return found != parameters_.end() ? found->second.value : 0;
+void Animator::Play(std::string_view state, float fadeSeconds) {
+  const auto found = std::ranges::find(states, state, &State::name);
+  if (found == states.end()) return GetLog().Error("{} has no animation '{}'.", Self().Name(), state);
+  state_ = found - states.begin();
+  progress_ = 0;
+  fadingFrom_ = shown_;
+  fadeLeft_ = fadeSeconds_ = fadeSeconds;
 }
 
 std::string_view Animator::CurrentState() const {
-  return current_ < states.size() ? states[current_].name : std::string_view();
+  return state_ < states.size() ? states[state_].name : std::string_view();
 }
 
-void Animator::CrossFade(std::string_view state, float seconds) {
-  const auto found = std::ranges::find(states, state, &State::name);
-  if (found == states.end()) {
-    GetLog().Warning("'{}' has no animation state '{}'.", Self().Name(), state);
-    return;
-  }
-  current_ = found - states.begin();
-  phase_ = 0;
-  fadeSeconds_ = fadeLeft_ = seconds;
-  // Fading from the pose as it stands lets one fade interrupt another without a jump.
-  for (Bone& bone : bones_) {
-    if (bone.object) bone.fadeFrom = bone.object->LocalPose();
-  }
-}
-
-bool Animator::Holds(const Condition& condition) const {
-  const float value = GetFloat(condition.parameter);
-  switch (condition.test) {
-    case Test::IsSet: return value != 0;
-    case Test::IsClear: return value == 0;
-    case Test::Greater: return value > condition.value;
-    case Test::Less: return value < condition.value;
-    case Test::Equals: return value == condition.value;
-  }
-  return false;
-}
-
-void Animator::TakeTransition() {
-  for (const Transition& transition : transitions) {
-    const bool leadsOn =
-        transition.from.empty() ? transition.to != CurrentState() : transition.from == CurrentState();
-    if (!leadsOn || phase_ < transition.exitPhase) continue;
-    if (!std::ranges::all_of(transition.conditions, [&](const Condition& c) { return Holds(c); })) continue;
-    for (const Condition& condition : transition.conditions) {
-      if (Find(condition.parameter).isTrigger) ResetTrigger(condition.parameter);
-    }
-    CrossFade(transition.to, transition.fadeSeconds);
-    return;
-  }
+void Animator::OnCreate() {
+  if (const Object* hips = GetBone(HumanBone::Hips)) restingHips_ = hips->LocalPosition();
 }
 
 void Animator::OnAnimate(float dt) {
-  if (current_ >= states.size()) return;
-  TakeTransition();
-  const State& state = states[current_];
-  if (state.motions.empty()) return;
-
-  const float value = GetFloat(state.blendParameter);
-  size_t upper = 0;
-  while (upper + 1 < state.motions.size() && state.motions[upper].threshold < value) ++upper;
-  const State::Motion &low = state.motions[upper > 0 ? upper - 1 : 0], &high = state.motions[upper];
-  const float share = InverseLerp(low.threshold, high.threshold, value);
-  phase_ += dt * speed * Lerp(1 / low.clip->seconds, 1 / high.clip->seconds, share);
-  Mix mix;
-  mix.Add(*low.clip, phase_, 1 - share);
-  mix.Add(*high.clip, phase_, share);
-
-  fadeLeft_ = std::max(0.0f, fadeLeft_ - dt);
-  const float old = fadeLeft_ > 0 ? SmoothStep(fadeLeft_ / fadeSeconds_) : 0;
-  for (size_t i = 0; i < bones_.size(); ++i) {
-    const Bone& bone = bones_[i];
-    if (!bone.object) continue;
-    Pose pose{bone.rest.position, bone.rest.rotation * Euler(mix.angles[i])};
-    if (HumanBone(i) == HumanBone::Hips) pose.position += mix.hipsOffset;
-    if (old > 0) {
-      pose = {Lerp(pose.position, bone.fadeFrom.position, old),
-              Slerp(pose.rotation, bone.fadeFrom.rotation, old)};
-    }
-    bone.object->SetLocalPose(pose);
+  if (state_ >= states.size()) return;
+  for (const Transition& transition : transitions) {
+    const bool leadsOn =
+        transition.from.empty() ? transition.to != CurrentState() : transition.from == CurrentState();
+    if (!leadsOn || !transition.when(*this)) continue;
+    Play(transition.to, transition.fadeSeconds);
+    break;
   }
+  shown_ = Advance(states[state_], dt);
+  fadeLeft_ -= dt;
+  if (fadeLeft_ > 0) shown_.Blend(fadingFrom_, SmoothStep(fadeLeft_ / fadeSeconds_));
+  for (size_t id = 0; id < bones.size(); ++id) {
+    if (bones[id]) bones[id]->SetLocalRotation(shown_.rotations[id]);
+  }
+  if (Object* hips = GetBone(HumanBone::Hips)) hips->SetLocalPosition(restingHips_ + shown_.hipOffset);
+}
+
+// Blended clips run in step, so that a walk's left foot and a run's come down together.
+Animator::Posture Animator::Advance(const State& state, float dt) {
+  const float value = Parameter(state.parameter);
+  const auto above = std::ranges::upper_bound(state.clips, value, {}, &State::Stop::value);
+  const State::Stop& low = above == state.clips.begin() ? *above : *(above - 1);
+  const State::Stop& high = above == state.clips.end() ? low : *above;
+  const float weight = InverseLerp(low.value, high.value, value);
+  progress_ += dt / Lerp(low.clip.seconds, high.clip.seconds, weight);
+  Posture posture = Sample(low.clip, progress_);
+  if (weight > 0) posture.Blend(Sample(high.clip, progress_), weight);
+  return posture;
+}
+
+Animator::Posture Animator::Sample(const AnimationClip& clip, float progress) {
+  Posture posture;
+  for (const auto& [bone, angles] : clip.tracks) {
+    posture.rotations[static_cast<size_t>(bone)] = Euler(Evaluate(angles, progress, clip.loops));
+  }
+  posture.hipOffset = Evaluate(clip.hipOffsets, progress, clip.loops);
+  return posture;
+}
+
+void Animator::Posture::Blend(const Posture& other, float weight) {
+  for (size_t id = 0; id < rotations.size(); ++id)
+    rotations[id] = Slerp(rotations[id], other.rotations[id], weight);
+  hipOffset = Lerp(hipOffset, other.hipOffset, weight);
 }
 
 }  // namespace palun

@@ -1,97 +1,99 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/animation/animation_clip.h"
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace palun {
 
-// Names a humanoid's bones and plays clips on them. It starts in its first state; without states it
-// leaves the bones alone.
+// Parents come before their children. The ids from here up to kHumanBoneCount are for fingers and the
+// face, which a skeleton may lack.
+// clang-format off
+enum class HumanBone {
+  Hips, Spine, Chest, Neck, Head,
+  LeftUpperArm, LeftLowerArm, LeftHand, RightUpperArm, RightLowerArm, RightHand,
+  LeftUpperLeg, LeftLowerLeg, LeftFoot, RightUpperLeg, RightLowerLeg, RightFoot,
+};
+// clang-format on
+inline constexpr int kHumanBoneCount = 55;
+
+// Keys are evenly spaced in time; a looping clip runs on from its last key to its first.
+struct AnimationClip {
+  struct Track {
+    HumanBone bone;
+    std::vector<Vec3> angles;  // Euler, from the rest pose
+  };
+
+  float seconds = 1;
+  bool loops = true;
+  std::vector<Track> tracks;
+  std::vector<Vec3> hipOffsets;
+};
+
+// A humanoid's bones, and a state machine that poses them. Without states it leaves them alone.
 class Animator : public Component {
  public:
-  // One clip, or several blended in step by where a parameter lies between their thresholds.
   struct State {
-    struct Motion {
-      AnimationClipPtr clip;
-      float threshold = 0;  // rising
+    struct Stop {
+      float value;
+      AnimationClip clip;
     };
 
     std::string name;
-    std::vector<Motion> motions;
-    std::string blendParameter;
-  };
-
-  enum class Test { IsSet, IsClear, Greater, Less, Equals };
-  struct Condition {
+    std::vector<Stop> clips;  // several are blended along `parameter`, by ascending value
     std::string parameter;
-    Test test = Test::IsSet;
-    float value = 0;
   };
-  // The first one whose conditions all hold is taken.
   struct Transition {
     std::string from;  // empty: any other state
     std::string to;
-    std::vector<Condition> conditions;
-    float fadeSeconds = kDefaultFade;
-    float exitPhase = 0;  // clip lengths that must have played
+    std::function<bool(Animator&)> when;
+    float fadeSeconds = 0.2f;
   };
 
-  static constexpr float kDefaultFade = 0.2f;
+  Object* GetBone(HumanBone bone) const { return bones[static_cast<size_t>(bone)]; }
 
-  // Null for a bone that this skeleton lacks.
-  Object* GetBone(HumanBone bone) const { return bones_[size_t(bone)].object; }
-  // The object's present pose is its rest pose.
-  void SetBone(HumanBone bone, Object& object);
+  // Ints and flags are numbers too. An unset parameter is 0.
+  void SetParameter(std::string_view name, float value) { parameters_[std::string(name)] = value; }
+  float Parameter(std::string_view name) const;
+  void SetTrigger(std::string_view name) { SetParameter(name, 1); }
+  // Whether it was set; it is cleared by being taken.
+  bool TakeTrigger(std::string_view name);
 
-  // A parameter that was never set reads as 0.
-  void SetFloat(std::string_view name, float value) { Find(name).value = value; }
-  void SetInteger(std::string_view name, int value) { SetFloat(name, float(value)); }
-  void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
-  // Stays set until a transition uses it.
-  void SetTrigger(std::string_view name) { Find(name) = {1, true}; }
-  void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
-  float GetFloat(std::string_view name) const;
-  int GetInteger(std::string_view name) const { return int(GetFloat(name)); }
-  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-
-  // Both start the state from its beginning. An unknown name is logged and changes nothing.
-  void Play(std::string_view state) { CrossFade(state, 0); }
-  void CrossFade(std::string_view state, float seconds = kDefaultFade);
+  // The first state plays until another is asked for.
+  void Play(std::string_view state, float fadeSeconds = 0);
   std::string_view CurrentState() const;
+  // How many times through its clip the state has run.
+  float Progress() const { return progress_; }
 
+  void OnCreate() override;
   void OnAnimate(float dt) override;
 
+  std::array<Handle<Object>, kHumanBoneCount> bones;
   std::vector<State> states;
   std::vector<Transition> transitions;
-  float speed = 1;
 
  private:
-  struct Bone {
-    Handle<Object> object;
-    Pose rest;
-    Pose fadeFrom;
-  };
-  struct Parameter {
-    float value = 0;
-    bool isTrigger = false;
+  struct Posture {
+    Posture() { rotations.fill(kIdentity); }
+    void Blend(const Posture& other, float weight);
+
+    std::array<Quat, kHumanBoneCount> rotations;
+    Vec3 hipOffset = kZero;
   };
 
-  Parameter& Find(std::string_view name);
-  bool Holds(const Condition& condition) const;
-  void TakeTransition();
+  static Posture Sample(const AnimationClip& clip, float progress);
+  Posture Advance(const State& state, float dt);
 
-  std::array<Bone, kHumanBoneCount> bones_;
-  std::map<std::string, Parameter, std::less<>> parameters_;
-  size_t current_ = 0;
-  float phase_ = 0;
-  float fadeSeconds_ = 0;
-  float fadeLeft_ = 0;
+  std::map<std::string, float, std::less<>> parameters_;
+  size_t state_ = 0;
+  float progress_ = 0;
+  Posture shown_, fadingFrom_;
+  float fadeLeft_ = 0, fadeSeconds_ = 0;
+  Vec3 restingHips_ = kZero;
 };
 
 }  // namespace palun

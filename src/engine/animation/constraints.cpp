@@ -1,64 +1,44 @@
 #include "engine/animation/constraints.h"
 
-#include "engine/scene/object.h"
-
 namespace palun {
 
-void BoneConstraint::Apply() {
-  if (bone && bone->Parent() && target) Solve();
+void Constraint::Turn(Object& object, Quat rotation) const {
+  object.SetRotation(weight >= 1 ? rotation : Slerp(object.Rotation(), rotation, weight));
 }
 
-void BoneConstraint::Blender::Set(Object& object, const Pose& localPose, float weight) {
-  if (object.LocalPose() != result) source = object.LocalPose();
-  result = weight >= 1 ? localPose
-                       : Pose{Lerp(source.position, localPose.position, weight),
-                              Slerp(source.rotation, localPose.rotation, weight)};
-  object.SetLocalPose(result);
+void RotationConstraint::OnAnimate(float /*dt*/) {
+  if (IsLinked()) Turn(*bone, target->Rotation());
 }
 
-void BoneConstraint::Blender::Turn(Object& object, Quat worldRotation, float weight) {
-  const Quat local = glm::normalize(Inverse(object.Parent()->Rotation()) * worldRotation);
-  Set(object, {object.LocalPosition(), local}, weight);
+void ParentConstraint::OnAnimate(float /*dt*/) {
+  if (IsLinked())
+    Turn(bone->SetPosition(Lerp(bone->Position(), target->Position(), weight)), target->Rotation());
 }
 
-void ParentConstraint::Solve() {
-  const Object& parent = *bone->Parent();
-  blender_.Set(*bone,
-               {parent.ToLocalPoint(target->Position()), Inverse(parent.Rotation()) * target->Rotation()},
-               weight);
+void AimConstraint::OnAnimate(float /*dt*/) {
+  if (IsLinked()) Turn(*bone, LookRotation(target->Position() - bone->Position(), target->Up()));
 }
 
-void RotationConstraint::Solve() { blender_.Turn(*bone, target->Rotation(), weight); }
+void TwoBoneConstraint::OnAnimate(float /*dt*/) {
+  if (!IsLinked() || !hint) return;
+  Object &lower = *bone->Parent(), &upper = *lower.Parent();
+  const Vec3 root = upper.Position();
+  const float a = Distance(root, lower.Position()), b = Distance(lower.Position(), bone->Position());
+  const Vec3 toTarget = Normalize(target->Position() - root);
+  const float reach = std::clamp(Distance(root, target->Position()), std::abs(a - b) + 1e-3f, a + b - 1e-3f);
+  const Vec3 outward = Normalize(ProjectOnPlane(hint->Position() - root, toTarget));
 
-void AimConstraint::Solve() {
-  blender_.Turn(*bone, LookRotation(target->Position() - bone->Position(), target->Up()), weight);
-}
-
-void TwoBoneConstraint::Solve() {
-  Object& lower = *bone->Parent();
-  Object* upper = lower.Parent();
-  if (!hint || !upper || !upper->Parent()) return;
-
-  const Vec3 root = upper->Position(), toTarget = target->Position() - root;
-  const float scale = Length(Vec3(upper->WorldMatrix()[0]));
-  const float a = Length(lower.LocalPosition()) * scale, b = Length(bone->LocalPosition()) * scale;
-  const Vec3 along = Normalize(toTarget);
-  const Vec3 hinge = Normalize(Cross(along, hint->Position() - root));
-  if (hinge == kZero) return;
-
-  // The joint is the apex of a triangle with sides a and b.
-  constexpr float kSlack = 1e-4f;
-  const float reach = std::min(std::max(Length(toTarget), std::abs(a - b) + kSlack), a + b - kSlack);
-  const float foot = (a * a - b * b + reach * reach) / (2 * reach);
-  const Vec3 joint = along * foot + Cross(hinge, along) * std::sqrt(std::max(0.0f, a * a - foot * foot));
-
-  // Both halves share the hinge, so the limb never twists.
-  const auto lay = [&](Vec3 localAxis, Vec3 worldAxis) {
-    return LookRotation(worldAxis, hinge) * Inverse(LookRotation(localAxis, Cross(localAxis, jointFacing)));
+  // The law of cosines puts the joint this far along the line to the target, and the rest off it.
+  const float along = (a * a - b * b + reach * reach) / (2 * reach);
+  const Vec3 joint = root + toTarget * along + outward * std::sqrt(std::max(a * a - along * along, 0.0f));
+  // Both bones keep the joint's hinge square to the limb's plane, so neither twists.
+  const Vec3 hinge = Cross(toTarget, outward);
+  const auto pointing = [&](Vec3 rest, Vec3 now) {
+    return LookRotation(now, hinge) * Inverse(LookRotation(rest, Cross(rest, jointFacing)));
   };
-  upperBlender_.Turn(*upper, lay(lower.LocalPosition(), joint), weight);
-  lowerBlender_.Turn(lower, lay(bone->LocalPosition(), along * reach - joint), weight);
-  blender_.Turn(*bone, target->Rotation(), weight);
+  Turn(upper, pointing(lower.LocalPosition(), joint - root));
+  Turn(lower, pointing(bone->LocalPosition(), root + toTarget * reach - joint));
+  Turn(*bone, target->Rotation());
 }
 
 }  // namespace palun

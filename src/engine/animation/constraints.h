@@ -1,78 +1,46 @@
-// Components that pull bones towards targets. They run after the animator of their skeleton and in the
-// order they were added, so add them from the hips outwards.
+// Constraints pose bones after the animator, in the order in which they were added.
 #pragma once
 
-#include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace palun {
 
-class BoneConstraint : public Component {
+class Constraint : public Component {
  public:
-  BoneConstraint(Handle<Object> constrained, Handle<Object> followed) : bone(constrained), target(followed) {}
-
-  // Poses the bone now. Does nothing while a link is empty.
-  void Apply();
-  void OnAnimate(float /*dt*/) override { Apply(); }
-
   Handle<Object> bone;
   Handle<Object> target;
-  float weight = 1;  // 0 leaves the bone alone; 0.5 goes half way from its rest pose or its animation
+  float weight = 1;
 
  protected:
-  virtual void Solve() = 0;
-  // Move a bone by the weight. The pose it starts from is remembered, so that on a bone which nothing
-  // else moves a partial weight does not creep further every frame.
-  struct Blender {
-    void Set(Object& object, const Pose& localPose, float weight);
-    void Turn(Object& object, Quat worldRotation, float weight);
-
-    Pose source, result;
-  };
-
-  Blender blender_;
+  bool IsLinked() const { return bone && target && weight > 0; }
+  void Turn(Object& object, Quat rotation) const;
 };
 
-// Gives the bone the target's position and rotation.
-class ParentConstraint : public BoneConstraint {
+// The bone takes the target's rotation.
+class RotationConstraint : public Constraint {
  public:
-  using BoneConstraint::BoneConstraint;
-
- private:
-  void Solve() override;
+  void OnAnimate(float dt) override;
 };
 
-class RotationConstraint : public BoneConstraint {
+// The bone takes the target's position and rotation.
+class ParentConstraint : public Constraint {
  public:
-  using BoneConstraint::BoneConstraint;
-
- private:
-  void Solve() override;
+  void OnAnimate(float dt) override;
 };
 
-// Points the bone's z at the target, with its y towards the target's.
-class AimConstraint : public BoneConstraint {
+// The bone's forward axis points at the target.
+class AimConstraint : public Constraint {
  public:
-  using BoneConstraint::BoneConstraint;
-
- private:
-  void Solve() override;
+  void OnAnimate(float dt) override;
 };
 
-// Bends a limb so that `bone`, its hand or foot, takes the target's pose, or reaches as near as it can.
-// The bone's parent and grandparent are the limb; their joint points at the hint.
-class TwoBoneConstraint : public BoneConstraint {
+// `bone`, the end of a limb, takes the target's pose as its parent and grandparent bend to reach it.
+class TwoBoneConstraint : public Constraint {
  public:
-  TwoBoneConstraint(Handle<Object> tip, Handle<Object> followed, Handle<Object> jointHint, Vec3 facing)
-      : BoneConstraint(tip, followed), hint(jointHint), jointFacing(facing) {}
+  void OnAnimate(float dt) override;
 
-  Handle<Object> hint;
-  Vec3 jointFacing;  // the way the knee or elbow points, in the frame of either half of the limb
-
- private:
-  void Solve() override;
-
-  Blender upperBlender_, lowerBlender_;
+  Handle<Object> hint;          // the middle joint points towards it
+  Vec3 jointFacing = kForward;  // which way that joint points in the rest pose: forward for a knee
 };
 
 }  // namespace palun

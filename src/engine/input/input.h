@@ -3,6 +3,7 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -52,6 +53,8 @@ class Input {
   Vec2 MousePosition() const { return mousePosition_; }
   // Notches turned this frame; positive is away from the player, like spreading two fingers.
   float Wheel() const { return wheel_; }
+  // The same, and nobody else sees it.
+  float TakeWheel() { return std::exchange(wheel_, 0); }
 
   // For text fields: this frame's characters (UTF-8) and key presses, auto-repeat included.
   const std::string& TypedText() const { return typedText_; }

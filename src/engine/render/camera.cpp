@@ -25,6 +25,8 @@ Mat4 Camera::ViewMatrix() const {
 Mat4 Camera::ProjectionMatrix() const {
   const Vec2 screen = GetApp().screenSize;
   Mat4 projection = glm::perspectiveLH_NO(fieldOfView * kDegToRad, screen.x / screen.y, nearPlane, farPlane);
+  projection[0].x *= magnification;
+  projection[1].y *= magnification;
   projection[2].x = lensShift.x;
   projection[2].y = lensShift.y;
   return projection;

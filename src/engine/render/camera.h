@@ -26,6 +26,7 @@ class Camera : public Component {
   float farPlane = 3000;
   // Moves the picture without turning the camera, in half screens: makes room for a side panel.
   Vec2 lensShift{0};
+  float magnification = 1;  // of the picture, on top of the field of view
 
  private:
   uint64_t enabledFrame_ = 0;

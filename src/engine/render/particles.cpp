@@ -31,6 +31,8 @@ void ParticleSystem::OnLateUpdate(float dt) {
   due_ += settings.rate * dt;
   Emit(static_cast<int>(due_));
   due_ -= std::floor(due_);
+  played_ += dt;
+  if (settings.duration > 0 && played_ >= settings.duration) Stop();
 }
 
 }  // namespace palun

@@ -12,7 +12,8 @@ namespace palun {
 class ParticleSystem : public Component {
  public:
   struct Settings {
-    float rate = 30;  // per second
+    float rate = 30;     // per second
+    float duration = 0;  // seconds after which it stops by itself; 0 is never
     float lifetime = 1;
     size_t maxParticles = 200;
     Vec3 area{0};            // half size of the box they appear in, in the object's frame
@@ -37,7 +38,10 @@ class ParticleSystem : public Component {
   ParticleSystem() = default;
   explicit ParticleSystem(const Settings& initial) : settings(initial) {}
 
-  void Play() { playing_ = true; }
+  void Play() {
+    playing_ = true;
+    played_ = 0;
+  }
   // The particles already out live on.
   void Stop() { playing_ = false; }
   bool IsPlaying() const { return playing_; }
@@ -54,6 +58,7 @@ class ParticleSystem : public Component {
   std::vector<Particle> particles_;
   Random random_;  // its own, so that effects never change how a seeded game plays
   float due_ = 0;
+  float played_ = 0;
   bool playing_ = false;
 };
 

@@ -1,0 +1,48 @@
+#include "engine/ui/text.h"
+
+#include "engine/app.h"
+
+namespace palun {
+
+void Text::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  codes_ = DecodeUtf8(text_);
+}
+
+std::vector<std::u32string_view> Text::Lines(float width) const {
+  auto& fonts = GetApp().Service<Fonts>();
+  const std::u32string_view codes = codes_;
+  std::vector<std::u32string_view> lines;
+  size_t start = 0, lastBlank = 0;
+  float used = 0;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == ' ') lastBlank = i;
+    used += fonts.Advance(font, codes[i]) * size;
+    const bool full = wraps && used > width + 0.5f && i > start;
+    if (codes[i] != '\n' && !full) continue;
+    // At the line break, at the last blank, or within a word that is too long by itself.
+    const size_t end = codes[i] != '\n' && lastBlank > start ? lastBlank : i;
+    lines.push_back(codes.substr(start, end - start));
+    start = codes[end] == '\n' || codes[end] == ' ' ? end + 1 : end;
+    i = start - 1;
+    used = 0;
+  }
+  lines.push_back(codes.substr(start));
+  return lines;
+}
+
+Vec2 Text::Measure(float width) const {
+  Vec2 extent(0);
+  for (std::u32string_view line : Lines(width)) {
+    extent = {std::max(extent.x, GetApp().Service<Fonts>().Width(font, line) * size),
+              extent.y + size * kLineHeight};
+  }
+  return extent;
+}
+
+float Text::FitFactor(float width) const {
+  return std::min((width + 0.5f) / std::max(Measure(width).x, 1.0f), 1.0f);
+}
+
+}  // namespace palun

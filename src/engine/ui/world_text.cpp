@@ -1,0 +1,51 @@
+#include "engine/ui/world_text.h"
+
+#include "engine/app.h"
+#include "engine/modelling/shapes.h"
+#include "engine/render/renderers.h"
+
+namespace palun {
+
+Image RasterizeText(App& app, std::string_view text, int pixelHeight, Color color, Font font) {
+  auto& fonts = app.Service<Fonts>();
+  const std::u32string codes = DecodeUtf8(text);
+  const float size = std::round(static_cast<float>(pixelHeight) * 0.8f);
+  const float margin = size * 0.1f;
+  const int baseline = static_cast<int>(font == Font::Icons ? size + margin : size * 0.98f);
+  Image image(static_cast<int>(fonts.Width(font, codes) * size + 2 * margin) + 1, pixelHeight,
+              color.WithAlpha(0));
+  float pen = margin;
+  for (char32_t code : codes) {
+    fonts.GetGlyph(font, code, static_cast<int>(size));
+    fonts.MakeRoom();  // in case that one did not fit
+    const Fonts::Glyph& glyph = fonts.GetGlyph(font, code, static_cast<int>(size));
+    const Image& atlas = fonts.Atlas()->image;
+    const glm::ivec2 origin(static_cast<int>(pen) + glyph.offset.x, baseline - glyph.offset.y);
+    const glm::ivec2 from = glm::max(-origin, 0),
+                     to = glm::min(glyph.size, glm::ivec2(image.width, image.height) - origin);
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        uint8_t& alpha = image.At(origin.x + x, origin.y + y).a;
+        alpha = std::max(alpha,
+                         static_cast<uint8_t>(atlas.At(glyph.corner.x + x, glyph.corner.y + y).a * color.a));
+      }
+    }
+    pen += fonts.Advance(font, code) * size;
+  }
+  return image;
+}
+
+void WorldText::SetText(std::string_view text) {
+  constexpr int kPixelHeight = 64;
+  auto texture =
+      std::make_shared<Texture>(Texture{.name = std::string(text),
+                                        .image = RasterizeText(GetApp(), text, kPixelHeight, color),
+                                        .repeat = false});
+  auto& renderer = Self().GetOrAdd<MeshRenderer>();
+  renderer.mesh =
+      Quad(Vec2(height * static_cast<float>(texture->image.width) / kPixelHeight, height)).ToMesh();
+  renderer.SetMaterial(
+      std::make_shared<Material>(Material{.texture = texture, .unlit = true, .blend = Blend::Alpha}));
+}
+
+}  // namespace palun

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/fonts.h"
+
+namespace palun {
+
+// One line of bold text on a clear background, pixelHeight high and as wide as it needs.
+Image RasterizeText(App& app, std::string_view text, int pixelHeight, Color color, Font font = Font::Bold);
+
+// A line of text in the world, centred on its object and read from its -z side.
+class WorldText : public Component {
+ public:
+  // Takes up `height` and `color` as they are now.
+  void SetText(std::string_view text);
+
+  float height = 0.3f;  // metres
+  Color color = kWhite;
+};
+
+}  // namespace palun

@@ -1,0 +1,71 @@
+#include "shell/notifications.h"
+
+#include "engine/core/result.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/tween.h"
+
+namespace palun {
+namespace {
+
+constexpr float kPopSeconds = 0.5f;
+constexpr float kShownSeconds = 4;
+
+}  // namespace
+
+void Notify(const Scene& scene, int id) {
+  if (auto* notifications = scene.Instance<Tamro_CanvasNotif>()) notifications->NotifCustom(id);
+}
+
+void Tamro_CanvasNotif::OnCreate() { GetScene().SetInstance(this); }
+
+bool Tamro_CanvasNotif::Has(int id) const {
+  if (InRange(id, ObjNotif) && ObjNotif[id]) return true;
+  GetLog().Error("Notifikasi {} tidak ada di scene ini.", id);
+  return false;
+}
+
+void Tamro_CanvasNotif::NotifCustom(int id) {
+  if (Has(id)) StartRoutine(PopThenHide(id, kShownSeconds));
+}
+
+void Tamro_CanvasNotif::NotifCustomNotif(int id) {
+  if (Has(id)) StartRoutine(Pop(id));
+}
+
+void Tamro_CanvasNotif::NotifCustomTutup(int id) {
+  if (Has(id)) StartRoutine(PopThenHide(id, 0));
+}
+
+void Tamro_CanvasNotif::PopupCostum(int id) {
+  show = !show;
+  StartRoutine(MunculPopupCostum(id, show));
+}
+
+Routine Tamro_CanvasNotif::MunculPopupCostum(int id, bool open) {
+  if (!Has(id)) co_return;
+  if (open) {
+    co_await Pop(id);
+    co_return;
+  }
+  TweenScale(*ObjNotif[id], kZero, kPopSeconds, Ease::OutBack);
+  co_await Seconds(kPopSeconds);
+  ObjNotif[id]->SetActive(false);
+}
+
+Routine Tamro_CanvasNotif::Pop(int id) {
+  CancelTweens(*ObjNotif[id]);
+  ObjNotif[id]->SetActive(false).SetLocalScale(kZero);
+  co_await NextFrame();
+  TweenScale(ObjNotif[id]->SetActive(true), kOne, kPopSeconds, Ease::OutBack);
+}
+
+Routine Tamro_CanvasNotif::PopThenHide(int id, float seconds) {
+  co_await Pop(id);
+  if (seconds > 0) {
+    co_await Seconds(seconds);
+    TweenScale(*ObjNotif[id], kZero, kPopSeconds, Ease::OutBack);
+  }
+  ObjNotif[id]->SetActive(false);
+}
+
+}  // namespace palun

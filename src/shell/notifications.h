@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace palun {
+
+// What a notification's number means is up to the scene's list.
+namespace notice {
+inline constexpr int kNotEnoughMoney = 0, kPerfectMix = 1;                 // in the garage
+inline constexpr int kDestination = 0, kBikeLowered = 1, kHouseOffer = 2;  // on the road
+}  // namespace notice
+
+// A scene's pop-ups, shown by number.
+class Tamro_CanvasNotif : public Component {
+ public:
+  // Pops it in, and hides it 4 s later.
+  void NotifCustom(int id);
+  // Pops it in to stay.
+  void NotifCustomNotif(int id);
+  void NotifCustomTutup(int id);
+  // Opens or closes it by turns. One flag serves all ids.
+  void PopupCostum(int id);
+  Routine MunculPopupCostum(int id, bool open);
+
+  void OnCreate() override;
+
+  std::vector<Handle<Object>> ObjNotif;
+  bool show = false;
+
+ private:
+  bool Has(int id) const;
+  Routine Pop(int id);
+  Routine PopThenHide(int id, float seconds);
+};
+
+// NotifCustom on the scene's service, if it has one.
+void Notify(const Scene& scene, int id);
+
+}  // namespace palun

@@ -1,0 +1,129 @@
+#include "shell/rewards/ads_manager.h"
+
+#include "catalogue/money.h"
+#include "engine/app.h"
+#include "engine/ui/text.h"
+#include "services/ads.h"
+#include "services/device.h"
+#include "shell/rewards/stored_time.h"
+
+namespace palun {
+namespace {
+
+constexpr int kClicksPerAd = 35;
+
+}  // namespace
+
+void AdsManager::OnCreate() {
+  GetScene().SetInstance(this);
+  GetApp().Service<Ads>().Initialize();
+  SetActive(notifdev, false);
+  if (const auto end = ParseStoredTime(Store().GetString(keys::kUnlockEndTime))) {
+    timerEndTime_ = *end;
+    isTimerActive_ = Store().GetInt(keys::kUnlockActive) == 1;
+  }
+  adWatchCount_ = std::clamp(Store().GetInt(keys::kAdWatchCount), 0, requiredRewardCount);
+  ShowUnlocked();
+  OnUpdate(0);
+}
+
+void AdsManager::OnUpdate(float /*dt*/) {
+  if (!isTimerActive_) return;
+  if (timerEndTime_ <= GetClock().wallTime) return Reset();
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(timerEndTime_ - GetClock().wallTime).count();
+  if (timerText) timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
+
+void AdsManager::OnPause(bool paused) {
+  if (paused) SaveState();
+}
+
+void AdsManager::Klick7xmunculiklan() {
+  if (++clickCount_ < kClicksPerAd) return;
+  clickCount_ = 0;
+  RequestAd();
+}
+
+void AdsManager::RequestAd() {
+  GetLog().Info("Load Iklan");
+  GetApp().Service<Ads>().ShowInterstitial(*this,
+                                           [this] { GetLog().Info("Interstitial closed -> Resume Game"); });
+}
+
+void AdsManager::RewardAds() {
+  GetApp().Service<Ads>().ShowRewardedVideo(*this, [this](bool earned) {
+    if (!earned) return;
+    Rewards(rewardCoins);
+    GetLog().Info("Rewarded: {} coins", rewardCoins);
+  });
+}
+
+void AdsManager::Rewards(int coinsToAdd) {
+  ChangeMoney(Store(), coinsToAdd);
+  Store().Save();
+}
+
+void AdsManager::OnWatchAdButtonClicked() {
+  HideNotification();
+  ShowRewardedInterstitial();
+}
+
+void AdsManager::ShowRewardedInterstitial() {
+  GetApp().Service<Ads>().ShowRewardedInterstitial(*this, [this](bool earned) { CountWatchedAd(earned); });
+}
+
+void AdsManager::CountWatchedAd(bool earned) {
+  if (!earned) return GetLog().Info("No Reward Received");
+  if (++adWatchCount_ < requiredRewardCount) return SaveState();
+  adWatchCount_ = 0;
+  Unlock();
+}
+
+void AdsManager::CheckAndEnterScene() {
+  const int64_t missing = int64_t{requiredRewardCount} - Store().GetInt(keys::kRewardCount);
+  if (missing > 0) {
+    GetLog().Info("You need to watch the rewarded ad {} more time(s) to activate the button.", missing);
+    return ShowNotification();
+  }
+  Store().SetInt(keys::kRewardCount, 0);
+  Unlock();
+}
+
+void AdsManager::Unlock() {
+  timerEndTime_ = GetClock().wallTime + resetTime;
+  isTimerActive_ = true;
+  ShowUnlocked();
+  SaveState();
+}
+
+void AdsManager::Reset() {
+  timerEndTime_ = GetClock().wallTime;
+  isTimerActive_ = false;
+  Store().SetInt(keys::kRewardCount, 0);
+  ShowUnlocked();
+  SaveState();
+}
+
+void AdsManager::ShowUnlocked() {
+  for (Object* locked : {watchAdButton, dontWatchAdButton, mainButton}) SetActive(locked, !isTimerActive_);
+  SetActive(newButton, isTimerActive_);
+  SetActive(timerText, isTimerActive_);
+}
+
+void AdsManager::SaveState() {
+  Store().SetString(keys::kUnlockEndTime, FormatLocalTime(timerEndTime_));
+  Store().SetInt(keys::kUnlockActive, isTimerActive_ ? 1 : 0);
+  Store().SetInt(keys::kAdWatchCount, adWatchCount_);
+  Store().Save();
+}
+
+void AdsManager::OpenLink(const char* url) {
+  if (!GetApp().Service<Browser>().Open(url)) GetLog().Error("❌ Tidak bisa membuka {}", url);
+}
+
+void AdsManager::KeluarGame() {
+  SaveState();
+  GetApp().quitRequested = true;
+}
+
+}  // namespace palun

@@ -1,0 +1,46 @@
+// The portable copy of the player's progress: {"Data": [{"Key": ..., "Value": ...}, ...]}, ints only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/scene/component.h"
+
+namespace palun {
+
+inline constexpr const char* kCloudSaveName = "PalunSimSave";
+inline constexpr const char* kLocalSaveFile = "simulated_save.json";
+
+struct SerializableKeyValue {
+  std::string Key;
+  int Value = 0;
+};
+
+struct SerializationWrapper {
+  std::vector<SerializableKeyValue> Data;
+};
+
+std::string WriteSaveJson(const SerializationWrapper& save);
+// All of it or nothing. A root without "Data" holds no entries.
+Result<SerializationWrapper> ParseSaveJson(std::string_view json);
+// Parses, and logs a failure.
+std::optional<SerializationWrapper> ParseSaveJsonOrLog(std::string_view json, Log& log);
+// Sets every entry and saves the store. Keys that the copy does not list keep their values.
+void ApplySave(const SerializationWrapper& save, SettingsStore& store, Log& log);
+
+// A store remembers the copies that it has written or applied. It is at least as new as those, so
+// applying one again could only undo progress. `listKey` names the cloud's or the local file's list.
+bool IsKnownCopy(const SettingsStore& store, std::string_view json);
+void RememberCopy(SettingsStore& store, const char* listKey, std::string_view json);
+
+class PlayerPrefsToJson : public Component {
+ public:
+  // The money, the selections and what is owned, of the catalogue last shown in the garage.
+  std::string ConvertAllPlayerPrefsToJson() const;
+};
+
+// Marks the scene's save objects; it has no behaviour.
+class SavePlayerPrefsToFile : public Component {};
+
+}  // namespace palun

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace palun {
+
+class Text;
+
+// The first scene: signs in, restores the saved progress, and opens the garage behind an ad.
+class SplashScreenManager : public Component {
+ public:
+  static constexpr float AD_TIMEOUT = 5;     // seconds after which the garage no longer waits for the ad
+  static constexpr float MIN_LOAD_TIME = 1;  // seconds before which it never appears
+
+  void StartGame();
+
+  void OnStart() override;
+
+  Handle<Text> loadingText;
+  Handle<Object> startButton;
+
+ private:
+  void LoadCloudCopy();
+  void LoadLocalCopy();
+  void Restore(std::string_view json, const char* listKey);
+  void Finish();
+  Routine EnterGarage();
+
+  bool isTransitioning_ = false;
+  bool adCompleted_ = false;
+};
+
+}  // namespace palun

@@ -5,37 +5,25 @@
 namespace palun {
 namespace {
 
-struct TaggedPose {
-  void Find(BikerPoses& poses, const Scene& scene) const {
-    poses.*link = scene.FindWithTag(tag);
-    if (!(poses.*link)) scene.GetApp().GetLog().Warning("{} not found in the scene.", tag);
-  }
+constexpr std::array kTagged{std::pair{&RiderPoses::hipIdleTarget, "HipIdleTarget"},
+                             std::pair{&RiderPoses::rightHandTarget, "RightHandTarget"},
+                             std::pair{&RiderPoses::spineIdleTarget, "SpineIdleTarget"}};
 
-  Handle<Object> BikerPoses::*link;
-  const char* tag;
-};
-
-constexpr TaggedPose kTaggedPoses[] = {{&BikerPoses::hipIdleTarget, kHipIdleTag},
-                                       {&BikerPoses::rightHandTarget, kRightHandTag},
-                                       {&BikerPoses::spineIdleTarget, kSpineIdleTag}};
+Object* Find(const Scene& scene, const char* tag) {
+  Object* found = scene.FindWithTag(tag);
+  if (!found) scene.GetApp().GetLog().Warning("{} not found in the scene.", tag);
+  return found;
+}
 
 }  // namespace
 
-std::array<Handle<Object>, 19> BikerPoses::AllPoses() const {
-  return {hipIdleTarget,      hipNormalSpeedTarget,   hipHighSpeedTarget,     hipInAirTarget,
-          hipReverseTarget,   spineIdleTarget,        spineNormalSpeedTarget, spineHighSpeedTarget,
-          spineReverseTarget, leftlegIdleTarget,      leftlegInMotionTarget,  leftlegReverseTarget,
-          rightlegIdleTarget, rightlegInMotionTarget, rightlegReverseTarget,  leftHandTarget,
-          rightHandTarget,    leftHandReverseTarget,  rightHandReverseTarget};
+void RiderPoses::FindTargetsByTag(const Scene& scene) {
+  for (const auto& [link, tag] : kTagged) this->*link = Find(scene, tag);
 }
 
-void BikerPoses::FindTargetsByTag(const Scene& scene) {
-  for (const TaggedPose& pose : kTaggedPoses) pose.Find(*this, scene);
-}
-
-void BikerPoses::UpdateTargetsIfHidden(const Scene& scene) {
-  for (const TaggedPose& pose : kTaggedPoses) {
-    if (const Object* object = this->*pose.link; object && !object->IsActive()) pose.Find(*this, scene);
+void RiderPoses::UpdateTargetsIfHidden(const Scene& scene) {
+  for (const auto& [link, tag] : kTagged) {
+    if (this->*link && !(this->*link)->IsActive()) this->*link = Find(scene, tag);
   }
 }
 

@@ -1,23 +1,14 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/object.h"
 
 namespace palun {
 
-inline constexpr const char* kHipIdleTag = "HipIdleTarget";
-inline constexpr const char* kRightHandTag = "RightHandTarget";
-inline constexpr const char* kSpineIdleTag = "SpineIdleTarget";
-
-// Places on a bike for each part of its rider, in each state of riding.
-struct BikerPoses {
-  // In the order of the fields.
-  std::array<Handle<Object>, 19> AllPoses() const;
-
-  // Replaces the three tagged links by the shown objects that bear their tags.
+// Where a rider's body goes in each riding state: nineteen objects on the bike.
+struct RiderPoses {
+  // The player's idle hip and spine and right hand are found by tag, so a scene can swap in another set
+  // by hiding one and showing the other.
   void FindTargetsByTag(const Scene& scene);
-  // The same for each of them that has been hidden. An empty link stays empty.
   void UpdateTargetsIfHidden(const Scene& scene);
 
   Handle<Object> hipIdleTarget, hipNormalSpeedTarget, hipHighSpeedTarget, hipInAirTarget, hipReverseTarget;
@@ -27,8 +18,8 @@ struct BikerPoses {
   Handle<Object> leftHandTarget, rightHandTarget, leftHandReverseTarget, rightHandReverseTarget;
 };
 
-// Holds the poses of the player's bike, on the object tagged "Bat".
-class BikerAnimationTargets : public Component, public BikerPoses {
+// Holds the player's poses, on the object tagged "Bat".
+class BikerAnimationTargets : public Component, public RiderPoses {
  public:
   void OnStart() override { FindTargetsByTag(GetScene()); }
   void OnUpdate(float /*dt*/) override { UpdateTargetsIfHidden(GetScene()); }

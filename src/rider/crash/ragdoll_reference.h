@@ -4,15 +4,13 @@
 
 namespace palun {
 
-// The fifteen bodies of a ragdoll, on its root.
+// The fifteen bodies of a ragdoll, for whoever sets one up.
 class RagdollReference : public Component {
  public:
   Handle<RigidBody> hips;
-  Handle<RigidBody> leftUpperLeg, leftLowerLeg, leftFoot;
-  Handle<RigidBody> rightUpperLeg, rightLowerLeg, rightFoot;
+  Handle<RigidBody> leftUpperLeg, leftLowerLeg, leftFoot, rightUpperLeg, rightLowerLeg, rightFoot;
   Handle<RigidBody> chest;
-  Handle<RigidBody> leftUpperArm, leftLowerArm, leftHand;
-  Handle<RigidBody> rightUpperArm, rightLowerArm, rightHand;
+  Handle<RigidBody> leftUpperArm, leftLowerArm, leftHand, rightUpperArm, rightLowerArm, rightHand;
   Handle<RigidBody> head;
 };
 

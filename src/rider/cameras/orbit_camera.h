@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace palun {
+
+// A camera that a drag on the screen turns.
+class TurnableCamera : public Component {
+ public:
+  // Degrees. Dragging up lowers the camera.
+  virtual void RotateCamera(float deltaX, float deltaY) = 0;
+};
+
+// Circles a target found by tag at an eased distance, turning with the target's heading.
+class OrbitCamera : public TurnableCamera {
+ public:
+  void RotateCamera(float deltaX, float deltaY) override;
+  void SetZoom(float zoom) { targetDistance_ = std::clamp(zoom, minDistance, maxDistance); }
+  void ZoomIn() { SetZoom(targetDistance_ - zoomSpeed); }
+  void ZoomOut() { SetZoom(targetDistance_ + zoomSpeed); }
+  float GetCurrentZoom() const { return distance; }
+
+  void OnStart() override;
+  void OnLateUpdate(float dt) override;
+
+  float minYAngle = -20;
+  float maxYAngle = 80;
+  float heightOffset = 2;
+  Handle<Object> lookAt;
+  float distance = 5;
+  float minDistance = 2;
+  float maxDistance = 10;
+  float zoomSpeed = 2;    // metres per step, and per notch of the wheel
+  float smoothSpeed = 5;  // per second
+
+ protected:
+  explicit OrbitCamera(std::string targetTag) : targetTag_(std::move(targetTag)) {}
+
+  void EaseZoom(float dt);
+
+  float currentX_ = 0;   // from straight behind
+  float currentY_ = 10;  // pitch
+  float targetDistance_ = 0;
+
+ private:
+  std::string targetTag_;
+};
+
+// Round the bike.
+class ThirdPersonCamera : public OrbitCamera {
+ public:
+  ThirdPersonCamera() : ThirdPersonCamera("Motor") {}
+
+  void OnStart() override;
+
+ protected:
+  explicit ThirdPersonCamera(std::string targetTag);
+};
+
+}  // namespace palun

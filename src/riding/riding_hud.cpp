@@ -1,0 +1,76 @@
+#include "riding/riding_hud.h"
+
+#include "catalogue/money.h"
+#include "engine/app.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "riding/arcade/player_bike.h"
+
+namespace palun {
+
+void FungsiMobileMotor::OnCreate() {
+  Motornya = GetScene().FindWithTag("PlayerMotor");
+  if (!Motornya) GetLog().Error("Objek dengan tag 'PlayerMotor' tidak ditemukan!");
+}
+
+void FungsiMobileMotor::OnStart() {
+  GetScene().SetInstance(this);
+  const Object* bike = GetScene().FindWithTag("Motor");
+  if (!bike) GetLog().Info("Gak ada ");
+  inputManager = bike ? bike->Get<RidingButtonListener>() : nullptr;
+
+  const auto bind = [this](Button* button, void (FungsiMobileMotor::*handler)()) {
+    if (button) button->onClick.Add(*this, handler);
+  };
+  bind(turnLeftButton, &FungsiMobileMotor::OnTurnLeftButtonDown);
+  bind(turnRightButton, &FungsiMobileMotor::OnTurnRightButtonDown);
+  bind(gasButton, &FungsiMobileMotor::OnGasButtonDown);
+  bind(brakeButton, &FungsiMobileMotor::OnBrakeMundurDown);
+  bind(leanLeftButton, &FungsiMobileMotor::OnLeanLeftDown);
+  bind(leanRightButton, &FungsiMobileMotor::OnLeanRightDown);
+  bind(standingButton, &FungsiMobileMotor::OnStandingButtonDown);
+  bind(standingButton, &FungsiMobileMotor::OnStandingButtonUp);
+}
+
+void FungsiMobileMotor::Relay(Action action, bool down) {
+  if (action == Action::BelokKiri) GetLog().Info("Belok Kiri");
+  if (inputManager) inputManager->OnRidingButton(action, down);
+}
+
+void FungsiMobileMotor::AddMoney(int amount) {
+  ChangeMoney(Store(), amount);
+  Store().Save();
+  UpdateMoneyText();
+}
+
+void FungsiMobileMotor::UpdateMoneyText() {
+  money = GetMoney(Store());
+  if (moneyText) moneyText->SetText(std::to_string(money));
+}
+
+void FungsiMobileMotor::GameShop() { GetApp().LoadScene("GameShop"); }
+
+void FungsiMobileMotor::PoseMotor() {
+  const Object* bike = GetScene().FindWithTag("Motor");
+  const Object* pelvis = bike ? bike->FindChild("PlayerdiMotor (1)/root/pelvis") : nullptr;
+  auto* poser = pelvis ? pelvis->Get<StandingPoser>() : nullptr;
+  if (!poser) return;
+  poser->UpdateHandTransformsToTarget();
+  isPoseMotorCalled = true;
+}
+
+void FungsiMobileMotor::ToggleCeperMode() {
+  if (!Motornya) return GetLog().Warning("Motornya reference is null!");
+  auto* bike = Motornya->Get<ArcadeBikeControllerPro>();
+  if (!bike) return GetLog().Warning("ArcadeBikeControllerPro component not found!");
+  bike->ToggleSuspension();
+  const bool isCeper = bike->bikeSettings.isLowered;
+  if (toggleCeperModeText) {
+    toggleCeperModeText->SetText(isCeper ? "Sudah Ceper" : "Blom Ceper");
+  } else {
+    GetLog().Warning("toggleCeperModeText reference is null!");
+  }
+  GetLog().Info("Ceper mode toggled. Current state: {}", isCeper ? "True" : "False");
+}
+
+}  // namespace palun

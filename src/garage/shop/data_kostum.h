@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/costume.h"
+
+namespace palun {
+
+class Button;
+class Text;
+
+// A scene's costume catalogue. It dresses that scene's rider in the saved clothes when the scene starts.
+class DataKostum : public Component, public CostumeLists {
+ public:
+  void PanggilHelmDipakai() { WearSaved(CostumeKind::Helm); }
+  void PanggilJaketDipakai() { WearSaved(CostumeKind::Jacket); }
+  void PanggilHoodieDipakai() { WearSaved(CostumeKind::Hoodie); }
+  void PanggilRanselDipakai() { WearSaved(CostumeKind::Ransel); }
+  void PanggilSepatuDipakai() { WearSaved(CostumeKind::Sepatu); }
+  void PanggilCelanaDipakai() { WearSaved(CostumeKind::Celana); }
+  void PanggilRambutDipakai() { WearSaved(CostumeKind::Rambut); }
+  // Shows an entry on the rider without selecting it.
+  void TryOn(CostumeKind kind, int index);
+
+  void ToggleHelm(Text& label);
+  void LepasHelmDipakai() { SetActive(HelmDipakai, false); }
+  void PasangHelmDipakai() { SetActive(HelmDipakai, true); }
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  int currentjacketIndex = 0;
+  Handle<Object> HelmDipakai;
+  Handle<Button> HelmLepasPasangButton, HelmLepasPasangButton2;
+  Handle<Text> HelmLepasPasangButtonText, HelmLepasPasangButtonText2;
+  bool expectsHelmetButtons = true;  // the garage has both; a riding screen need not
+
+ private:
+  void WearSaved(CostumeKind kind);
+  void ShowSavedPassenger();
+  void BindHelmetButton(Button* button, Text* label, std::string_view field);
+  void ShowHelmetLabel(Text& label) const;
+};
+
+}  // namespace palun

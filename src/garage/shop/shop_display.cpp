@@ -1,0 +1,121 @@
+// How the shop fits the saved build to the shown bike, and its speed slider.
+#include "catalogue/keys.h"
+#include "engine/storage/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "garage/shop/shop_manager.h"
+
+namespace palun {
+namespace {
+
+constexpr int upgradeCost = 300;
+constexpr float speedUpgradeAmount = 5;
+constexpr float minSpeed = 60, maxSpeed = 200;
+
+bool IsRim(BikeSlot slot) { return slot == BikeSlot::VelgFront || slot == BikeSlot::VelgRear; }
+
+}  // namespace
+
+void ShopManager::ShowSavedBuild() {
+  using enum BikeSlot;
+  for (BikeSlot rim : {VelgFront, VelgRear}) ShowSavedRimColor(rim);
+  for (BikeSlot slot :
+       {Jok, Decal, Shock, Knalpot, Piringan, Arm, Kaliper, Biled, VelgFront, VelgRear, Box}) {
+    ShowSavedPart(slot);
+  }
+  for (const PartEntry& addOn : CurrentMotor().Parts(Parts)) {
+    addOn.Show(false);
+    if (Store().GetInt(keys::AddOnShown(addOn.motor, addOn.id)) != 1) continue;
+    addOn.isUnlocked = true;
+    ShowAddOn(addOn);
+  }
+}
+
+void ShopManager::ShowSavedPart(BikeSlot slot) {
+  const std::vector<PartEntry> parts = CurrentMotor().Parts(slot);
+  const int index = Store().GetInt(keys::PartSelected(slot));
+  const bool valid = InRange(index, parts);
+  if (!valid && IsRim(slot)) return;
+  for (const PartEntry& part : parts) {
+    part.Show(part.id == index);
+    if (slot == BikeSlot::Knalpot && !part.FirstObject()) {
+      GetLog().Warning("GameObjectKnalpot tidak ditemukan untuk salah satu knalpot!");
+    }
+  }
+  if (IsRim(slot) || slot == BikeSlot::Biled || slot == BikeSlot::Box) return;
+  if (!valid) {
+    GetLog().Error("Indeks {} yang dipilih tidak valid!", SlotWord(slot));
+  } else if (!parts[index].FirstObject()) {
+    GetLog().Error("{} tidak ditemukan untuk {} yang dipilih!", ObjectFieldName(slot), SlotWord(slot));
+  } else if (slot == BikeSlot::Knalpot) {
+    GetLog().Info("Knalpot yang diaktifkan: {}", index);
+  }
+}
+
+void ShopManager::ShowAddOn(const PartEntry& part) {
+  if (!part.FirstObject()) GetLog().Error("GameObjectModifan untuk {} tidak diinisialisasi!", part.name);
+  part.Show(true);
+}
+
+void ShopManager::ShowSavedRimColor(BikeSlot rim) {
+  const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
+  const int index = Store().GetInt(keys::PartSelected(rim));
+  const int color = Store().GetInt(keys::RimColor(rim));
+  if (!InRange(index, rims)) {
+    GetLog().Error("Velg {}yang dipilih tidak valid!", rim == BikeSlot::VelgRear ? "belakang " : "");
+  } else if (!rims[index].FirstObject()) {
+    GetLog().Error("{} tidak ditemukan!", ObjectFieldName(rim));
+  } else if (!InRange(color, rims[index].colors)) {
+    GetLog().Error("Indeks warna tidak valid: {}", color);
+  } else {
+    // The colour is kept for whichever rim is fitted, so every preview has to show it.
+    for (const PartEntry& each : rims) each.SetColor(color, GetLog());
+  }
+}
+
+void ShopManager::SetRimColor(BikeSlot rim, int colorIndex) {
+  const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
+  const int index = Store().GetInt(keys::PartSelected(rim));
+  if (!InRange(index, rims) || !InRange(colorIndex, rims[index].colors)) return;
+  if (!rims[index].SetColor(colorIndex, GetLog())) return;
+  Store().SetInt(keys::RimColor(rim), colorIndex);
+  Store().Save();
+}
+
+void ShopManager::StartSpeedSlider() {
+  maxPurchasedSpeed_ = std::clamp(Store().GetFloat(keys::kSliderMaximum, minSpeed), minSpeed, maxSpeed);
+  currentSpeed_ = std::clamp(Store().GetFloat(keys::kSliderSpeed, minSpeed), minSpeed, maxPurchasedSpeed_);
+  upgradeSpeedButton->onClick.Add(*this, &ShopManager::UpgradeSpeed);
+  ShowSpeedSlider();
+  speedSlider->onValueChanged.Add(*this, [this](float) { OnSliderChanged(); });
+}
+
+void ShopManager::ShowSpeedSlider() {
+  speedSlider->minValue = minSpeed;
+  speedSlider->maxValue = maxPurchasedSpeed_;
+  speedSlider->SetValue(currentSpeed_);
+  speedText->SetText(
+      fmt::format("Speed: {:.1f} km/h{}", currentSpeed_, currentSpeed_ >= maxSpeed ? " MAX!" : ""));
+}
+
+void ShopManager::OnSliderChanged() {
+  currentSpeed_ = speedSlider->Value();
+  speedText->SetText(fmt::format("Speed: {:.1f} km/h", currentSpeed_));
+  Store().SetFloat(keys::kSliderSpeed, currentSpeed_);
+}
+
+void ShopManager::UpgradeSpeed() {
+  if (currentSpeed_ >= maxSpeed || !Pay(upgradeCost)) {
+    return GetLog().Info("{}", maxPurchasedSpeed_ >= maxSpeed ? "Kecepatan sudah mencapai batas maksimum."
+                                                              : "Uang tidak cukup untuk upgrade.");
+  }
+  maxPurchasedSpeed_ = std::min(maxPurchasedSpeed_ + speedUpgradeAmount, maxSpeed);
+  currentSpeed_ = std::min(currentSpeed_ + speedUpgradeAmount, maxPurchasedSpeed_);
+  Store().SetFloat(keys::kSliderMaximum, maxPurchasedSpeed_);
+  Store().SetFloat(keys::kSliderSpeed, currentSpeed_);
+  ShowSpeedSlider();
+  Store().Save();
+}
+
+}  // namespace palun

@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "engine/audio/audio_output.h"
+#include "engine/platform/display.h"
+#include "engine/storage/files.h"
+#include "launch/launch.h"
+#include "launch/screen_size.h"
+
+namespace palun {
+namespace {
+
+Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen) {
+  const Result<glm::ivec2> size = ParseScreenSize(sizeText);
+  if (!size) return Failure{size.Error()};
+  options.app.seed = std::random_device()();
+  options.app.wallTime = std::chrono::system_clock::now();
+  const Result<std::unique_ptr<App>> game = LaunchGame(options);
+  if (!game) return Failure{game.Error()};
+  const auto display =
+      Display::Open({.width = size->x, .height = size->y, .fullscreen = fullscreen, .title = "PalunSim"});
+  if (!display) return Failure{display.Error()};
+
+  App& app = **game;
+  AudioOutput::AttachDevice(app);
+  (*display)->Run(app);
+  app.Quit();
+  return {};
+}
+
+}  // namespace
+}  // namespace palun
+
+int main(int argc, char** argv) {
+  palun::LaunchOptions options{.app = {.dataFolder = palun::DefaultDataFolder()}};
+  std::string size = "1280x720";
+  bool fullscreen = false;
+  CLI::App arguments("PalunSim: build a motorbike, ride it through town, and race it.");
+  arguments.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return fmt::format("{}. Run with --help for the options.\n", error.what());
+  });
+  arguments.set_version_flag("--version", "PalunSim " PALUN_VERSION);
+  arguments.add_option("--data-dir", options.app.dataFolder, "Where progress and the log are kept");
+  arguments.add_option("--cloud-dir", options.cloudFolder,
+                       "Where the saved game goes; sync it between machines");
+  arguments.add_option("--scene", options.scene, "Start in this scene");
+  arguments.add_option("--size", size, "The window's size, WxH");
+  arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  arguments.add_flag("--verbose", options.app.verbose, "Copy the log to the terminal");
+  CLI11_PARSE(arguments, argc, argv);
+
+  const palun::Result<> result = palun::Play(options, size, fullscreen);
+  if (!result) fmt::print(stderr, "{}\n", result.Error());
+  return result ? 0 : 1;
+}

@@ -1,0 +1,14 @@
+#include "content/scenes/scenes.h"
+
+#include "engine/app.h"
+
+namespace palun {
+
+void AddScenes(App& app) {
+  app.AddScene(kFirstScene, BuildSplashScene);
+  app.AddScene("GameShop", BuildGarageScene);
+  app.AddScene("InGameOffline", BuildFreeRideScene);
+  app.AddScene("InGameRace", BuildRaceScene);
+}
+
+}  // namespace palun

@@ -1,0 +1,15 @@
+#include "content/screens/saving.h"
+
+namespace palun {
+
+PlayGamesManager& AddCloudSave(Scene& scene) {
+  ScreenKit ui(scene, "CanvasSimpan", 50);
+  ui.Root().Add<PlayerPrefsToJson>();
+  ui.Root().Add<SavePlayerPrefsToFile>();
+  auto& cloud = ui.Root().Add<PlayGamesManager>();
+  cloud.TextLoading =
+      ui.Toast("Menyimpan", Icon::CloudUpload, "Menyimpan...", theme::kGood).At(Anchor::Bottom, {0, 96});
+  return cloud;
+}
+
+}  // namespace palun

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/app.h"
+
+namespace palun {
+
+struct LaunchOptions {
+  AppOptions app;
+  std::string scene;                  // empty: the first scene
+  std::filesystem::path cloudFolder;  // empty: "cloud" in the data folder
+  // Called before the first scene is built, to replace services or fill the store.
+  std::function<void(App&)> prepare;
+};
+
+// Puts a whole game together. Its first frame builds the scene.
+Result<std::unique_ptr<App>> LaunchGame(const LaunchOptions& options);
+
+}  // namespace palun

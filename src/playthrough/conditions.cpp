@@ -1,0 +1,146 @@
+#include "playthrough/conditions.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/app.h"
+#include "engine/physics/rigid_body.h"
+#include "playthrough/screen_probe.h"
+
+namespace palun {
+namespace {
+
+template <class T>
+std::function<bool(const T&, const T&)> Comparison(const std::string& op) {
+  if (op == "==") return std::equal_to<T>();
+  if (op == "!=") return std::not_equal_to<T>();
+  if (op == "<") return std::less<T>();
+  if (op == "<=") return std::less_equal<T>();
+  if (op == ">") return std::greater<T>();
+  if (op == ">=") return std::greater_equal<T>();
+  throw PlayError(fmt::format("'{}' is not a comparison", op));
+}
+
+// Takes "OP NUMBER", and compares what `measure` gives with it.
+Condition Measured(ScriptLine& line, const std::function<Result<double>(App&)>& measure) {
+  const auto compare = Comparison<double>(line.Word());
+  return [=, expected = line.Number()](App& app) -> Finding {
+    const Result<double> value = measure(app);
+    return value ? Finding{compare(*value, expected), fmt::format("{:.6g}", *value)}
+                 : Finding{false, value.Error()};
+  };
+}
+
+Object* First(App& app, const std::string& query) {
+  const std::vector<Object*> found = FindObjects(app.GetScene(), query);
+  return found.empty() ? nullptr : found.front();
+}
+
+Condition InScene(ScriptLine& line) {
+  return [name = line.Word()](App& app) {
+    return Finding{app.GetScene().Name() == name, app.GetScene().Name()};
+  };
+}
+
+template <bool kShown>
+Condition Visibility(ScriptLine& line) {
+  return [query = line.Word()](App& app) {
+    const Object* object = First(app, query);
+    return Finding{(object && object->IsActive()) == kShown, !object  ? "no such object"
+                                                             : kShown ? "hidden"
+                                                                      : "shown"};
+  };
+}
+
+Condition OnScreen(ScriptLine& line) {
+  return [wanted = line.Word()](App& app) {
+    const std::vector<std::string> texts = VisibleTexts(app);
+    return Finding{
+        std::ranges::any_of(texts, [&](const auto& text) { return text.find(wanted) != std::string::npos; }),
+        fmt::format("{}", fmt::join(texts, " | "))};
+  };
+}
+
+Condition Logged(ScriptLine& line) {
+  return [wanted = line.Word()](App& app) {
+    const int count = app.GetLog().Count(wanted);
+    return Finding{count > 0, fmt::format("{} such lines", count)};
+  };
+}
+
+Condition Stored(ScriptLine& line) {
+  const std::string key = line.Word(), op = line.Word();
+  if (line.NextIsQuoted()) {
+    return [key, compare = Comparison<std::string>(op), expected = line.Word()](App& app) {
+      return Finding{compare(app.Store().GetString(key), expected), '"' + app.Store().GetString(key) + '"'};
+    };
+  }
+  return [key, compare = Comparison<double>(op), expected = line.Number()](App& app) {
+    const double asFloat = app.Store().GetFloat(key);
+    const double value = asFloat + app.Store().GetInt(key);  // one of the two is 0
+    return Finding{compare(value, asFloat != 0 ? static_cast<float>(expected) : expected),
+                   fmt::format("{}", value)};
+  };
+}
+
+Condition Speed(ScriptLine& line) {
+  return Measured(line, [query = line.Word()](App& app) -> Result<double> {
+    const Object* object = First(app, query);
+    const RigidBody* body = object ? object->GetInParents<RigidBody>() : nullptr;
+    if (!body) return Failure{"no such body"};
+    return Length(body->velocity);
+  });
+}
+
+Condition Position(ScriptLine& line) {
+  const std::string query = line.Word();
+  const int axis = line.Accept("x") ? 0 : line.Either("y", "z") ? 1 : 2;
+  return Measured(line, [=](App& app) -> Result<double> {
+    const Object* object = First(app, query);
+    if (!object) return Failure{"no such object"};
+    return object->Position()[axis];
+  });
+}
+
+Condition Count(ScriptLine& line) {
+  return Measured(line, [query = line.Word()](App& app) -> Result<double> {
+    return static_cast<double>(std::ranges::count_if(FindObjects(app.GetScene(), query), &Object::IsActive));
+  });
+}
+
+Condition Tidy(ScriptLine&) {
+  return [](App& app) {
+    const std::vector<std::string> faults = LayoutFaults(app);
+    return Finding{faults.empty(), fmt::format("{}", fmt::join(faults, "; "))};
+  };
+}
+
+Condition Not(ScriptLine& line) {
+  return [inner = ParseCondition(line)](App& app) {
+    const Finding finding = inner(app);
+    return Finding{!finding.holds, finding.found};
+  };
+}
+
+}  // namespace
+
+Condition ParseCondition(ScriptLine& line) {
+  constexpr std::pair<std::string_view, Condition (*)(ScriptLine&)> kConditions[] = {
+      {"scene", InScene},
+      {"shown", Visibility<true>},
+      {"hidden", Visibility<false>},
+      {"text", OnScreen},
+      {"log", Logged},
+      {"store", Stored},
+      {"speed", Speed},
+      {"position", Position},
+      {"count", Count},
+      {"tidy", Tidy},
+      {"not", Not},
+  };
+  for (const auto& [word, parse] : kConditions) {
+    if (line.Accept(word)) return parse(line);
+  }
+  throw PlayError(fmt::format("'{}' is not a condition", line.Word()));
+}
+
+}  // namespace palun

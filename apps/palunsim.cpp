@@ -10,7 +10,12 @@
 namespace palun {
 namespace {
 
-Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen) {
+Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen, const std::vector<std::string>& servers) {
+  for (const std::string& text : servers) {
+    const Result<NetAddress> server = NetAddress::Parse(text);
+    if (!server) return Failure{server.Error()};
+    options.servers.push_back(*server);
+  }
   const Result<glm::ivec2> size = ParseScreenSize(sizeText);
   if (!size) return Failure{size.Error()};
   options.app.seed = std::random_device()();
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
   palun::LaunchOptions options{.app = {.dataFolder = palun::DefaultDataFolder()}};
   std::string size = "1280x720";
   bool fullscreen = false;
+  std::vector<std::string> servers;
   CLI::App arguments("PalunSim: build a motorbike, ride it through town, and race it.");
   arguments.failure_message([](const CLI::App*, const CLI::Error& error) {
     return fmt::format("{}. Run with --help for the options.\n", error.what());
@@ -43,13 +49,14 @@ int main(int argc, char** argv) {
   arguments.add_option("--data-dir", options.app.dataFolder, "Where progress and the log are kept");
   arguments.add_option("--cloud-dir", options.cloudFolder,
                        "Where the saved game goes; sync it between machines");
+  arguments.add_option("--server", servers, "A relay for online play, HOST[:PORT]; repeat it for more servers");
   arguments.add_option("--scene", options.scene, "Start in this scene");
   arguments.add_option("--size", size, "The window's size, WxH");
   arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
   arguments.add_flag("--verbose", options.app.verbose, "Copy the log to the terminal");
   CLI11_PARSE(arguments, argc, argv);
 
-  const palun::Result<> result = palun::Play(options, size, fullscreen);
+  const palun::Result<> result = palun::Play(options, size, fullscreen, servers);
   if (!result) fmt::print(stderr, "{}\n", result.Error());
   return result ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "content/scenes/scenes.h"
+#include "launch/relay_locator.h"
 #include "services/device.h"
 #include "services/house_ads.h"
 #include "services/local_game_services.h"
@@ -18,6 +19,7 @@ void ProvideServices(App& app, const LaunchOptions& options) {
   app.Provide<Ads>(std::make_shared<HouseAds>(app));
   app.Provide<Reachability>(std::make_shared<InterfaceReachability>());
   app.Provide<Browser>(std::make_shared<SystemBrowser>());
+  app.Provide(std::make_shared<RelayLocator>(app, options.servers, wire::kDefaultPort));
 }
 
 }  // namespace

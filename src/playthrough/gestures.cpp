@@ -45,6 +45,19 @@ void Playthrough::Slide(ScriptLine& line) {
 
 void Playthrough::Type(ScriptLine& line) {
   const std::string control = line.Word();
+  FillIn(control, line.Word());
+}
+
+// The first word of a label, such as a room's code.
+void Playthrough::Copy(ScriptLine& line) {
+  const auto* label = FindObject(line.Word()).Get<Text>();
+  if (!label) throw PlayError("it is not a label");
+  clipboard = label->GetText().substr(0, label->GetText().find(' '));
+}
+
+void Playthrough::Paste(ScriptLine& line) { FillIn(line.Word(), clipboard); }
+
+void Playthrough::FillIn(const std::string& control, const std::string& text) {
   const auto* field = FindObject(control).Get<TextField>();
   if (!field) throw PlayError("it is not a text field");
   const size_t oldLength = field->GetText().size();
@@ -52,7 +65,7 @@ void Playthrough::Type(ScriptLine& line) {
   Input& input = Game().GetInput();
   for (size_t i = 0; i < oldLength; ++i) input.ReportKey(Key::Backspace, true);
   input.ReportKey(Key::Backspace, false);
-  input.ReportText(line.Word());
+  input.ReportText(text);
   Advance(1);
 }
 

@@ -1,5 +1,8 @@
 #include "playthrough/playthrough.h"
 
+#include <thread>
+
+#include "engine/net/net_client.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/display.h"
 #include "engine/render/graphics_settings.h"
@@ -68,7 +71,7 @@ void Playthrough::Execute(ScriptLine& line) {
       {"network", &P::Network}, {"place", &P::Place},
       {"size", &P::Resize},     {"wait", &P::WaitFor},
       {"expect", &P::Expect},   {"controls", &P::ListControls},
-      {"shot", &P::Shot},
+      {"shot", &P::Shot}, {"relay", &P::ControlRelay}, {"copy", &P::Copy}, {"paste", &P::Paste},
   };
   for (const auto& [word, command] : kCommands) {
     if (!line.Accept(word)) continue;
@@ -96,7 +99,10 @@ std::filesystem::path Playthrough::DataFolder() const {
 
 void Playthrough::Advance(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
-    wallTime_ += std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
+    constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
+    if (!options_.servers.empty()) std::this_thread::sleep_for(kFrame);
+    wallTime_ += kFrame;
+    relay_.Update(1.0 / kFramesPerSecond);
     for (auto& [name, player] : players_) {
       if (player.game) player.game->RunFrame(1.0f / kFramesPerSecond);
       if (!player.game || !player.game->quitRequested) continue;
@@ -119,6 +125,7 @@ void Playthrough::Start(ScriptLine& line) {
     player.device->log = &app.GetLog();
     app.Provide<Reachability>(player.device);
     app.Provide<Browser>(player.device);
+    if (options_.servers.empty()) app.Service<NetClient>().locateRelay = [this](auto) { return relay_.Address(); };
     if (options_.prepare) options_.prepare(app);
   };
   // Each player and each launch draws its own random numbers.
@@ -126,7 +133,7 @@ void Playthrough::Start(ScriptLine& line) {
   const uint64_t seed = options_.seed + name + 1000 * player.launches++;
   player.game = OrThrow(LaunchGame({.app = {DataFolder(), seed, options_.screenSize, wallTime_},
                                     .scene = line.AtEnd() ? "" : line.Word(),
-                                    .prepare = prepare}));
+                                    .servers = options_.servers, .prepare = prepare}));
   player.held.clear();
   Advance(1);
 }
@@ -176,6 +183,16 @@ void Playthrough::Delete(ScriptLine& line) {
 void Playthrough::Network(ScriptLine& line) {
   Current().device->online = line.Either("on", "off");
   Advance(1);
+}
+
+void Playthrough::ControlRelay(ScriptLine& line) {
+  if (line.Accept("start")) {
+    relay_.Start();
+  } else if (line.Either("stop", "freeze")) {
+    relay_.Stop();
+  } else {
+    relay_.Freeze();
+  }
 }
 
 void Playthrough::Place(ScriptLine& line) {

@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/storage/files.h"
 #include "playthrough/script_line.h"
+#include "playthrough/shared_relay.h"
 
 namespace palun {
 
@@ -16,6 +17,8 @@ struct PlaythroughOptions {
   uint64_t seed = 1;
   glm::ivec2 screenSize{1280, 720};
   std::function<void(App&)> prepare;  // called for each game that starts
+  // Relays outside this process, in place of its own. They keep real time, so the games then do too.
+  std::vector<NetAddress> servers;
 };
 
 // Plays real games from a script, on a virtual clock. The language is in docs/playthroughs.md.
@@ -29,6 +32,8 @@ class Playthrough {
   // The current player's game, which must be running.
   App& Game();
   std::filesystem::path DataFolder() const;
+
+  std::string clipboard;  // of `copy` and `paste`, shared by the players
 
  private:
   struct Device;
@@ -44,6 +49,7 @@ class Playthrough {
   void Advance(int frames);
   Object& FindObject(const std::string& query);
   Touch PutFingerOn(const std::string& control);
+  void FillIn(const std::string& control, const std::string& text);
   void Lift(const Touch& finger);
   void Swipe(const std::vector<std::pair<Vec2, Vec2>>& paths, float seconds);
 
@@ -59,10 +65,13 @@ class Playthrough {
   void Release(ScriptLine& line);
   void Slide(ScriptLine& line);
   void Type(ScriptLine& line);
+  void Copy(ScriptLine& line);
+  void Paste(ScriptLine& line);
   void PressKey(ScriptLine& line);
   void Drag(ScriptLine& line);
   void Pinch(ScriptLine& line);
   void Network(ScriptLine& line);
+  void ControlRelay(ScriptLine& line);
   void Place(ScriptLine& line);
   void Resize(ScriptLine& line);
   void WaitFor(ScriptLine& line);
@@ -73,6 +82,7 @@ class Playthrough {
   PlaythroughOptions options_;
   TemporaryFolder temporary_;
   std::unique_ptr<Display> display_;
+  SharedRelay relay_;
   std::map<std::string, Player> players_;
   std::string current_;
   Clock::WallTime wallTime_ = AppOptions().wallTime;

@@ -9,6 +9,8 @@ void AddScenes(App& app) {
   app.AddScene("GameShop", BuildGarageScene);
   app.AddScene("InGameOffline", BuildFreeRideScene);
   app.AddScene("InGameRace", BuildRaceScene);
+  app.AddScene("Sarvo-Launcher", BuildLauncherScene);
+  app.AddScene("InGameMabar", BuildRoomScene);
 }
 
 }  // namespace palun

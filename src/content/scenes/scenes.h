@@ -13,5 +13,7 @@ void BuildSplashScene(Scene& scene);
 void BuildGarageScene(Scene& scene);
 void BuildFreeRideScene(Scene& scene);
 void BuildRaceScene(Scene& scene);
+void BuildLauncherScene(Scene& scene);
+void BuildRoomScene(Scene& scene);
 
 }  // namespace palun

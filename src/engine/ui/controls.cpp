@@ -75,12 +75,19 @@ void TextField::ShowState() {
   label->SetText(EncodeUtf8(shown) + (focused ? "|" : ""));
 }
 
+float ScrollView::Reach() const {
+  return std::max(content->Size()[Axis()] - Self().Get<RectTransform>()->Size()[Axis()], 0.0f);
+}
+
+float ScrollView::Position() const {
+  return 1 - InverseLerp(0, Reach(), std::abs(content->anchoredPosition[Axis()]));
+}
+
 void ScrollView::ScrollBy(float distance) {
   const int axis = Axis();
   const float sign = horizontal ? -1 : 1;
-  const float reach = std::max(content->Size()[axis] - Self().Get<RectTransform>()->Size()[axis], 0.0f);
   content->anchoredPosition[axis] =
-      sign * std::clamp(sign * content->anchoredPosition[axis] + distance, 0.0f, reach);
+      sign * std::clamp(sign * content->anchoredPosition[axis] + distance, 0.0f, Reach());
 }
 
 void ScrollView::ScrollTo(const RectTransform& item) {

@@ -12,6 +12,9 @@ class ScrollView : public PointerHandler {
   void ScrollBy(float distance);
   // Brings a descendant to the middle, as far as the content reaches.
   void ScrollTo(const RectTransform& item);
+  // From 1 at the start of the content to 0 at its end; 1 when it all fits.
+  float Position() const;
+  void SetPosition(float position) { ScrollBy((Position() - position) * Reach()); }
   int Axis() const { return horizontal ? 0 : 1; }
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -23,6 +26,7 @@ class ScrollView : public PointerHandler {
   bool horizontal = false;
 
  private:
+  float Reach() const;
   // How far into the content a step on the screen leads.
   float DistanceOf(Vec2 screenStep) const;
 

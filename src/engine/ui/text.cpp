@@ -3,6 +3,16 @@
 #include "engine/app.h"
 
 namespace palun {
+namespace {
+
+// Spares a long log from being wrapped whole in every frame.
+std::u32string_view LastParagraphs(std::u32string_view text, size_t count) {
+  size_t start = text.size();
+  while (start > 0 && (text[start - 1] != '\n' || --count > 0)) --start;
+  return text.substr(start);
+}
+
+}  // namespace
 
 void Text::SetText(std::string_view text) {
   if (text == text_) return;
@@ -12,7 +22,9 @@ void Text::SetText(std::string_view text) {
 
 std::vector<std::u32string_view> Text::Lines(float width) const {
   auto& fonts = GetApp().Service<Fonts>();
-  const std::u32string_view codes = codes_;
+  std::u32string_view codes = codes_;
+  if (codes.ends_with('\n')) codes.remove_suffix(1);  // it closes the last line, and opens no other
+  if (lastLines > 0) codes = LastParagraphs(codes, lastLines);
   std::vector<std::u32string_view> lines;
   size_t start = 0, lastBlank = 0;
   float used = 0;
@@ -29,6 +41,7 @@ std::vector<std::u32string_view> Text::Lines(float width) const {
     used = 0;
   }
   lines.push_back(codes.substr(start));
+  if (lastLines > 0 && lines.size() > lastLines) lines.erase(lines.begin(), lines.end() - lastLines);
   return lines;
 }
 

@@ -28,6 +28,7 @@ class Text : public Component {
   Color color = kWhite;
   Align align = Align::Centre;
   bool wraps = false;
+  size_t lastLines = 0;  // above 0, only that many are shown, from the end
   bool shadow = false;  // for text straight over the scene
 
  private:

@@ -5,6 +5,24 @@
 #include "engine/render/renderers.h"
 
 namespace palun {
+namespace {
+
+Image OnPill(const Image& letters, Color backing) {
+  const int radius = letters.height / 2, margin = letters.height / 3;
+  Image image(letters.width + 2 * margin, letters.height, backing);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Vec2 fromAxis(std::max({radius - x, x - (image.width - 1 - radius), 0}), y - radius);
+      const Color pill = backing.WithAlpha(backing.a * Clamp01(radius - glm::length(fromAxis)));
+      const bool lettered = x >= margin && x < margin + letters.width;
+      const Color ink = lettered ? letters.At(x - margin, y).ToColor() : kClear;
+      image.At(x, y) = Lerp(pill, ink.WithAlpha(1), ink.a);
+    }
+  }
+  return image;
+}
+
+}  // namespace
 
 Image RasterizeText(App& app, std::string_view text, int pixelHeight, Color color, Font font) {
   auto& fonts = app.Service<Fonts>();
@@ -37,9 +55,12 @@ Image RasterizeText(App& app, std::string_view text, int pixelHeight, Color colo
 
 void WorldText::SetText(std::string_view text) {
   constexpr int kPixelHeight = 64;
+  text_ = text;
+  Image image = RasterizeText(GetApp(), text, kPixelHeight, color);
+  if (backing.a > 0) image = OnPill(image, backing);
   auto texture =
       std::make_shared<Texture>(Texture{.name = std::string(text),
-                                        .image = RasterizeText(GetApp(), text, kPixelHeight, color),
+                                        .image = std::move(image),
                                         .repeat = false});
   auto& renderer = Self().GetOrAdd<MeshRenderer>();
   renderer.mesh =

@@ -11,11 +11,16 @@ Image RasterizeText(App& app, std::string_view text, int pixelHeight, Color colo
 // A line of text in the world, centred on its object and read from its -z side.
 class WorldText : public Component {
  public:
-  // Takes up `height` and `color` as they are now.
+  // Takes up its look as it is now.
   void SetText(std::string_view text);
+  const std::string& GetText() const { return text_; }
 
   float height = 0.3f;  // metres
   Color color = kWhite;
+  Color backing = kClear;  // of a pill behind the letters
+
+ private:
+  std::string text_;
 };
 
 }  // namespace palun

@@ -3,10 +3,12 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace palun {
 namespace {

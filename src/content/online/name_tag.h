@@ -1,0 +1,10 @@
+#pragma once
+
+namespace palun {
+
+class Object;
+
+// Shows the owner's nickname `height` metres above a networked object, turned to the camera.
+Object& AddNameTag(Object& root, float height);
+
+}  // namespace palun

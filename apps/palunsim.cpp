@@ -10,7 +10,8 @@
 namespace palun {
 namespace {
 
-Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen, const std::vector<std::string>& servers) {
+Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen,
+              const std::vector<std::string>& servers) {
   for (const std::string& text : servers) {
     const Result<NetAddress> server = NetAddress::Parse(text);
     if (!server) return Failure{server.Error()};
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   arguments.add_option("--data-dir", options.app.dataFolder, "Where progress and the log are kept");
   arguments.add_option("--cloud-dir", options.cloudFolder,
                        "Where the saved game goes; sync it between machines");
-  arguments.add_option("--server", servers, "A relay for online play, HOST[:PORT]; repeat it for more servers");
+  arguments.add_option("--server", servers,
+                       "A relay for online play, HOST[:PORT]; repeat it for more servers");
   arguments.add_option("--scene", options.scene, "Start in this scene");
   arguments.add_option("--size", size, "The window's size, WxH");
   arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");

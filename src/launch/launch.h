@@ -9,7 +9,7 @@ struct LaunchOptions {
   AppOptions app;
   std::string scene;                  // empty: the first scene
   std::filesystem::path cloudFolder;  // empty: "cloud" in the data folder
-  std::vector<NetAddress> servers;  // of online play; none: a relay on this device
+  std::vector<NetAddress> servers;    // of online play; none: a relay on this device
   // Called before the first scene is built, to replace services or fill the store.
   std::function<void(App&)> prepare;
 };

@@ -22,7 +22,8 @@ NetAddress RelayLocator::Locate(std::string_view applicationId) {
   }
   if (builtIn_) return builtIn_->Address();
   Log& log = GetApp().GetLog();
-  auto started = Relay::Start({local_, kLocalPlayers, [&log](std::string_view line) { log.Info("Relay: {}", line); }});
+  auto started =
+      Relay::Start({local_, kLocalPlayers, [&log](std::string_view line) { log.Info("Relay: {}", line); }});
   if (!started) {
     log.Info("{} Using the relay that is there.", started.Error());
     return local_;

@@ -71,7 +71,8 @@ void Playthrough::Execute(ScriptLine& line) {
       {"network", &P::Network}, {"place", &P::Place},
       {"size", &P::Resize},     {"wait", &P::WaitFor},
       {"expect", &P::Expect},   {"controls", &P::ListControls},
-      {"shot", &P::Shot}, {"relay", &P::ControlRelay}, {"copy", &P::Copy}, {"paste", &P::Paste},
+      {"shot", &P::Shot},       {"relay", &P::ControlRelay},
+      {"copy", &P::Copy},       {"paste", &P::Paste},
   };
   for (const auto& [word, command] : kCommands) {
     if (!line.Accept(word)) continue;
@@ -125,7 +126,8 @@ void Playthrough::Start(ScriptLine& line) {
     player.device->log = &app.GetLog();
     app.Provide<Reachability>(player.device);
     app.Provide<Browser>(player.device);
-    if (options_.servers.empty()) app.Service<NetClient>().locateRelay = [this](auto) { return relay_.Address(); };
+    if (options_.servers.empty())
+      app.Service<NetClient>().locateRelay = [this](auto) { return relay_.Address(); };
     if (options_.prepare) options_.prepare(app);
   };
   // Each player and each launch draws its own random numbers.
@@ -133,7 +135,8 @@ void Playthrough::Start(ScriptLine& line) {
   const uint64_t seed = options_.seed + name + 1000 * player.launches++;
   player.game = OrThrow(LaunchGame({.app = {DataFolder(), seed, options_.screenSize, wallTime_},
                                     .scene = line.AtEnd() ? "" : line.Word(),
-                                    .servers = options_.servers, .prepare = prepare}));
+                                    .servers = options_.servers,
+                                    .prepare = prepare}));
   player.held.clear();
   Advance(1);
 }

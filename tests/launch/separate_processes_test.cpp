@@ -63,7 +63,8 @@ class Server {
   void Execute(uint16_t port) const {
     dup2(creat((folder_.Path() / "output").c_str(), 0600), STDOUT_FILENO);
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("palunsim-server");
-    execl(program.c_str(), "palunsim-server", "--listen", "127.0.0.1", "--port", std::to_string(port).c_str(), nullptr);
+    execl(program.c_str(), "palunsim-server", "--listen", "127.0.0.1", "--port", std::to_string(port).c_str(),
+          nullptr);
   }
 
   TemporaryFolder folder_;
@@ -139,10 +140,11 @@ TEST(SeparateProcesses, AKilledAndRestartedServerIsReportedAndFoundAgain) {
   Server server;
   RemoteGame game(server.address, 1);
   std::string clipboard;
-  ASSERT_EQ(game.Play("set PlayerNickname \"Ani\"\n start Sarvo-Launcher\n tap Server1\n"
-                      "expect within 5 hidden ListServer\n tap CreatePrivateRoom\n expect within 10 text \" 1/10\"",
-                      clipboard),
-            "");
+  ASSERT_EQ(
+      game.Play("set PlayerNickname \"Ani\"\n start Sarvo-Launcher\n tap Server1\n"
+                "expect within 5 hidden ListServer\n tap CreatePrivateRoom\n expect within 10 text \" 1/10\"",
+                clipboard),
+      "");
   server.Stop(SIGKILL);
   const Server restarted(server.address.port);
   EXPECT_EQ(game.Play("expect within 12 text \"The server stopped answering.\"\n tap Garage\n"

@@ -31,12 +31,17 @@ Widget AddChat(ScreenKit& ui) {
   constexpr float kHeight = kChatLines * kChatTextSize * Text::kLineHeight + 2 * kSlack;
   auto& chat = ui.Root().Add<RoomChatDisplay>();
   const Widget panel = ui.Panel("Chat", [&] {
-    const Widget log = ui.List("ChatLog", [&] {
-      chat.chatListText = ui.Label("ChatLines", "").Style(Font::Regular, kChatTextSize).Left().Wrapped().Shadowed();
-      chat.chatListText->lastLines = kChatLines;
-    }).Size(0, kHeight);
+    const Widget log =
+        ui.List("ChatLog", [&] {
+            chat.chatListText =
+                ui.Label("ChatLines", "").Style(Font::Regular, kChatTextSize).Left().Wrapped().Shadowed();
+            chat.chatListText->lastLines = kChatLines;
+          }).Size(0, kHeight);
     chat.scrollRect = log;
-    Widget(chat.scrollRect->content->Self()).Size(0, kHeight + kSlack).Padding(6, kSlack).Aligned(Align::End, Align::Stretch);
+    Widget(chat.scrollRect->content->Self())
+        .Size(0, kHeight + kSlack)
+        .Padding(6, kSlack)
+        .Aligned(Align::End, Align::Stretch);
     // A drag to the end of the sheet would clear the chat.
     log.As<UiImage>().blocksTouches = false;
     ui.Row("Compose", [&] {
@@ -50,18 +55,28 @@ Widget AddChat(ScreenKit& ui) {
 
 void AddSideColumn(ScreenKit& ui, RoomInfoDisplay& info) {
   ui.Column("RoomSide", [&] {
-    const Widget top = ui.Row("Top", [&] {
-      ui.Panel("RoomInfo", [&] {
-        ui.Row("Heading", [&] {
-          ui.Symbol(Icon::Group, 26, kAccent);
-          info.roomInfoText = ui.Label("RoomHeader", "").Style(Font::Bold, 20).Left().Flex();
-        });
-        info.playerListText = ui.Label("PlayerList", "").Style(Font::Regular, 15).Left();
-      }).Backed(kGlass).Padding(14, 8).Spacing(2).Flex();
-    }).Aligned(Align::Start, Align::Start).Size(kChatWidth, 0);
-    const Widget chat = AddChat(ui);
-    ui.Inside(top.Self(), [&] { ui.Button("ToggleChat", Icon::Chat).Toggles(chat.Self()); });
-  }).At(Anchor::TopLeft, {kMargin, kBelowTopBar});
+      const Widget top = ui.Row("Top", [&] {
+                   const Widget roomInfo = ui.Panel("RoomInfo", [&] {
+                              ui.Row("Heading", [&] {
+                                ui.Symbol(Icon::Group, 26, kAccent);
+                                info.roomInfoText =
+                                    ui.Label("RoomHeader", "").Style(Font::Bold, 20).Left().Flex();
+                              });
+                              info.playerListText =
+                                  ui.Label("PlayerList", "").Style(Font::Regular, 15).Left();
+                            });
+roomInfo
+                       .Backed(kGlass)
+                       .Padding(14, 8)
+                       .Spacing(2)
+                       .Flex();
+                 });
+top
+              .Aligned(Align::Start, Align::Start)
+              .Size(kChatWidth, 0);
+      const Widget chat = AddChat(ui);
+      ui.Inside(top.Self(), [&] { ui.Button("ToggleChat", Icon::Chat).Toggles(chat.Self()); });
+    }).At(Anchor::TopLeft, {kMargin, kBelowTopBar});
 }
 
 Widget AddToast(ScreenKit& ui, std::string name, Color tint) {
@@ -74,14 +89,21 @@ Widget AddToast(ScreenKit& ui, std::string name, Color tint) {
 
 void AddLossNotice(ScreenKit& ui) {
   auto& notice = ui.Root().Add<ConnectionLossNotice>();
-  notice.panel = ui.Panel("ConnectionLost", [&] {
-    ui.Row("Heading", [&] {
-      ui.Symbol(Icon::NoNetwork, 30, kBad);
-      ui.Title("Disconnected from Server!").Style(Font::Display, 24);
-    });
-    notice.reasonText = ui.Label("Reason", "").Style(Font::Regular, 18, kBad);
-    ui.Label("Advice", "Kembali ke garasi untuk menyambung lagi.").Style(Font::Regular, 18, kFaintText);
-  }).Backed(kSolidPanel).Padding(24, 16).Aligned(Align::Centre, Align::Centre).At(Anchor::Top, {0, kBelowTopBar}).Hidden();
+  const Widget connectionLost = ui.Panel("ConnectionLost", [&] {
+                            ui.Row("Heading", [&] {
+                              ui.Symbol(Icon::NoNetwork, 30, kBad);
+                              ui.Title("Disconnected from Server!").Style(Font::Display, 24);
+                            });
+                            notice.reasonText = ui.Label("Reason", "").Style(Font::Regular, 18, kBad);
+                            ui.Label("Advice", "Kembali ke garasi untuk menyambung lagi.")
+                                .Style(Font::Regular, 18, kFaintText);
+                          });
+notice.panel = connectionLost
+                     .Backed(kSolidPanel)
+                     .Padding(24, 16)
+                     .Aligned(Align::Centre, Align::Centre)
+                     .At(Anchor::Top, {0, kBelowTopBar})
+                     .Hidden();
 }
 
 }  // namespace
@@ -90,10 +112,13 @@ void AddRoomScreen(Scene& scene) {
   ScreenKit ui(scene, "CanvasRoom", kSortOrder);
   auto& info = ui.Root().Add<RoomInfoDisplay>();
   AddSideColumn(ui, info);
-  ui.Column("Toasts", [&] {
-    info.playerJoinText = AddToast(ui, "JoinToast", kGood);
-    info.playerLeftText = AddToast(ui, "LeftToast", kAccent);
-  }).Aligned(Align::Start, Align::Centre).At(Anchor::Top, {0, kBelowTopBar});
+  const Widget toasts = ui.Column("Toasts", [&] {
+              info.playerJoinText = AddToast(ui, "JoinToast", kGood);
+              info.playerLeftText = AddToast(ui, "LeftToast", kAccent);
+            });
+toasts
+      .Aligned(Align::Start, Align::Centre)
+      .At(Anchor::Top, {0, kBelowTopBar});
   AddLossNotice(ui);
 }
 

@@ -53,25 +53,20 @@ class LauncherScreen {
       : ui(scene, "CanvasLauncher"),
         servers(scene.AddObject("ServerSwitcher").Add<PhotonAPPIDSwitcher>()),
         lobby(scene.AddObject("CreateAndJoin").Add<CreateAndJoin>()),
-        rooms(scene.AddObject("RoomList").Add<RoomListUI>()), connectedOnly(ui.Root().Add<ShowWhileConnected>().objects) {}
+        rooms(scene.AddObject("RoomList").Add<RoomListUI>()),
+        connectedOnly(ui.Root().Add<ShowWhileConnected>().objects) {}
 
   void Build() {
     ui.Box("Shade", kVeil.WithAlpha(0.62f)).Fill();
     TopBar();
-    ui.Group("Page", [&] {
-      ui.Row("Lobby", [&] {
-        ui.Column("Side", [&] { ProfileCard(), CreateCard(), CodeCard(); }).Spacing(12).Size(kSideWidth, 0);
-        RoomsCard();
-      }).Spacing(12).Aligned(Align::Start, Align::Stretch).Fill();
-      NicknameDialogs();
-      ServerList();
-    }).Fill(kMargin, kBarHeight, kMargin, kFootHeight);
+    ui.Group("Page", [&] { LobbyPage(), ServerList(); }).Fill(kMargin, kBarHeight, kMargin, kFootHeight);
     Foot();
     lobby.notificationPanel = ui.Toast("NotificationPanel", Icon::Gift, "Terima kasih sudah menonton!");
   }
 
  private:
-  void Heading(Icon icon, std::string_view text, const ScreenKit::Body& extras = [] {}) {
+  void Heading(
+      Icon icon, std::string_view text, const ScreenKit::Body& extras = [] {}) {
     ui.Row("Heading", [&] {
       ui.Symbol(icon, 26, kAccent);
       ui.Title(text).Style(Font::Display, 22).Left().Flex();
@@ -85,26 +80,44 @@ class LauncherScreen {
   }
 
   void TopBar() {
-    ui.Row("TopBar", [&] {
-      ui.Button("Garage", Icon::Back, "Garasi").OnClick(servers, [&app = servers.GetApp()] {
-        app.Service<NetClient>().Disconnect();
-        app.LoadScene("GameShop");
+    const Widget topBar = ui.Row("TopBar", [&] {
+             ui.Button("Garage", Icon::Back, "Garasi").OnClick(servers, [&app = servers.GetApp()] {
+               app.Service<NetClient>().Disconnect();
+               app.LoadScene("GameShop");
+             });
+             ui.Title("Main Bareng").Shadowed();
+             ui.Spacer();
+             servers.statusText = ui.Chip("Status", Icon::Globe, "").Style(Font::Bold, 18);
+             connectedOnly.push_back(ui.Button("GantiServer", Icon::Link, "Ganti Server")
+                                         .OnClick(servers, &PhotonAPPIDSwitcher::GantiServer));
+           });
+topBar
+        .Spacing(14)
+        .Along(Anchor::Top, kTouchSize, kMargin, kMargin);
+  }
+
+  void LobbyPage() {
+    const Widget page = ui.Group("Lobby", [&] {
+      const Widget cards = ui.Row("Cards", [&] {
+        const Widget side = ui.Column("Side", [&] { ProfileCard(), CreateCard(), CodeCard(); });
+        side.Spacing(12).Size(kSideWidth, 0);
+        RoomsCard();
       });
-      ui.Title("Main Bareng").Shadowed();
-      ui.Spacer();
-      servers.statusText = ui.Chip("Status", Icon::Globe, "").Style(Font::Bold, 18);
-      connectedOnly.push_back(ui.Button("GantiServer", Icon::Link, "Ganti Server").OnClick(servers, &PhotonAPPIDSwitcher::GantiServer));
-    }).Spacing(14).Along(Anchor::Top, kTouchSize, kMargin, kMargin);
+      cards.Spacing(12).Aligned(Align::Start, Align::Stretch).Fill();
+      NicknameDialogs();
+    });
+    connectedOnly.push_back(page.Fill());
   }
 
   void ProfileCard() {
     ui.Panel("Profile", [&] {
       ui.Row("Who", [&] {
-        ui.Symbol(Icon::Helmet, 40, kAccent);
-        lobby.NicknameUser = ui.Label("Welcome", "").Style(Font::Bold, 18).Left().Flex();
-        lobby.cname = ui.Tile("ChangeName", Icon::Edit, "Nama");
-      }).Spacing(12);
-      ui.Button("Ranked", Icon::Trophy, "Balap Ranked 1 vs 1").OnClick(lobby, &CreateAndJoin::LoadSceneRanked);
+          ui.Symbol(Icon::Helmet, 40, kAccent);
+          lobby.NicknameUser = ui.Label("Welcome", "").Style(Font::Bold, 18).Left().Flex();
+          lobby.cname = ui.Tile("ChangeName", Icon::Edit, "Nama");
+        }).Spacing(12);
+      ui.Button("Ranked", Icon::Trophy, "Balap Ranked 1 vs 1")
+          .OnClick(lobby, &CreateAndJoin::LoadSceneRanked);
     });
   }
 
@@ -118,8 +131,10 @@ class LauncherScreen {
         lobby.inputMaxRoom->SetText("10");
       });
       ui.Row("Kinds", [&] {
-        lobby.createButton =
-            ui.Button("CreateRoom", Icon::Globe, "Buat Publik").Accent().Flex().OnClick(lobby, &CreateAndJoin::CreateRoom);
+        lobby.createButton = ui.Button("CreateRoom", Icon::Globe, "Buat Publik")
+                                 .Accent()
+                                 .Flex()
+                                 .OnClick(lobby, &CreateAndJoin::CreateRoom);
         lobby.createPrivateRoomButton = ui.Button("CreatePrivateRoom", Icon::Lock, "Buat Privat")
                                             .Flex()
                                             .OnClick(lobby, &CreateAndJoin::CreatePrivateRoom);
@@ -128,43 +143,51 @@ class LauncherScreen {
   }
 
   void CodeCard() {
-    ui.Panel("Code", [&] {
-      ui.Row("Line", [&] {
-        ui.Note("Room privat hanya bisa dimasuki dengan kodenya. Bagikan ke temanmu.").Flex();
-        lobby.input_PrivateRoomCode = Field("PrivateCode", "Kode", 5).Size(120, kTouchSize);
-        lobby.input_PrivateRoomCode->interactable = false;
-      });
-    }).Aligned(Align::Centre, Align::Stretch).Flex();
+    const Widget code = ui.Panel("Code", [&] {
+               ui.Row("Line", [&] {
+                 ui.Note("Room privat hanya bisa dimasuki dengan kodenya. Bagikan ke temanmu.").Flex();
+                 lobby.input_PrivateRoomCode = Field("PrivateCode", "Kode", 5).Size(120, kTouchSize);
+                 lobby.input_PrivateRoomCode->interactable = false;
+               });
+             });
+code
+        .Aligned(Align::Centre, Align::Stretch)
+        .Flex();
   }
 
   void RoomsCard() {
     ui.Panel("Rooms", [&] {
-      Heading(Icon::Group, "Daftar Room", [&] {
-        ui.Button("RefreshRooms", Icon::Replay, "Segarkan").OnClick(rooms, &RoomListUI::RefreshRoomList);
-        ui.Button("ReloadLobby", Icon::Sync, "Muat Ulang").OnClick(rooms, &RoomListUI::ReloadSceneWithSync);
-      });
-      ui.Group("Listing", [&] {
-        rooms.emptyHint = ui.Column("NoRooms", [&] {
-          ui.Symbol(Icon::Bike, 72, kFaintText.WithAlpha(0.5f));
-          ui.Label("Hint", "Belum ada room. Buat satu dan ajak temanmu!").Style(Font::Regular, 20, kFaintText);
-        }).Aligned(Align::Centre, Align::Centre);
-        rooms.content = ui.List("RoomEntries").Fill(8, 8, 8, 8).As<ScrollView>().content->Self();
-      }).Backed(kBlack.WithAlpha(0.25f)).Flex();
-      rooms.RoomPrefab = {"Room", BuildRoomEntry};
-      rooms.feedbackText = ui.Label("ListFeedback", "").Style(Font::Regular, 15, kFaintText).Left();
-      JoinRow();
-    }).Flex();
+        Heading(Icon::Group, "Daftar Room", [&] {
+          ui.Button("RefreshRooms", Icon::Replay, "Segarkan").OnClick(rooms, &RoomListUI::RefreshRoomList);
+          ui.Button("ReloadLobby", Icon::Sync, "Muat Ulang").OnClick(rooms, &RoomListUI::ReloadSceneWithSync);
+        });
+        const Widget listing = ui.Group("Listing", [&] {
+                   rooms.emptyHint = ui.Column("NoRooms", [&] {
+                                         ui.Symbol(Icon::Bike, 72, kFaintText.WithAlpha(0.5f));
+                                         ui.Label("Hint", "Belum ada room. Buat satu dan ajak temanmu!")
+                                             .Style(Font::Regular, 20, kFaintText);
+                                       }).Aligned(Align::Centre, Align::Centre);
+                   rooms.content = ui.List("RoomEntries").Fill(8, 8, 8, 8).As<ScrollView>().content->Self();
+                 });
+listing
+            .Backed(kBlack.WithAlpha(0.25f))
+            .Flex();
+        rooms.RoomPrefab = {"Room", BuildRoomEntry};
+        rooms.feedbackText = ui.Label("ListFeedback", "").Style(Font::Regular, 15, kFaintText).Left();
+        JoinRow();
+      }).Flex();
   }
 
   void JoinRow() {
     ui.Row("Join", [&] {
-      lobby.input_Join = Field("JoinName", "Nama room", kLongestRoomName).Flex();
-      lobby.joinButton = ui.Button("JoinRoom", Icon::Play, "Gabung").OnClick(lobby, &CreateAndJoin::JoinRoom);
-      ui.Box("Divider", kEdge).Size(2, 40);
-      lobby.input_JoinPrivateRoomCode = Field("JoinCode", "Kode privat", 5).Size(150, kTouchSize);
-      lobby.joinPrivateRoomButton =
-          ui.Button("JoinPrivateRoom", Icon::Lock, "Masuk").OnClick(lobby, &CreateAndJoin::JoinPrivateRoom);
-    }).Spacing(10);
+        lobby.input_Join = Field("JoinName", "Nama room", kLongestRoomName).Flex();
+        lobby.joinButton =
+            ui.Button("JoinRoom", Icon::Play, "Gabung").OnClick(lobby, &CreateAndJoin::JoinRoom);
+        ui.Box("Divider", kEdge).Size(2, 40);
+        lobby.input_JoinPrivateRoomCode = Field("JoinCode", "Kode privat", 5).Size(150, kTouchSize);
+        lobby.joinPrivateRoomButton =
+            ui.Button("JoinPrivateRoom", Icon::Lock, "Masuk").OnClick(lobby, &CreateAndJoin::JoinPrivateRoom);
+      }).Spacing(10);
     // Codes are in capitals, whichever way they are typed.
     TextField& code = *lobby.input_JoinPrivateRoomCode;
     code.onValueChanged.Add(code, [&code](std::string text) {
@@ -175,40 +198,56 @@ class LauncherScreen {
 
   void NicknameDialogs() {
     constexpr size_t kRoomToType = 20;  // more than is allowed, so that the refusal can explain
-    constexpr char kRule[] = "Paling banyak 10 huruf. Pemain lain melihatnya di atas kepalamu dan di obrolan.";
+    constexpr char kRule[] =
+        "Paling banyak 10 huruf. Pemain lain melihatnya di atas kepalamu dan di obrolan.";
     lobby.PopupNickname = ui.Dialog("PopupNickname", "Siapa namamu?", 480, "", [&] {
       ui.Note(kRule);
       lobby.input_NickName = Field("NickName", "Nama panggilan", kRoomToType);
-      lobby.saveNickNameButton =
-          ui.Button("SaveNickName", Icon::Check, "Simpan").Accent().OnClick(lobby, &CreateAndJoin::SaveNickName);
+      lobby.saveNickNameButton = ui.Button("SaveNickName", Icon::Check, "Simpan")
+                                     .Accent()
+                                     .OnClick(lobby, &CreateAndJoin::SaveNickName);
     });
     const Widget change = ui.Dialog("ChangeNamePanel", "Ganti nama", 480, "CloseChangeName", [&] {
       ui.Note(kRule);
       lobby.input_NickName2 = Field("NewNickName", "Nama baru", kRoomToType);
-      ui.Button("SaveNewNickName", Icon::Check, "Simpan").Accent().OnClick(lobby, &CreateAndJoin::GantiSaveNickName);
+      ui.Button("SaveNewNickName", Icon::Check, "Simpan")
+          .Accent()
+          .OnClick(lobby, &CreateAndJoin::GantiSaveNickName);
     });
     Widget(lobby.cname->Self()).Toggles(change.Self());
-    for (Object* veil : {lobby.PopupNickname.Get(), &change.Self()}) veil->Get<UiImage>()->cornerRadius = kRadius + 4;
+    for (Object* veil : {lobby.PopupNickname.Get(), &change.Self()})
+      veil->Get<UiImage>()->cornerRadius = kRadius + 4;
   }
 
   void ServerList() {
     servers.appIDs.assign(kServerIds.begin(), kServerIds.end());
     servers.appIDButtonPrefab = {"Server", BuildServerButton};
-    servers.ListServer = ui.Column("ListServer", [&] {
-      ui.Title("Pilih Server").Style(Font::Display, 40);
-      ui.Label("Hint", "Kamu dan temanmu harus memilih server yang sama.").Style(Font::Regular, 20, kFaintText);
-      servers.appIDButtonContainer = ui.Row("Servers").Spacing(18).Padding(0, 22);
-      servers.reasonText = ui.Label("Reason", "").Style(Font::Bold, 20, kBad);
-    }).Backed(kSolidPanel, kRadius + 4).Aligned(Align::Centre, Align::Centre).Fill();
+    const Widget listServer = ui.Column("ListServer", [&] {
+                                     ui.Title("Pilih Server").Style(Font::Display, 40);
+                                     ui.Label("Hint", "Kamu dan temanmu harus memilih server yang sama.")
+                                         .Style(Font::Regular, 20, kFaintText);
+                                     servers.appIDButtonContainer =
+                                         ui.Row("Servers").Spacing(18).Padding(0, 22);
+                                     servers.reasonText = ui.Label("Reason", "").Style(Font::Bold, 20, kBad);
+                                   });
+servers.ListServer = listServer
+                             .Backed(kPanel.WithAlpha(0.6f), kRadius + 4)
+                             .Aligned(Align::Centre, Align::Centre)
+                             .Fill();
   }
 
   void Foot() {
-    ui.Row("Foot", [&] {
-      ui.Symbol(Icon::Info, 24, kAccent);
-      lobby.feedbackText2 = ui.Label("Feedback", "").Style(Font::Bold, 19, kAccent).Left().Flex();
-      connectedOnly.emplace_back(lobby.feedbackText2->Self());
-      lobby.feedbackText = ui.Label("Connection", "").Style(Font::Regular, 16, kFaintText);
-    }).Backed().Padding(16, 0).Spacing(10).Along(Anchor::Bottom, 48, kMargin, kMargin);
+    const Widget foot = ui.Row("Foot", [&] {
+             ui.Symbol(Icon::Info, 24, kAccent);
+             lobby.feedbackText2 = ui.Label("Feedback", "").Style(Font::Bold, 19, kAccent).Left().Flex();
+             connectedOnly.emplace_back(lobby.feedbackText2->Self());
+             lobby.feedbackText = ui.Label("Connection", "").Style(Font::Regular, 16, kFaintText);
+           });
+foot
+        .Backed()
+        .Padding(16, 0)
+        .Spacing(10)
+        .Along(Anchor::Bottom, 48, kMargin, kMargin);
   }
 
   ScreenKit ui;

@@ -49,10 +49,13 @@ void BuildRoomScene(Scene& scene) {
   start.AddChild("Main Camera", {0, 1.6f, -4.2f}, Euler(2, 0, 0)).Add<Camera>().fieldOfView = 50;
 
   AddRoomScreen(scene);
-  ScreenKit(scene, "CanvasHome").Button("Garage", Icon::Home, "Garasi").At(Anchor::TopLeft).OnClick(spawner, [&net] {
-    if (net.InRoom()) net.LeaveRoom();
-    net.GetApp().LoadScene("GameShop");
-  });
+  ScreenKit(scene, "CanvasHome")
+      .Button("Garage", Icon::Home, "Garasi")
+      .At(Anchor::TopLeft)
+      .OnClick(spawner, [&net] {
+        if (net.InRoom()) net.LeaveRoom();
+        net.GetApp().LoadScene("GameShop");
+      });
 }
 
 }  // namespace palun

@@ -29,7 +29,7 @@ class Text : public Component {
   Align align = Align::Centre;
   bool wraps = false;
   size_t lastLines = 0;  // above 0, only that many are shown, from the end
-  bool shadow = false;  // for text straight over the scene
+  bool shadow = false;   // for text straight over the scene
 
  private:
   std::string text_;

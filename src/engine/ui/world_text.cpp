@@ -58,10 +58,8 @@ void WorldText::SetText(std::string_view text) {
   text_ = text;
   Image image = RasterizeText(GetApp(), text, kPixelHeight, color);
   if (backing.a > 0) image = OnPill(image, backing);
-  auto texture =
-      std::make_shared<Texture>(Texture{.name = std::string(text),
-                                        .image = std::move(image),
-                                        .repeat = false});
+  auto texture = std::make_shared<Texture>(
+      Texture{.name = std::string(text), .image = std::move(image), .repeat = false});
   auto& renderer = Self().GetOrAdd<MeshRenderer>();
   renderer.mesh =
       Quad(Vec2(height * static_cast<float>(texture->image.width) / kPixelHeight, height)).ToMesh();

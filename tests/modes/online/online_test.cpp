@@ -16,7 +16,8 @@ class Online : public ::testing::Test {
   }
   // Leaves that player in the lobby of the first server.
   App& Connect(const std::string& name) {
-    Play(fmt::format("player {0}\n set PlayerNickname \"{0}\"\n start Sarvo-Launcher\n tap Server1\n wait 0.5", name));
+    Play(fmt::format(
+        "player {0}\n set PlayerNickname \"{0}\"\n start Sarvo-Launcher\n tap Server1\n wait 0.5", name));
     return run.Game();
   }
   App& Host(const std::string& name) {
@@ -101,6 +102,7 @@ TEST_F(Online, TheChatIgnoresStrangeEventsAndClearsAtTheBottom) {
   App& ani = Host("Ani");
   auto& net = ani.Service<NetClient>();
   auto& chat = Own<RoomChatDisplay>(ani);
+  Play("tap ChatSend");  // with nothing typed
   net.RaiseEvent(0, {});
   net.RaiseEvent(0, {7, "second"});
   net.RaiseEvent(1, {"other code"});

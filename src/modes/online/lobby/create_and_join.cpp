@@ -36,7 +36,8 @@ void CreateAndJoin::OnCreate() {
 
   net.createdRoom.Add(*this, [this] { OnEntered("Room created successfully!"); });
   net.joinedRoom.Add(*this, [this, &net] { OnEntered("Joined room: " + net.CurrentRoom().name); });
-  net.createRoomFailed.Add(*this, [this](const std::string& why) { OnRefused("Room creation failed: " + why); });
+  net.createRoomFailed.Add(*this,
+                           [this](const std::string& why) { OnRefused("Room creation failed: " + why); });
   net.joinRoomFailed.Add(*this, [this](const std::string& why) { OnRefused("Failed to join room: " + why); });
 }
 
@@ -52,7 +53,8 @@ void CreateAndJoin::OnUpdate(float /*dt*/) {
 }
 
 void CreateAndJoin::SetActionsUsable(bool usable) {
-  for (Button* button : {createButton, joinButton, saveNickNameButton, createPrivateRoomButton, joinPrivateRoomButton}) {
+  for (Button* button :
+       {createButton, joinButton, saveNickNameButton, createPrivateRoomButton, joinPrivateRoomButton}) {
     button->interactable = usable;
   }
   cname->interactable = true;
@@ -63,7 +65,9 @@ bool CreateAndJoin::Require(bool condition, std::string_view refusal) {
   return condition;
 }
 
-bool CreateAndJoin::RequireReady() { return Require(Net(*this).IsReady(), "Not connected to Master Server yet."); }
+bool CreateAndJoin::RequireReady() {
+  return Require(Net(*this).IsReady(), "Not connected to Master Server yet.");
+}
 
 bool CreateAndJoin::AdoptNickname(const std::string& nickname) {
   if (!Require(!nickname.empty(), "Nickname cannot be empty.") ||
@@ -91,7 +95,8 @@ void CreateAndJoin::GantiSaveNickName() {
 std::optional<int> CreateAndJoin::ReadMaxPlayers(std::string_view notANumber, std::string_view outOfRange) {
   const std::string text = inputMaxRoom->GetText();
   const std::optional<int> number = ParseInteger(text);
-  const bool valid = Require(!text.empty(), "Max Players cannot be empty.") && Require(number.has_value(), notANumber) &&
+  const bool valid = Require(!text.empty(), "Max Players cannot be empty.") &&
+                     Require(number.has_value(), notANumber) &&
                      Require(*number >= 1 && *number <= kMostPlayers, outOfRange);
   return valid ? number : std::nullopt;
 }
@@ -102,7 +107,8 @@ void CreateAndJoin::CreateRoom() {
       !Require(!ContainsForbiddenWords(name), "Room name contains forbidden words.")) {
     return;
   }
-  const auto maxPlayers = ReadMaxPlayers("Max Players must be a number.", "Max Players must be between 1 and 10.");
+  const auto maxPlayers =
+      ReadMaxPlayers("Max Players must be a number.", "Max Players must be between 1 and 10.");
   if (!maxPlayers) return;
   NetClient& net = Net(*this);
   net.CreateRoom(name, {.maxPlayers = *maxPlayers,
@@ -166,7 +172,8 @@ void CreateAndJoin::LoadSceneRanked() { Net(*this).LoadLevel("RankedScene"); }
 
 void CreateAndJoin::OnAdComplete(bool adWatched, std::string_view action) {
   if (action == "joinRoom") {
-    if (Require(adWatched, "Anda harus menonton iklan untuk bergabung ke ruangan pribadi.")) JoinPrivateRoom();
+    if (Require(adWatched, "Anda harus menonton iklan untuk bergabung ke ruangan pribadi."))
+      JoinPrivateRoom();
   } else if (action == "notification") {
     SetActive(notificationPanel, adWatched);
   }

@@ -5,7 +5,9 @@
 namespace palun {
 namespace {
 
-bool CanBeJoined(const RoomReport& room) { return room.open && room.visible && room.playerCount < room.maxPlayers; }
+bool CanBeJoined(const RoomReport& room) {
+  return room.open && room.visible && room.playerCount < room.maxPlayers;
+}
 
 }  // namespace
 

@@ -17,7 +17,8 @@ void NicknameMabar::DeclareCalls(NetworkView& view) {
 
 void NicknameMabar::UpdateNickname() {
   const NetPlayer* owner = View() ? View()->Owner() : nullptr;
-  if (!owner) return GetLog().Warning("The name tag '{}' has no networked object or no owner.", Self().Name());
+  if (!owner)
+    return GetLog().Warning("The name tag '{}' has no networked object or no owner.", Self().Name());
   nicknameText->SetText(owner->nickname);
 }
 
@@ -34,7 +35,9 @@ void PlayerSync::OnCreate() {
   if (rb && !IsMine()) rb->isKinematic = true;
 }
 
-void PlayerSync::DeclareCalls(NetworkView& view) { view.OnCall(kPoseCall, *this, &PlayerSync::SyncPositionRotation); }
+void PlayerSync::DeclareCalls(NetworkView& view) {
+  view.OnCall(kPoseCall, *this, &PlayerSync::SyncPositionRotation);
+}
 
 void PlayerSync::OnPhysicsStep(float dt) {
   if (IsMine()) {

@@ -27,7 +27,8 @@ void RoomChatDisplay::OnEvent(const RoomEvent& event) {
   const auto* text = std::get_if<std::string>(&event.content.front());
   if (!text) return;
   std::u32string line = DecodeUtf8(*text).substr(0, kLongestLine);
-  std::ranges::replace_if(line, [](char32_t code) { return code < U' '; }, U' ');
+  std::ranges::replace_if(
+      line, [](char32_t code) { return code < U' '; }, U' ');
   chatMessages.push_back(EncodeUtf8(line));
   chatListText->SetText(chatListText->GetText() + chatMessages.back() + "\n");
   scrollRect->SetPosition(scrollRect->Position() - scrollDecreaseAmount);

@@ -93,7 +93,7 @@ void Relay::Receive(Connection& from, std::string_view bytes) {
     return from.messages.IsWithin(burst) && from.bytes.IsWithin(burst);
   };
   if (std::holds_alternative<wire::State>(*request) && !within(wire::kBurstSeconds / 2)) return;
-  from.messages.spent += 1;
+  from.messages.spent += std::holds_alternative<wire::Spawn>(*request) ? wire::kSpawnCost : 1;
   from.bytes.spent += static_cast<double>(bytes.size());
   if (!within(wire::kBurstSeconds)) return Dismiss(from, DisconnectCause::BrokeLimits, "Too many messages.");
 

@@ -192,6 +192,8 @@ TEST_F(Hostile, IsSentAwayAtEveryLimit) {
        }},
       {"Malformed", [](int) { return RaiseEvent{.content = {NAN}}; }},
       {"Too many messages", [](int) { return Ping{}; }},
+      {"Too many messages",
+       [](int i) { return i % 2 ? Request(Despawn{}) : Spawn{.templateName = "Probe"}; }},
       {"Too many messages", [&](int) { return RaiseEvent{.toSender = false, .content = {essay}}; }},
       {"Too many messages", [](int i) { return EnterRoom{.name = std::to_string(i)}; }}};
   for (const auto& [reason, abuse] : abuses) {

@@ -56,24 +56,16 @@ Widget AddChat(ScreenKit& ui) {
 void AddSideColumn(ScreenKit& ui, RoomInfoDisplay& info) {
   ui.Column("RoomSide", [&] {
       const Widget top = ui.Row("Top", [&] {
-                   const Widget roomInfo = ui.Panel("RoomInfo", [&] {
-                              ui.Row("Heading", [&] {
-                                ui.Symbol(Icon::Group, 26, kAccent);
-                                info.roomInfoText =
-                                    ui.Label("RoomHeader", "").Style(Font::Bold, 20).Left().Flex();
-                              });
-                              info.playerListText =
-                                  ui.Label("PlayerList", "").Style(Font::Regular, 15).Left();
-                            });
-roomInfo
-                       .Backed(kGlass)
-                       .Padding(14, 8)
-                       .Spacing(2)
-                       .Flex();
-                 });
-top
-              .Aligned(Align::Start, Align::Start)
-              .Size(kChatWidth, 0);
+        const Widget roomInfo = ui.Panel("RoomInfo", [&] {
+          ui.Row("Heading", [&] {
+            ui.Symbol(Icon::Group, 26, kAccent);
+            info.roomInfoText = ui.Label("RoomHeader", "").Style(Font::Bold, 20).Left().Flex();
+          });
+          info.playerListText = ui.Label("PlayerList", "").Style(Font::Regular, 15).Left();
+        });
+        roomInfo.Backed(kGlass).Padding(14, 8).Spacing(2).Flex();
+      });
+      top.Aligned(Align::Start, Align::Start).Size(kChatWidth, 0);
       const Widget chat = AddChat(ui);
       ui.Inside(top.Self(), [&] { ui.Button("ToggleChat", Icon::Chat).Toggles(chat.Self()); });
     }).At(Anchor::TopLeft, {kMargin, kBelowTopBar});
@@ -90,16 +82,14 @@ Widget AddToast(ScreenKit& ui, std::string name, Color tint) {
 void AddLossNotice(ScreenKit& ui) {
   auto& notice = ui.Root().Add<ConnectionLossNotice>();
   const Widget connectionLost = ui.Panel("ConnectionLost", [&] {
-                            ui.Row("Heading", [&] {
-                              ui.Symbol(Icon::NoNetwork, 30, kBad);
-                              ui.Title("Disconnected from Server!").Style(Font::Display, 24);
-                            });
-                            notice.reasonText = ui.Label("Reason", "").Style(Font::Regular, 18, kBad);
-                            ui.Label("Advice", "Kembali ke garasi untuk menyambung lagi.")
-                                .Style(Font::Regular, 18, kFaintText);
-                          });
-notice.panel = connectionLost
-                     .Backed(kSolidPanel)
+    ui.Row("Heading", [&] {
+      ui.Symbol(Icon::NoNetwork, 30, kBad);
+      ui.Title("Disconnected from Server!").Style(Font::Display, 24);
+    });
+    notice.reasonText = ui.Label("Reason", "").Style(Font::Regular, 18, kBad);
+    ui.Label("Advice", "Kembali ke garasi untuk menyambung lagi.").Style(Font::Regular, 18, kFaintText);
+  });
+  notice.panel = connectionLost.Backed(kSolidPanel)
                      .Padding(24, 16)
                      .Aligned(Align::Centre, Align::Centre)
                      .At(Anchor::Top, {0, kBelowTopBar})
@@ -113,12 +103,10 @@ void AddRoomScreen(Scene& scene) {
   auto& info = ui.Root().Add<RoomInfoDisplay>();
   AddSideColumn(ui, info);
   const Widget toasts = ui.Column("Toasts", [&] {
-              info.playerJoinText = AddToast(ui, "JoinToast", kGood);
-              info.playerLeftText = AddToast(ui, "LeftToast", kAccent);
-            });
-toasts
-      .Aligned(Align::Start, Align::Centre)
-      .At(Anchor::Top, {0, kBelowTopBar});
+    info.playerJoinText = AddToast(ui, "JoinToast", kGood);
+    info.playerLeftText = AddToast(ui, "LeftToast", kAccent);
+  });
+  toasts.Aligned(Align::Start, Align::Centre).At(Anchor::Top, {0, kBelowTopBar});
   AddLossNotice(ui);
 }
 

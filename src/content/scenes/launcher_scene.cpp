@@ -81,19 +81,17 @@ class LauncherScreen {
 
   void TopBar() {
     const Widget topBar = ui.Row("TopBar", [&] {
-             ui.Button("Garage", Icon::Back, "Garasi").OnClick(servers, [&app = servers.GetApp()] {
-               app.Service<NetClient>().Disconnect();
-               app.LoadScene("GameShop");
-             });
-             ui.Title("Main Bareng").Shadowed();
-             ui.Spacer();
-             servers.statusText = ui.Chip("Status", Icon::Globe, "").Style(Font::Bold, 18);
-             connectedOnly.push_back(ui.Button("GantiServer", Icon::Link, "Ganti Server")
-                                         .OnClick(servers, &PhotonAPPIDSwitcher::GantiServer));
-           });
-topBar
-        .Spacing(14)
-        .Along(Anchor::Top, kTouchSize, kMargin, kMargin);
+      ui.Button("Garage", Icon::Back, "Garasi").OnClick(servers, [&app = servers.GetApp()] {
+        app.Service<NetClient>().Disconnect();
+        app.LoadScene("GameShop");
+      });
+      ui.Title("Main Bareng").Shadowed();
+      ui.Spacer();
+      servers.statusText = ui.Chip("Status", Icon::Globe, "").Style(Font::Bold, 18);
+      connectedOnly.push_back(ui.Button("GantiServer", Icon::Link, "Ganti Server")
+                                  .OnClick(servers, &PhotonAPPIDSwitcher::GantiServer));
+    });
+    topBar.Spacing(14).Along(Anchor::Top, kTouchSize, kMargin, kMargin);
   }
 
   void LobbyPage() {
@@ -144,15 +142,13 @@ topBar
 
   void CodeCard() {
     const Widget code = ui.Panel("Code", [&] {
-               ui.Row("Line", [&] {
-                 ui.Note("Room privat hanya bisa dimasuki dengan kodenya. Bagikan ke temanmu.").Flex();
-                 lobby.input_PrivateRoomCode = Field("PrivateCode", "Kode", 5).Size(120, kTouchSize);
-                 lobby.input_PrivateRoomCode->interactable = false;
-               });
-             });
-code
-        .Aligned(Align::Centre, Align::Stretch)
-        .Flex();
+      ui.Row("Line", [&] {
+        ui.Note("Room privat hanya bisa dimasuki dengan kodenya. Bagikan ke temanmu.").Flex();
+        lobby.input_PrivateRoomCode = Field("PrivateCode", "Kode", 5).Size(120, kTouchSize);
+        lobby.input_PrivateRoomCode->interactable = false;
+      });
+    });
+    code.Aligned(Align::Centre, Align::Stretch).Flex();
   }
 
   void RoomsCard() {
@@ -162,16 +158,14 @@ code
           ui.Button("ReloadLobby", Icon::Sync, "Muat Ulang").OnClick(rooms, &RoomListUI::ReloadSceneWithSync);
         });
         const Widget listing = ui.Group("Listing", [&] {
-                   rooms.emptyHint = ui.Column("NoRooms", [&] {
-                                         ui.Symbol(Icon::Bike, 72, kFaintText.WithAlpha(0.5f));
-                                         ui.Label("Hint", "Belum ada room. Buat satu dan ajak temanmu!")
-                                             .Style(Font::Regular, 20, kFaintText);
-                                       }).Aligned(Align::Centre, Align::Centre);
-                   rooms.content = ui.List("RoomEntries").Fill(8, 8, 8, 8).As<ScrollView>().content->Self();
-                 });
-listing
-            .Backed(kBlack.WithAlpha(0.25f))
-            .Flex();
+          rooms.emptyHint = ui.Column("NoRooms", [&] {
+                                ui.Symbol(Icon::Bike, 72, kFaintText.WithAlpha(0.5f));
+                                ui.Label("Hint", "Belum ada room. Buat satu dan ajak temanmu!")
+                                    .Style(Font::Regular, 20, kFaintText);
+                              }).Aligned(Align::Centre, Align::Centre);
+          rooms.content = ui.List("RoomEntries").Fill(8, 8, 8, 8).As<ScrollView>().content->Self();
+        });
+        listing.Backed(kBlack.WithAlpha(0.25f)).Flex();
         rooms.RoomPrefab = {"Room", BuildRoomEntry};
         rooms.feedbackText = ui.Label("ListFeedback", "").Style(Font::Regular, 15, kFaintText).Left();
         JoinRow();
@@ -223,31 +217,24 @@ listing
     servers.appIDs.assign(kServerIds.begin(), kServerIds.end());
     servers.appIDButtonPrefab = {"Server", BuildServerButton};
     const Widget listServer = ui.Column("ListServer", [&] {
-                                     ui.Title("Pilih Server").Style(Font::Display, 40);
-                                     ui.Label("Hint", "Kamu dan temanmu harus memilih server yang sama.")
-                                         .Style(Font::Regular, 20, kFaintText);
-                                     servers.appIDButtonContainer =
-                                         ui.Row("Servers").Spacing(18).Padding(0, 22);
-                                     servers.reasonText = ui.Label("Reason", "").Style(Font::Bold, 20, kBad);
-                                   });
-servers.ListServer = listServer
-                             .Backed(kPanel.WithAlpha(0.6f), kRadius + 4)
-                             .Aligned(Align::Centre, Align::Centre)
-                             .Fill();
+      ui.Title("Pilih Server").Style(Font::Display, 40);
+      ui.Label("Hint", "Kamu dan temanmu harus memilih server yang sama.")
+          .Style(Font::Regular, 20, kFaintText);
+      servers.appIDButtonContainer = ui.Row("Servers").Spacing(18).Padding(0, 22);
+      servers.reasonText = ui.Label("Reason", "").Style(Font::Bold, 20, kBad);
+    });
+    servers.ListServer =
+        listServer.Backed(kPanel.WithAlpha(0.6f), kRadius + 4).Aligned(Align::Centre, Align::Centre).Fill();
   }
 
   void Foot() {
     const Widget foot = ui.Row("Foot", [&] {
-             ui.Symbol(Icon::Info, 24, kAccent);
-             lobby.feedbackText2 = ui.Label("Feedback", "").Style(Font::Bold, 19, kAccent).Left().Flex();
-             connectedOnly.emplace_back(lobby.feedbackText2->Self());
-             lobby.feedbackText = ui.Label("Connection", "").Style(Font::Regular, 16, kFaintText);
-           });
-foot
-        .Backed()
-        .Padding(16, 0)
-        .Spacing(10)
-        .Along(Anchor::Bottom, 48, kMargin, kMargin);
+      ui.Symbol(Icon::Info, 24, kAccent);
+      lobby.feedbackText2 = ui.Label("Feedback", "").Style(Font::Bold, 19, kAccent).Left().Flex();
+      connectedOnly.emplace_back(lobby.feedbackText2->Self());
+      lobby.feedbackText = ui.Label("Connection", "").Style(Font::Regular, 16, kFaintText);
+    });
+    foot.Backed().Padding(16, 0).Spacing(10).Along(Anchor::Bottom, 48, kMargin, kMargin);
   }
 
   ScreenKit ui;

@@ -34,6 +34,8 @@ inline constexpr double kBytesPerSecond = 200'000;
 inline constexpr double kBurstSeconds = 4;
 // Asking for a room or a list counts as this many messages, which makes guessing codes slow.
 inline constexpr double kMatchmakingCost = 100;
+// And creating an object as this many, because every other player has to build it.
+inline constexpr double kSpawnCost = 200;
 
 // Seconds.
 inline constexpr double kPingInterval = 1;

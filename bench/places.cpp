@@ -7,6 +7,8 @@
 #include "content/places/town.h"
 #include "engine/app.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 
@@ -37,6 +39,29 @@ void BuildPlace(benchmark::State& state) {
 BENCHMARK(BuildPlace<BuildGarageRoom>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildPlace<BuildTown>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildPlace<BuildRaceStrip>)->Unit(benchmark::kMillisecond);
+
+// The scenery alone, from rider height, a frame every few metres through the middle of the town.
+void DrawTownStreets(benchmark::State& state, const Daylight::Mood& mood) {
+  const auto display = Display::Open({.offscreen = true});
+  if (!display) return state.SkipWithError(display.Error().c_str());
+  const auto app = std::move(*App::Create({}));
+  BuildTown(app->GetScene()).daylight.Apply(mood);
+  Object& camera = app->GetScene().AddObject("Camera", {-2, 2, -280}, Euler(6, 0, 0));
+  camera.Add<Camera>();
+  app->RunFrame(0.02f);
+  (*display)->Capture(*app);  // compiles the shaders
+
+  FrameStats most;
+  for (auto _ : state) {
+    camera.SetPosition(camera.Position() + kForward * 3.0f);
+    const FrameStats frame = (*display)->Draw(*app);
+    (*display)->Finish();
+    most = {std::max(most.drawCalls, frame.drawCalls), std::max(most.triangles, frame.triangles)};
+  }
+  state.counters = {{"most draw calls", most.drawCalls}, {"most triangles", double(most.triangles)}};
+}
+BENCHMARK_CAPTURE(DrawTownStreets, day, Daylight::kDay)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTownStreets, night, Daylight::kNight)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace palun

@@ -205,8 +205,11 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Feed(RigidBody& body, float dt) {
   BodyState& state = *body.state_;
   const Object& object = body.Self();
-  const BodyState::Recipe recipe{body.mass, body.isKinematic, body.centreOfMass};
-  if (std::exchange(state.recipe, recipe) != recipe) Dismantle(body);
+  if (state.recipe.mass != body.mass || state.recipe.isKinematic != body.isKinematic ||
+      state.recipe.centreOfMass != body.centreOfMass) {
+    state.recipe = {body.mass, body.isKinematic, body.centreOfMass};
+    Dismantle(body);
+  }
   if (!state.body) Assemble(body);
   // A collider may turn within its body, as a bike's does with its heading.
   for (size_t i = 0; i < state.solids.size(); ++i) {

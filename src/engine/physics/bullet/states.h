@@ -36,8 +36,6 @@ struct BodyState {
     float mass = 0;
     bool isKinematic = false;
     std::optional<Vec3> centreOfMass;
-
-    bool operator==(const Recipe&) const = default;
   };
 
   std::vector<Collider*> solids;  // in the order of the compound's children

@@ -7,7 +7,7 @@ constexpr std::array<uint32_t, 10> kWallColors{0xF6E7BE, 0x9AD9B5, 0xF7C45E, 0x8
                                                0xF5F1E6, 0xC9E283, 0xF29D5C, 0x6CC5C0, 0xE9C0DC};
 constexpr std::array<uint32_t, 6> kRoofColors{0xD9663A, 0xE57A44, 0xC2502F, 0xD9663A, 0x9C4A36, 0x4F7F86};
 constexpr std::array<uint32_t, 6> kBoldColors{0xD62B2B, 0x1767C0, 0x14894E, 0xF08A1C, 0x7A3FB0, 0x0E9AA8};
-constexpr std::array<uint32_t, 5> kRoomLights{0xFFD98C, 0xFFC46A, 0xFFE9B8, 0xD8F0FF, 0x60584C};
+constexpr std::array<uint32_t, 5> kRoomLights{0xFFD98C, 0xFFC46A, 0xFFE9B8, 0xD8F0FF, 0x7C7C88};
 
 struct Trade {
   const char* name;
@@ -227,6 +227,7 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   const size_t dish = size_t(number) % kDishes.size();
   const Color color = Color::Hex(kBoldColors[dish]);
   Prefab stall;
+  stall.Add(Fabric::Paving, kConcrete, Patch({-3, 0}, {3, kStallLot.y}));
   stall.Plain(color, Cuboid({-1.7f, 0.4f, 1}, {0.1f, 1.1f, 1.9f})).Block({-1.7f, 0, 1}, {0.1f, 1.8f, 1.9f});
   stall.Add(Fabric::Window, kLamplight, Walls({-1.6f, 1.1f, 1.1f}, {-0.5f, 1.65f, 1.8f}));
   stall.Detail(kPlaster, Cuboid({-1.7f, 1.65f, 1}, {-0.4f, 1.72f, 1.9f}));
@@ -247,6 +248,19 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   stall.Add(Fabric::Sign,
             banner.Copy().Move({0, 0, -2.2f}).RepeatAround(kUp, 2).Rotate(0, 90, 0).Move({0, 2.1f, 1.9f}));
   return stall.Pool({0, 0, 1}, 4.5f, kLampPool);
+}
+
+Prefab StreetLamp(const SignAtlas& signs, float reach) {
+  const Vec3 head{0, 8.2f, -reach};
+  Prefab lamp;
+  lamp.Plain(Color::Hex(0x9AA3AB),
+             Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
+  lamp.Detail(kIron, Strut(kZero, kUp, 0.16f, 5).Add(Box({0.5f, 0.12f, 1.1f}).Move(head + kUp * 0.06f)));
+  lamp.Add(Fabric::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
+  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858),
+           Quad(Vec2(3)).TwoSided().Rotate(0, 90, 0).Move(head - kUp * 0.1f));
+  lamp.Pool({0, 0, -reach - 1}, 12, kLampPool);
+  return lamp.Block({-0.12f, 0, -0.12f}, {0.12f, 7, 0.12f});
 }
 
 Prefab FieldHut() {

@@ -31,6 +31,8 @@ Prefab Cottage(Random& random);
 // Each number has its own trade, until the trades run out.
 Prefab Shophouse(SignAtlas& signs, Random& random, int number);
 Prefab FoodStall(SignAtlas& signs, int number);
+// Its head hangs `reach` in front of its post.
+Prefab StreetLamp(const SignAtlas& signs, float reach);
 Prefab FieldHut();
 
 }  // namespace palun::town

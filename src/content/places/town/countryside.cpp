@@ -12,14 +12,14 @@ constexpr std::array<uint32_t, 5> kCrops{0x74C844, 0x8ED446, 0xAEDC48, 0xD2DC4C,
 
 // Rows of stalks for one plot, pale so that they can be tinted.
 PropKind RiceRows() {
-  constexpr float kRowGap = 2.2f, kTuft = 0.55f;
+  constexpr float kRowGap = 1.9f, kTuft = 0.5f;
   Random random;
   Shape rows;
   for (float z = 1.5f; z < kPlot.y - 1; z += kRowGap) {
     for (float x = 1 - kPlot.x / 2; x < kPlot.x / 2 - 1.5f; x += kTuft) {
-      const Vec3 tip{x + random.Float(0, kTuft), random.Float(0.45f, 0.75f), z + random.Float(-0.2f, 0.2f)};
+      const Vec3 tip{x + random.Float(0, kTuft), random.Float(0.45f, 0.75f), z + random.Float(-0.5f, 0.5f)};
       // Slanted, so that a row shows from its end as well.
-      const Vec3 half{kTuft * 0.6f, 0, random.Float(-0.45f, 0.45f)}, foot{x + kTuft / 2, 0, z};
+      const Vec3 half{kTuft * 0.36f, 0, random.Float(-0.25f, 0.25f)}, foot{x + kTuft / 2, 0, z};
       const auto first = uint32_t(rows.vertices.size());
       const Color shade = kWhite.Shaded(0.68f);
       rows.vertices.insert(rows.vertices.end(),

@@ -143,7 +143,7 @@ Landmark LoweringWorkshop(SignAtlas& signs) {
 Landmark CarPark(SignAtlas& signs) {
   Landmark park = Paved({22, 14}, Color::Hex(0xB4B0AA));
   park.prefab.Add(Fabric::Marking, kPlaster, Patch({-9, 7}, {-8.88f, 13}).RepeatAlong({3.6f, 0, 0}, 6));
-  AddPylon(park.prefab, signs, {"P", "", kBlue, kWhite}, {10.5f, 3, 1}, {0.9f, 0.9f});
+  AddPylon(park.prefab, signs, {"P", "", kBlue, kWhite}, {-10.5f, 3, 1}, {0.9f, 0.9f});
   park.prefab.Pool({0, 0, 5}, 12, kLampPool);
   return park;
 }

@@ -15,6 +15,32 @@ Pose Erect(Site& site, const Landmark& landmark, float side, float z) {
   return pose;
 }
 
+// The first thing a player sees is not left to chance. Only low things stand before the house for sale
+// and the car park, so that both show from the start.
+void DressStart(Site& site) {
+  SignAtlas& signs = site.scenery.signs;
+  Random random(7);
+  for (int i = 0; i < 4; ++i) Erect(site, {Shophouse(signs, random, i), kShophouseLot}, -1, -1 - 6 * float(i));
+  for (int i = 0; i < 2; ++i) Erect(site, {FoodStall(signs, i), {6, 12}}, 1, 13 - 6 * float(i));
+  Erect(site, {House(random), kHouseLot}, 1, -3);
+
+  using enum Flora::Species;
+  for (const Vec2& at : {Vec2(-25, 5), Vec2(-26, 17), Vec2(19, 9), Vec2(31, 50), Vec2(31, 68), Vec2(-14, 43)}) {
+    site.flora.Plant(ShadeTree, {at.x, 0, at.y});
+  }
+  for (const Vec2& at : {Vec2(11, 3.5f), Vec2(13, 20), Vec2(13, 36), Vec2(30, 42), Vec2(30, 59), Vec2(30, 76), Vec2(-25, 11),
+                         Vec2(-25, 24), Vec2(12, 100), Vec2(12, 108), Vec2(24, 100)}) {
+    site.flora.Plant(Palm, {at.x, 0, at.y});
+  }
+  for (float z = 4; z < 25; z += 1.6f) site.flora.Plant(Bush, {-24.5f, 0, z});
+
+  // Forecourts get no lamps from the road, so these stand between them.
+  const Prefab lamp = StreetLamp(signs, 4.5f);
+  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 39.3f), Vec2(1, 81), Vec2(1, 116), Vec2(-1, 224)}) {
+    site.scenery.Place(lamp, Facing({at.x * (kFrontage - 0.5f), 0, at.y}, at.x * 90));
+  }
+}
+
 // An empty square that ends in a painted wall.
 void LaySquare(Site& site) {
   constexpr float kWallZ = 78, kWidth = 18, kLength = 38;
@@ -58,7 +84,11 @@ void BuildRamp(Site& site) {
   ramp.Add(Fabric::Paving, kConcrete, Patch({-6, -kRunUp}, {6, kLanding}));
   const Shape chevron = Quad({0, 0, 2.4f}, {1.6f, 0, 1}, {1.6f, 0, 0}, {0, 0, 1.4f}).Mirror();
   ramp.Add(Fabric::Marking, Color::Hex(0xF08A1C), chevron.Copy().Move({0, 0, -40}).RepeatAlong({0, 0, 8}, 5));
-  for (float z = -40; z < kLanding; z += 30) ramp.Pool({-3, 0, z}, 12, kLampPool);
+  const Prefab lamp = StreetLamp(site.scenery.signs, 4.5f);
+  for (float z = -kRunUp; z < kLanding; z += 26) {
+    ramp.Add(lamp, {6.5f, 0, z}, 90);
+    site.flora.Plant(Flora::Species::Palm, foot.position + Vec3(8, 0, z + 13));
+  }
   site.scenery.Place(ramp, foot);
   site.scenery.AddFloor(floor.Move(foot.position));
   site.land.Claim({foot, {-6, -kRunUp}, {9, kLanding + 10}});
@@ -70,7 +100,7 @@ void BuildRamp(Site& site) {
 void PlaceLandmarks(Site& site) {
   TownLayout& layout = site.layout;
   SignAtlas& signs = site.scenery.signs;
-  layout.start = {{-1.8f, 0, -20}};
+  layout.start = {{-1.8f, 0, -8}};
 
   const Pose park = Erect(site, CarPark(signs), -1, 14);
   layout.pickupSpot = Within(park, Facing({-4, 0, 3.5f}, 90));
@@ -83,14 +113,15 @@ void PlaceLandmarks(Site& site) {
   layout.ghostSpot =
       Within(Erect(site, Graveyard(signs), -1, 400), Facing(kBanyanFoot - kForward * 5.0f, 180));
   LaySquare(site);
-  BuildRamp(site);
+ BuildRamp(site);
+ DressStart(site);
 
   for (const float z : {-235.0f, 160.0f}) {
     site.scenery.Place(WelcomeArch(signs), {{0, 0, z}});
     site.land.Claim({{{0, 0, z}}, {-13, -2}, {13, 2}});
   }
   const Prefab bunting = Bunting(signs);
-  for (const float z : {-100.0f, -60.0f, 3.0f, 238.0f, 295.0f, 815.0f})
+  for (const float z : {-100.0f, -50.0f, 25.2f, 140.0f, 238.0f, 295.0f, 815.0f})
     site.scenery.Place(bunting, {{0, 0, z}});
 
   layout.destinations = {{"Masjid", {0, 0, 116}},

@@ -7,8 +7,9 @@ namespace {
 
 using Species = Flora::Species;
 
-constexpr float kBuildingLine = 3.2f;  // from the edge of the asphalt
+constexpr float kBuildingLine = 3;  // from the edge of the asphalt
 constexpr float kFurnitureLine = 2.5f;
+constexpr int kAdvertPixels = 144;
 
 // Buildings are modelled a few dozen times and placed hundreds of times.
 struct Stock {
@@ -23,19 +24,6 @@ struct Stock {
   std::vector<Prefab> houses, shops, stalls;
   size_t placed = 0;
 };
-
-Prefab StreetLamp(const SignAtlas& signs, float reach) {
-  const Vec3 head{0, 8.2f, -reach};
-  Prefab lamp;
-  lamp.Plain(Color::Hex(0x9AA3AB),
-             Strut(kZero, {0, 7.2f, 0}, 0.1f).Add(Strut({0, 7.15f, 0}, head, 0.07f, 3)));
-  lamp.Detail(kIron, Strut(kZero, kUp, 0.16f, 5).Add(Box({0.5f, 0.12f, 1.1f}).Move(head + kUp * 0.06f)));
-  lamp.Add(Fabric::Sign, signs.Lit(Box({0.42f, 0.2f, 0.95f}).Move(head - kUp * 0.1f), Color::Hex(0xFFF0C8)));
-  lamp.Add(Fabric::Glow, Color::Hex(0xD8A858),
-           Quad(Vec2(3)).TwoSided().Rotate(0, 90, 0).Move(head - kUp * 0.1f));
-  lamp.Pool({0, 0, -reach - 1}, 12, kLampPool);
-  return lamp.Block({-0.12f, 0, -0.12f}, {0.12f, 7, 0.12f});
-}
 
 // The spot by the road, if it is clear of junctions, the river and the landmarks' forecourts.
 std::optional<Pose> FurnitureSpot(Site& site, const Course& road, float distance, float side) {
@@ -89,7 +77,7 @@ bool Build(Site& site, const Course& road, const Prefab& building, const Pose& p
     if (site.IsAtJunction(road, Within(pose, {{x, 0, size.y / 2}}).position, kBuildingLine)) return false;
   }
   // Neighbours may touch, so only the inside of the lot has to be free.
-  if (!site.land.IsFree({pose, {2.2f - size.x / 2, 0.5f}, {size.x / 2 - 2.2f, size.y}})) return false;
+  if (!site.land.IsFree({pose, {2.2f - size.x / 2, 0.7f}, {size.x / 2 - 2.2f, size.y}})) return false;
   site.land.Claim({pose, {-size.x / 2, 0}, {size.x / 2, size.y}});
   site.scenery.Place(building, pose);
   return true;
@@ -105,6 +93,22 @@ void PlantGarden(Site& site, const Pose& lot) {
   plant(random.Chance(0.4f) ? Species::Banana : Species::Bush, {-5, 0, 2}, 0.9f);
 }
 
+const std::array<SignDesign, 4>& Adverts() {
+  static const std::array<SignDesign, 4> adverts{
+      {{"PAKAI HELM!", "KELUARGA MENUNGGU DI RUMAH", Color::Hex(0x1767C0), kWhite},
+       {"KOPI GUNUNG", "PAHITNYA PAS, MANISNYA KAMU", Color::Hex(0x5A3018), kLamplight},
+       {"OLI PRIMA", "MESIN AWET, TARIKAN ENTENG", Color::Hex(0xD62B2B), kWhite},
+       {"WISATA PALUN", "SAWAH • SUNGAI • GUNUNG", Color::Hex(0x14894E), kWhite}}};
+  return adverts;
+}
+
+// Paints both side walls of a shophouse; the one that a neighbour covers is never seen.
+void PaintAdverts(Site& site, const Pose& shop) {
+  const Shape advert = site.scenery.signs.Board(Adverts()[site.random.Int(0, 4)], {7.5f, 3}, kAdvertPixels);
+  Shape both = advert.Copy().Move({0, 0, -kShophouseLot.x / 2 - 0.05f}).RepeatAround(kUp, 2);
+  site.scenery.Place(Prefab().Add(Fabric::Sign, both.Rotate(0, 90, 0).Move({0, 2.9f, 6.6f})), shop);
+}
+
 // Builds on the next stretch of one side of a road, and returns its length.
 float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance, float side) {
   const auto lot = [&](float along) { return road.Beside(distance + along, side, kBuildingLine); };
@@ -117,11 +121,14 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
     while (built < units && Build(site, road, stock.Next(stock.shops),
                                   lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
       ++built;
-    return float(built) * kShophouseLot.x + 1;
+    if (built > 1) {
+  for (const float unit : {0.5f, float(built) - 0.5f}) PaintAdverts(site, lot(unit * kShophouseLot.x));
+}
+return float(built) * kShophouseLot.x + 1;
   }
   if (site.random.Chance(isHighStreet ? 0.3f : 0.1f)) {
     if (!Build(site, road, stock.Next(stock.stalls), lot(3), kStallLot)) return 1;
-    site.flora.Plant(Species::ShadeTree, Within(lot(3), {{0, 0, 5}}).position);
+    site.flora.Plant(site.random.Chance(0.5f) ? Species::ShadeTree : Species::Palm, Within(lot(3), {{0, 0, 6}}).position);
     return kStallLot.x + 1.5f;
   }
   const Pose pose = lot(kHouseLot.x / 2);
@@ -131,11 +138,6 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
 }
 
 void RaiseHoardings(Site& site, const Course& ring) {
-  const std::array<SignDesign, 4> adverts{
-      {{"PAKAI HELM!", "KELUARGA MENUNGGU DI RUMAH", Color::Hex(0x1767C0), kWhite},
-       {"KOPI GUNUNG", "PAHITNYA PAS, MANISNYA KAMU", Color::Hex(0x5A3018), kLamplight},
-       {"OLI PRIMA", "MESIN AWET, TARIKAN ENTENG", Color::Hex(0xD62B2B), kWhite},
-       {"WISATA PALUN", "SAWAH • SUNGAI • GUNUNG", Color::Hex(0x14894E), kWhite}}};
   size_t count = 0;
   for (float distance = 90; distance < ring.Length(); distance += 170) {
     const Pose pose = ring.At(distance, (count % 2 ? 1 : -1) * (ring.halfWidth + 9));
@@ -143,7 +145,7 @@ void RaiseHoardings(Site& site, const Course& ring) {
     Prefab hoarding;
     hoarding.Plain(
         kIron, Cuboid({-5.15f, 4.35f, -0.1f}, {5.15f, 8.65f, 0.1f}).Add(Strut(kZero, {0, 4.4f, 0}, 0.35f)));
-    const Shape face = site.scenery.signs.Board(adverts[count++ % adverts.size()], {10, 4}, 144);
+    const Shape face = site.scenery.signs.Board(Adverts()[count++ % Adverts().size()], {10, 4}, kAdvertPixels);
     hoarding.Add(Fabric::Sign, face.Copy().Move({0, 6.5f, -0.2f}).RepeatAround(kUp, 2));
     site.scenery.Place(hoarding.Block({-0.3f, 0, -0.3f}, {0.3f, 5, 0.3f}), pose);
   }

@@ -60,8 +60,14 @@ void DrawTownStreets(benchmark::State& state, const Daylight::Mood& mood) {
   }
   state.counters = {{"most draw calls", most.drawCalls}, {"most triangles", double(most.triangles)}};
 }
-BENCHMARK_CAPTURE(DrawTownStreets, day, Daylight::kDay)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawTownStreets, night, Daylight::kNight)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTownStreets, day, Daylight::kDay)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTownStreets, night, Daylight::kNight)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace palun

@@ -135,8 +135,8 @@ class StripBuilder {
   void SeatCrowd() {
     std::vector<SceneryBuilder::PropId> people;
     for (const Color& shirt : kTeamColors) {
-      people.push_back(scenery_.Define({{{Spectator(shirt, people.size() % 2 == 0).ToMesh(), 0, 45},
-                                         {DistantSpectator(shirt).ToMesh(), 45, 220}}}));
+      people.push_back(scenery_.Define({{{Spectator(shirt, people.size() % 2 == 0).ToMesh(), 0, 32},
+                                         {DistantSpectator(shirt).ToMesh(), 32, 200}}}));
     }
     const auto stand = [&](const Pose& group, Vec3 spot) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));

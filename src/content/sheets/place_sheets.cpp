@@ -57,7 +57,7 @@ Sheet RaceStripSheet() {
 }  // namespace
 
 void AddPlaceSheets(std::vector<Sheet>& sheets) {
-  const std::vector<View> streets{{{-2, 2, -12}, {-2, 1, 12}},    {{2, 2, 92}, {4, 3, 120}},
+  const std::vector<View> streets{{{-2, 2, -12}, {-2, 1, 12}},   {{2, 2, 92}, {4, 3, 120}},
                                   {{-2, 2, -90}, {-12, 2, -70}}, {{190, 2, -40}, {190, 1, 0}},
                                   {{2, 2, 335}, {4, 1, 370}},    {{-2, 2, 470}, {0, 1, 520}}};
   const std::vector<View> landmarks{{{0, 2, 8}, {-14, 2, 30}},     {{-2, 2, 10}, {18, 3, 36}},

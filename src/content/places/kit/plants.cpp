@@ -6,7 +6,7 @@ namespace {
 constexpr Color kLeaf = Color::Hex(0x4C9A32);
 constexpr Color kYoungLeaf = Color::Hex(0x8CC63F);
 constexpr Color kBark = Color::Hex(0x7A5C42);
-constexpr float kNearRange = 85;
+constexpr float kNearRange = 60;
 
 // The spine of a leaf that leaves the origin towards +z, `lift` degrees above level, and droops.
 Vec3 Spine(float length, float lift, float t) {
@@ -58,7 +58,7 @@ PropKind Palm() {
     near.Add(Frond(4, lift, 6).Rotate(0, yaw, 0).Move(kCrown));
     if (i < 7) far.Add(Blade(4, lift, 0.7f).Rotate(0, yaw * 12 / 7, 0).Move(kCrown));
   }
-  return {{{near.ToMesh(), 0, kNearRange}, {far.ToMesh(), kNearRange, 480}}, 0.22f};
+  return {{{near.ToMesh(), 0, kNearRange}, {far.ToMesh(), kNearRange, 400}}, 0.22f};
 }
 
 PropKind ShadeTree() {
@@ -75,7 +75,7 @@ PropKind ShadeTree() {
   }
   Shape far = Foliage(kLeaf.Shaded(0.94f), 6).Scale({4.1f, 2.6f, 4.1f}).Move({0, 5.7f, 0});
   far.Add(Strut(kZero, {0, 4, 0}, 0.35f, 3).Tint(kBark));
-  return {{{near.ToMesh(), 0, kNearRange}, {far.ToMesh(), kNearRange, 560}}, 0.3f};
+  return {{{near.ToMesh(), 0, kNearRange}, {far.ToMesh(), kNearRange, 480}}, 0.3f};
 }
 
 PropKind Banana() {
@@ -89,10 +89,10 @@ PropKind Banana() {
     plant.Add(
         Translucent(Skin(rows, 180), 2, kLeaf, kYoungLeaf).Rotate(0, 51 * float(i), 0).Move({0, 1.8f, 0}));
   }
-  return {{{plant.ToMesh(), 0, 130}}};
+  return {{{plant.ToMesh(), 0, 90}}};
 }
 
-PropKind Bush() { return {{{Foliage(kLeaf, 6).Scale({1, 0.8f, 1}).Move({0, 0.45f, 0}).ToMesh(), 0, 130}}}; }
+PropKind Bush() { return {{{Foliage(kLeaf, 6).Scale({1, 0.8f, 1}).Move({0, 0.45f, 0}).ToMesh(), 0, 90}}}; }
 
 Shape Mountain(const Path2& profile, int sides, Vec3 halfSize, float roughness, uint64_t seed) {
   return Lathe(profile, sides)

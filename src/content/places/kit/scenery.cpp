@@ -15,18 +15,18 @@ struct Chunking {
 };
 
 constexpr std::array<Chunking, kFabricCount> kChunking{{
-    {160, 650, true},  // Plain
-    {48, 95, true},    // Detail
-    {96, 95},          // Goods
-    {240, 650, true},  // Tiles
-    {240, 400},        // Window
-    {240, 350},        // Sign
-    {240, 300},        // Glow
-    {480, 3000},       // Soil
-    {480, 800},        // Field
-    {240, 350},        // Paving
-    {480, 1200},       // Asphalt
-    {160, 220},        // Marking
+    {120, 480, true},  // Plain
+    {32, 62},          // Detail
+    {64, 85},          // Goods
+    {160, 480, true},  // Tiles
+    {160, 230},        // Window
+    {160, 300},        // Sign
+    {240, 260},        // Glow
+    {640, 3000},       // Soil
+    {480, 500},        // Field
+    {240, 250},        // Paving
+    {480, 1000},       // Asphalt
+    {160, 170},        // Marking
 }};
 
 constexpr float kTrunkHeight = 4;

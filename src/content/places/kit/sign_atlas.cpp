@@ -3,13 +3,11 @@
 #include "engine/app.h"
 #include "engine/modelling/painter.h"
 #include "engine/modelling/shapes.h"
+#include "engine/ui/world_text.h"
 
 namespace palun {
 namespace {
 
-Image RasterizeText(App&, std::string_view text, int height, Color ink) {
-  return Image(int(text.size()) * height / 2, height / 2, ink);
-}
 constexpr int kBlankSide = 32;  // the white square in the top left corner
 constexpr int kMargin = 4;      // round each sign, so that distant ones do not bleed into each other
 

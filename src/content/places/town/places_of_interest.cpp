@@ -20,23 +20,26 @@ Pose Erect(Site& site, const Landmark& landmark, float side, float z) {
 void DressStart(Site& site) {
   SignAtlas& signs = site.scenery.signs;
   Random random(7);
-  for (int i = 0; i < 4; ++i) Erect(site, {Shophouse(signs, random, i), kShophouseLot}, -1, -1 - 6 * float(i));
+  for (int i = 0; i < 4; ++i)
+    Erect(site, {Shophouse(signs, random, i), kShophouseLot}, -1, -1 - 6 * float(i));
   for (int i = 0; i < 2; ++i) Erect(site, {FoodStall(signs, i), {6, 12}}, 1, 13 - 6 * float(i));
   Erect(site, {House(random), kHouseLot}, 1, -3);
 
   using enum Flora::Species;
-  for (const Vec2& at : {Vec2(-25, 5), Vec2(-26, 17), Vec2(19, 9), Vec2(31, 50), Vec2(31, 68), Vec2(-14, 43)}) {
+  for (const Vec2& at :
+       {Vec2(-25, 5), Vec2(-26, 17), Vec2(19, 9), Vec2(31, 50), Vec2(31, 68), Vec2(-14, 43)}) {
     site.flora.Plant(ShadeTree, {at.x, 0, at.y});
   }
-  for (const Vec2& at : {Vec2(11, 3.5f), Vec2(13, 20), Vec2(13, 36), Vec2(30, 42), Vec2(30, 59), Vec2(30, 76), Vec2(-25, 11),
-                         Vec2(-25, 24), Vec2(12, 100), Vec2(12, 108), Vec2(24, 100)}) {
+  for (const Vec2& at : {Vec2(11, 3.5f), Vec2(13, 20), Vec2(13, 36), Vec2(30, 42), Vec2(30, 59), Vec2(30, 76),
+                         Vec2(-25, 11), Vec2(-25, 24), Vec2(12, 100), Vec2(12, 108), Vec2(24, 100)}) {
     site.flora.Plant(Palm, {at.x, 0, at.y});
   }
   for (float z = 4; z < 25; z += 1.6f) site.flora.Plant(Bush, {-24.5f, 0, z});
 
   // Forecourts get no lamps from the road, so these stand between them.
   const Prefab lamp = StreetLamp(signs, 4.5f);
-  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 39.3f), Vec2(1, 81), Vec2(1, 116), Vec2(-1, 224)}) {
+  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 39.3f), Vec2(1, 81),
+                         Vec2(1, 116), Vec2(-1, 224)}) {
     site.scenery.Place(lamp, Facing({at.x * (kFrontage - 0.5f), 0, at.y}, at.x * 90));
   }
 }
@@ -113,8 +116,8 @@ void PlaceLandmarks(Site& site) {
   layout.ghostSpot =
       Within(Erect(site, Graveyard(signs), -1, 400), Facing(kBanyanFoot - kForward * 5.0f, 180));
   LaySquare(site);
- BuildRamp(site);
- DressStart(site);
+  BuildRamp(site);
+  DressStart(site);
 
   for (const float z : {-235.0f, 160.0f}) {
     site.scenery.Place(WelcomeArch(signs), {{0, 0, z}});

@@ -122,13 +122,14 @@ float BuildFrontage(Site& site, Stock& stock, const Course& road, float distance
                                   lot((float(built) + 0.5f) * kShophouseLot.x), kShophouseLot))
       ++built;
     if (built > 1) {
-  for (const float unit : {0.5f, float(built) - 0.5f}) PaintAdverts(site, lot(unit * kShophouseLot.x));
-}
-return float(built) * kShophouseLot.x + 1;
+      for (const float unit : {0.5f, float(built) - 0.5f}) PaintAdverts(site, lot(unit * kShophouseLot.x));
+    }
+    return float(built) * kShophouseLot.x + 1;
   }
   if (site.random.Chance(isHighStreet ? 0.3f : 0.1f)) {
     if (!Build(site, road, stock.Next(stock.stalls), lot(3), kStallLot)) return 1;
-    site.flora.Plant(site.random.Chance(0.5f) ? Species::ShadeTree : Species::Palm, Within(lot(3), {{0, 0, 6}}).position);
+    site.flora.Plant(site.random.Chance(0.5f) ? Species::ShadeTree : Species::Palm,
+                     Within(lot(3), {{0, 0, 6}}).position);
     return kStallLot.x + 1.5f;
   }
   const Pose pose = lot(kHouseLot.x / 2);
@@ -145,7 +146,8 @@ void RaiseHoardings(Site& site, const Course& ring) {
     Prefab hoarding;
     hoarding.Plain(
         kIron, Cuboid({-5.15f, 4.35f, -0.1f}, {5.15f, 8.65f, 0.1f}).Add(Strut(kZero, {0, 4.4f, 0}, 0.35f)));
-    const Shape face = site.scenery.signs.Board(Adverts()[count++ % Adverts().size()], {10, 4}, kAdvertPixels);
+    const Shape face =
+        site.scenery.signs.Board(Adverts()[count++ % Adverts().size()], {10, 4}, kAdvertPixels);
     hoarding.Add(Fabric::Sign, face.Copy().Move({0, 6.5f, -0.2f}).RepeatAround(kUp, 2));
     site.scenery.Place(hoarding.Block({-0.3f, 0, -0.3f}, {0.3f, 5, 0.3f}), pose);
   }

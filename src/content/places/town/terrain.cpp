@@ -10,18 +10,27 @@ constexpr float kBedHalfWidth = 9;
 constexpr float kWaterLevel = -0.25f;
 constexpr float kApron = 240;  // ground that is drawn beyond the walls
 
-// The ground's points at one x, from north to south.
-Path GroundColumn(float x) {
+// The ground's points at one x, from north to south, about `spacing` apart.
+Path GroundColumn(float x, float spacing) {
   const float river = RiverLine(x), north = river + kRiverHalfWidth, south = river - kRiverHalfWidth;
-  constexpr int kNorthRows = 28, kSouthRows = 40;
+  const float middle = RiverLine(0);
+  const int northRows = int((kMapMax.y + kApron - middle) / spacing),
+            southRows = int((middle - kMapMin.y + kApron) / spacing);
   Path column;
-  for (int i = 0; i <= kNorthRows; ++i)
-    column.push_back({x, 0, Lerp(kMapMax.y + kApron, north, float(i) / kNorthRows)});
+  for (int i = 0; i <= northRows; ++i)
+    column.push_back({x, 0, Lerp(kMapMax.y + kApron, north, float(i) / float(northRows))});
   column.push_back({x, -kRiverDepth, river + kBedHalfWidth});
   column.push_back({x, -kRiverDepth, river - kBedHalfWidth});
-  for (int i = 0; i <= kSouthRows; ++i)
-    column.push_back({x, 0, Lerp(south, kMapMin.y - kApron, float(i) / kSouthRows)});
+  for (int i = 0; i <= southRows; ++i)
+    column.push_back({x, 0, Lerp(south, kMapMin.y - kApron, float(i) / float(southRows))});
   return column;
+}
+
+std::vector<Shape> GroundPieces(float x, float spacing) {
+  const Path west = GroundColumn(x, spacing), east = GroundColumn(x + kStep, spacing);
+  std::vector<Shape> pieces;
+  for (size_t i = 1; i < west.size(); ++i) pieces.push_back(Quad(west[i - 1], east[i - 1], east[i], west[i]));
+  return pieces;
 }
 
 Color GroundColor(const Vertex& vertex) {
@@ -31,12 +40,9 @@ Color GroundColor(const Vertex& vertex) {
 void LayGround(Site& site) {
   Shape floor;
   for (float x = kMapMin.x - kApron; x < kMapMax.x + kApron; x += kStep) {
-    const Path west = GroundColumn(x), east = GroundColumn(x + kStep);
-    for (size_t i = 1; i < west.size(); ++i) {
-      const Shape piece = Quad(west[i - 1], east[i - 1], east[i], west[i]).Tint(GroundColor);
-      site.scenery.Add(Fabric::Soil, piece);
-      floor.Add(piece);
-    }
+    // Contacts need small triangles; the eye does not.
+    for (const Shape& piece : GroundPieces(x, kStep)) floor.Add(piece);
+    for (Shape& piece : GroundPieces(x, 4 * kStep)) site.scenery.Add(Fabric::Soil, piece.Tint(GroundColor));
   }
   site.scenery.AddFloor(floor);
   for (float x = kMapMin.x; x < kMapMax.x; x += 4)

@@ -40,7 +40,7 @@ Prefab BareWall(SignAtlas& signs) {
   Prefab wall;
   wall.Add(Fabric::Plain, band(0, 0.8f, Color::Hex(0x353B48)));
   wall.Add(Fabric::Plain, band(0.8f, 0.92f, kAccent));
-  wall.Add(Fabric::Plain, band(0.92f, kCeiling, Color::Hex(0x7C93A8)));
+  wall.Add(Fabric::Plain, band(0.92f, kCeiling, Color::Hex(0x86A4BE)));
   wall.Plain(kCharcoal, Cuboid({-kHalfSide, 0, -0.3f}, {-kHalfSide + 0.3f, kCeiling, 0}));
   wall.Plain(kCharcoal, Cuboid({-kHalfSide, 3.3f, -0.2f}, {kHalfSide, 3.5f, 0}));
   wall.Add(
@@ -111,10 +111,10 @@ Prefab FloorAndCeiling(SignAtlas& signs) {
   Prefab room;
   for (int x = -8; x < 8; ++x) {
     for (int z = -8; z < 8; ++z) {
-      const Color tile = (x + z) % 2 ? Color::Hex(0x79808C) : Color::Hex(0x6A717D);
+      const Color tile = (x + z) % 2 ? Color::Hex(0x68707E) : Color::Hex(0x5A6170);
       const Vec2 corner = Vec2(x, z) * (kHalfSide / 8);
       room.Add(Fabric::Plain, Patch(corner, corner + kHalfSide / 8).Tint([&](const Vertex& vertex) {
-        return tile.Shaded(Lerp(1, 0.5f, SmoothStep(Length(vertex.position) / 7.5f)));
+        return tile.Shaded(Lerp(1.1f, 0.45f, SmoothStep(Length(vertex.position) / 7.5f)));
       }));
     }
   }
@@ -145,8 +145,10 @@ Object& AddTurntable(Object& room) {
   constexpr float kRim = kTurntableRadius - 0.1f;
   AssetCache& assets = room.GetApp().Assets();
   const auto plate = assets.Get<Mesh>("Garage/Turntable", [&] {
-    return Band(0, 1.12f)
-        .Tint(Color::Hex(0xA4AAB4))
+    // Darker in the middle, where the bike keeps the room's light off it.
+    return Band(0, 0.75f).Add(Band(0.75f, 1.12f)).Tint([](const Vertex& vertex) {
+      return Color::Hex(0x9AA0AC).Shaded(Lerp(0.72f, 1, Length(vertex.position) / 0.9f));
+    })
         .Add(Band(1.12f, kRim).Tint(kCharcoal))
         .Add(Band(kRim + 0.04f, kTurntableRadius).Tint(kCharcoal))
         .ToMesh();
@@ -165,16 +167,16 @@ Object& AddTurntable(Object& room) {
 }
 
 void AddLighting(Object& room) {
-  auto& key = room.AddChild("Key Light", kZero, Euler(62, -155, 0)).Add<Light>();
+  auto& key = room.AddChild("Key Light", kZero, Euler(66, -155, 0)).Add<Light>();
   key.kind = Light::Kind::Sun;
   key.color = kTubeLight;
-  key.intensity = 1.25f;
+  key.intensity = 1.55f;
 
   auto& air = room.Add<Environment>();
   air.indoors = true;
   air.nightGlow = 1;
   air.shadowRange = 9;
-  air.ambientIntensity = 1.35f;
+  air.ambientIntensity = 1.15f;
   air.sky = {.zenith = Color::Hex(0x59616E),
              .horizon = Color::Hex(0xB4BFCC),
              .ground = Color::Hex(0x555A64),

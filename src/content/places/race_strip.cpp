@@ -59,8 +59,8 @@ class StripBuilder {
     }
     for (float z = kBackWall - 400; z < kEndWall + 500; z += 260) {
       for (const float x : {-430.0f, 430.0f}) {
-        scenery_.Add(Fabric::Soil,
-                     Hill({170, random_.Float(40, 95), 300}, random_.Next()).Move(Along(z, x).position));
+        const float height = random_.Float(40, 95);
+scenery_.Add(Fabric::Soil, Hill({170, height, 300}, random_.Next()).Move(Along(z, x).position));
       }
     }
     scenery_.Add(Fabric::Soil, Hill({600, 90, 200}, 1).Move(Along(kBackWall - 450).position));
@@ -140,8 +140,9 @@ class StripBuilder {
     }
     const auto stand = [&](const Pose& group, Vec3 spot) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));
-      scenery_.Plant(people[random_.Int(0, int(people.size()))], pose, random_.Float(0.88f, 1.05f),
-                     kWhite.Shaded(random_.Float(0.8f, 1)));
+      const SceneryBuilder::PropId person = people[random_.Int(0, int(people.size()))];
+const float height = random_.Float(0.88f, 1.05f);
+scenery_.Plant(person, pose, height, kWhite.Shaded(random_.Float(0.8f, 1)));
     };
     for (const float side : {-1.0f, 1.0f}) {
       int count = 0;
@@ -190,8 +191,7 @@ RaceStripLayout BuildRaceStrip(Scene& scene) {
   RaceStripLayout layout{.start = Along(0),
                          .finish = Along(kRaceStripLength),
                          .finishCamera = {kFinishCamera, Euler(kFinishCameraPitch, kFinishCameraYaw, 0)},
-                         .daylight = AddDaylight(scene, 110)};
-  layout.daylight.sun->Self().SetRotation(Euler(56, 115, 0));
+                         .daylight = AddDaylight(scene, Euler(56, 115, 0))};
   // Floodlit signs stay bright on the side away from the sun.
   layout.daylight.environment->nightGlow = 0.6f;
   for (size_t i = 0; i < kPodiumTops.size(); ++i)

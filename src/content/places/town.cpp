@@ -64,7 +64,7 @@ TownLayout BuildTown(Scene& scene) {
   baked->scenery.Spawn(root);
 
   TownLayout layout = baked->layout;
-  layout.daylight = AddDaylight(scene, 28);
+  layout.daylight = AddDaylight(scene, Euler(42, 28, 0));
   AddHouseFittings(root, *baked, layout);
   layout.water = &root.AddChild("River");
   layout.water->layer = Layer::Water;

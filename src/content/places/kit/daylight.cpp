@@ -41,8 +41,8 @@ void Daylight::Apply(const Mood& mood) const {
   environment->nightGlow = mood.nightGlow;
 }
 
-Daylight AddDaylight(Scene& scene, float sunYaw) {
-  Object& sun = scene.AddObject("Sun", kZero, Euler(42, sunYaw, 0));
+Daylight AddDaylight(Scene& scene, Quat sunRotation) {
+  Object& sun = scene.AddObject("Sun", kZero, sunRotation);
   const Daylight daylight{&sun.Add<Light>(), &sun.Add<Environment>()};
   daylight.sun->kind = Light::Kind::Sun;
   daylight.environment->fogDistance = 1300;

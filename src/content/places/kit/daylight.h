@@ -24,7 +24,7 @@ struct Daylight {
   Environment* environment = nullptr;
 };
 
-// A warm afternoon, with the sun shining towards `sunYaw`.
-Daylight AddDaylight(Scene& scene, float sunYaw);
+// A warm afternoon.
+Daylight AddDaylight(Scene& scene, Quat sunRotation);
 
 }  // namespace palun

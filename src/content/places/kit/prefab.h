@@ -13,7 +13,7 @@ enum class Fabric {
   Detail,   // small things, seen from near by
   Goods,    // small things that are lit at night, as in a shop window
   Tiles,    // roof tiles; a UV unit is four tiles each way
-  Window,   // dark glass by day that shines in its vertex colour at night
+  Window,   // blue glass by day and warm light at night; a dark vertex colour is an unlit room
   Sign,     // a picture from the SignAtlas, lit at night
   Glow,     // light that falls on a surface at night
   Soil,     // the ground

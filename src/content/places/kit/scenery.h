@@ -1,5 +1,8 @@
 // A place is laid out once with a SceneryBuilder, baked into Scenery, kept in the App's assets and spawned
 // into every scene that shows it.
+//
+// Peers must all build the same place: draw no two random numbers among the arguments of one call, whose
+// order is up to the compiler.
 #pragma once
 
 #include <map>

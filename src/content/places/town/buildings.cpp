@@ -7,7 +7,7 @@ constexpr std::array<uint32_t, 10> kWallColors{0xF6E7BE, 0x9AD9B5, 0xF7C45E, 0x8
                                                0xF5F1E6, 0xC9E283, 0xF29D5C, 0x6CC5C0, 0xE9C0DC};
 constexpr std::array<uint32_t, 6> kRoofColors{0xD9663A, 0xE57A44, 0xC2502F, 0xD9663A, 0x9C4A36, 0x4F7F86};
 constexpr std::array<uint32_t, 6> kBoldColors{0xD62B2B, 0x1767C0, 0x14894E, 0xF08A1C, 0x7A3FB0, 0x0E9AA8};
-constexpr std::array<uint32_t, 5> kRoomLights{0xFFD98C, 0xFFC46A, 0xFFE9B8, 0xD8F0FF, 0x7C7C88};
+constexpr std::array<uint32_t, 5> kRoomLights{0xFFFFFF, 0xFFE8D8, 0xF0F4FF, 0xD0E4FF, 0x687090};
 
 struct Trade {
   const char* name;
@@ -97,9 +97,11 @@ void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
                 Panel({-2.6f, 0.2f}, {2.6f, 0.24f}, wall - 0.06f).RepeatAlong({0, 0.3f, 0}, 9));
     return;
   }
-  shop.Add(Fabric::Window, Grounded(Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f),
-                                    Color::Hex(kRoomLights[random.Int(0, 4)]), 0, 3, 0.7f));
-  shop.Detail(kPlaster, Panel({-0.95f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
+  shop.Add(Fabric::Window, kWhite, Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f));
+  // From near by, the open door shows a lit room with a counter.
+  shop.Add(Fabric::Goods, Grounded(Panel({-0.9f, 0}, {0.9f, 2.9f}, wall - 0.06f), Color::Hex(0xF0CC8C), 0, 2.9f, 0.55f));
+  shop.Add(Fabric::Goods, kTimber, Panel({-0.9f, 0.15f}, {0.35f, 1}, wall - 0.08f).Add(Panel({-0.9f, 1.6f}, {0.9f, 1.66f}, wall - 0.08f)));
+  shop.Detail(kPlaster, Panel({-0.97f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
   for (int i = 0; i < 12; ++i) {
     const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(i / 2 % 2) * 0.7f, 0.75f + float(i / 4) * 0.55f};
     const Color goods = i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random);
@@ -229,7 +231,7 @@ Prefab FoodStall(SignAtlas& signs, int number) {
   Prefab stall;
   stall.Add(Fabric::Paving, kConcrete, Patch({-3, 0}, {3, kStallLot.y}));
   stall.Plain(color, Cuboid({-1.7f, 0.4f, 1}, {0.1f, 1.1f, 1.9f})).Block({-1.7f, 0, 1}, {0.1f, 1.8f, 1.9f});
-  stall.Add(Fabric::Window, kLamplight, Walls({-1.6f, 1.1f, 1.1f}, {-0.5f, 1.65f, 1.8f}));
+  stall.Add(Fabric::Window, kWhite, Walls({-1.6f, 1.1f, 1.1f}, {-0.5f, 1.65f, 1.8f}));
   stall.Detail(kPlaster, Cuboid({-1.7f, 1.65f, 1}, {-0.4f, 1.72f, 1.9f}));
   stall.Detail(kConcrete, Cylinder(0.22f, 0.4f, 7).Move({-0.2f, 1.3f, 1.45f}));
   stall.Detail(kIron, Rod({-0.8f, 0.36f, 0.92f}, {-0.8f, 0.36f, 1.98f}, 0.36f, 10));

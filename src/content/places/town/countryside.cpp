@@ -82,9 +82,20 @@ void SettleBackLot(Site& site, Vec3 middle) {
   PlantGrove(site, middle, 1);
 }
 
+void PlantRiverBanks(Site& site) {
+  using enum Flora::Species;
+  constexpr std::array kMix{Palm, Banana, Bush, Palm, Bush, ShadeTree, Banana};
+  for (float x = kMapMin.x; x < kMapMax.x; x += site.random.Float(7, 16)) {
+    const float side = site.random.Chance(0.5f) ? 1 : -1;
+    const Vec3 position{x, 0, RiverLine(x) + side * (kRiverHalfWidth + 6)};
+    if (site.land.TryClaim(position, 2)) site.flora.Plant(kMix[site.random.Int(0, kMix.size())], position, 1.2f);
+  }
+}
+
 }  // namespace
 
 void FillCountryside(Site& site) {
+  PlantRiverBanks(site);
   Farmer farmer(site);
   for (const Course& road : site.roads) {
     for (const float side : {-1.0f, 1.0f}) {

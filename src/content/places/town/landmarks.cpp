@@ -62,7 +62,7 @@ Landmark Mosque(SignAtlas& signs) {
   AddMass(hall, kPlaster, {-9, 0, -9}, {9, 8, 9});
   hall.Plain(kGreen, Cuboid({-9.4f, 7.4f, -9.4f}, {9.4f, 8.2f, 9.4f}))
       .Plain(kPlaster, Strut({0, 8, 0}, {0, 11, 0}, 5.2f, 12));
-  hall.Add(Fabric::Window, kLamplight,
+  hall.Add(Fabric::Window, kWhite,
            PointedArch(2, 5).Move({-6.4f, 0.5f, -9.1f}).RepeatAlong({3.2f, 0, 0}, 5).RepeatAround(kUp, 4));
   hall.Detail(
       kGold,
@@ -85,7 +85,7 @@ Landmark Mosque(SignAtlas& signs) {
                                 8));
   minaret.Plain(kGreen, Strut({0, 15.2f, 0}, {0, 15.8f, 0}, 2.3f, 8))
       .Block({-1.4f, 0, -1.4f}, {1.4f, 20, 1.4f});
-  minaret.Add(Fabric::Window, kLamplight, Strut({0, 23.4f, 0}, {0, 25.5f, 0}, 1, 8));
+  minaret.Add(Fabric::Window, kWhite, Strut({0, 23.4f, 0}, {0, 25.5f, 0}, 1, 8));
   AddDome(minaret, signs, {0, 25.6f, 0}, 1.5f);
   mosque.prefab.Add(hall, {0, 0, 16}).Add(minaret, {13.5f, 0, 4}).Pool({0, 0, 4}, 13, kLampPool);
   mosque.prefab.Add(
@@ -179,7 +179,7 @@ Landmark Villa() {
     AddMass(p, stone, {side * kGap, 0, 0.4f}, {side * 10.5f, 1.5f, 0.7f});
     AddMass(p, stone, {side * 10.2f, 0, 0.7f}, {side * 10.5f, 1.5f, 21});
     AddMass(p, kPlaster, {side * kGap, 0, 0.2f}, {side * (kGap + 0.7f), 2.3f, 0.9f});
-    p.Add(Fabric::Window, kLamplight, Box(Vec3(0.4f)).Move({side * (kGap + 0.35f), 2.5f, 0.55f}));
+    p.Add(Fabric::Window, kWhite, Box(Vec3(0.4f)).Move({side * (kGap + 0.35f), 2.5f, 0.55f}));
   }
   AddMass(p, stone, {-10.5f, 0, 21}, {10.5f, 1.5f, 21.3f});
   AddMass(p, kPlaster, {-7.5f, 0, 10}, {7.5f, 6.6f, 19});
@@ -191,7 +191,7 @@ Landmark Villa() {
   p.Plain(kTimber, Panel({-1, 0}, {1, 2.6f}, 9.94f));
   for (const float sill : {0.9f, 4.1f}) {
     Prefab window;
-    AddWindow(window, {-1.1f, sill}, {1.1f, sill + 1.7f}, 0, kLamplight);
+    AddWindow(window, {-1.1f, sill}, {1.1f, sill + 1.7f}, 0, kWhite);
     for (const float x : {-5.2f, 5.2f}) p.Add(window, {x, 0, 10});
     for (const float z : {12.5f, 16.5f}) p.Add(window, {-7.5f, 0, z}, 90).Add(window, {7.5f, 0, z}, -90);
   }

@@ -31,14 +31,14 @@ void DressStart(Site& site) {
     site.flora.Plant(ShadeTree, {at.x, 0, at.y});
   }
   for (const Vec2& at : {Vec2(11, 3.5f), Vec2(13, 20), Vec2(13, 36), Vec2(30, 42), Vec2(30, 59), Vec2(30, 76),
-                         Vec2(-25, 11), Vec2(-25, 24), Vec2(12, 100), Vec2(12, 108), Vec2(24, 100)}) {
+                         Vec2(-25, 11), Vec2(-25, 24), Vec2(12, 100), Vec2(12, 132),  Vec2(24, 100)}) {
     site.flora.Plant(Palm, {at.x, 0, at.y});
   }
   for (float z = 4; z < 25; z += 1.6f) site.flora.Plant(Bush, {-24.5f, 0, z});
 
   // Forecourts get no lamps from the road, so these stand between them.
   const Prefab lamp = StreetLamp(signs, 4.5f);
-  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 39.3f), Vec2(1, 81),
+  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 36), Vec2(1, 81),
                          Vec2(1, 116), Vec2(-1, 224)}) {
     site.scenery.Place(lamp, Facing({at.x * (kFrontage - 0.5f), 0, at.y}, at.x * 90));
   }
@@ -103,7 +103,7 @@ void BuildRamp(Site& site) {
 void PlaceLandmarks(Site& site) {
   TownLayout& layout = site.layout;
   SignAtlas& signs = site.scenery.signs;
-  layout.start = {{-1.8f, 0, -8}};
+  layout.start = {{-1.8f, 0, -4}};
 
   const Pose park = Erect(site, CarPark(signs), -1, 14);
   layout.pickupSpot = Within(park, Facing({-4, 0, 3.5f}, 90));
@@ -124,7 +124,7 @@ void PlaceLandmarks(Site& site) {
     site.land.Claim({{{0, 0, z}}, {-13, -2}, {13, 2}});
   }
   const Prefab bunting = Bunting(signs);
-  for (const float z : {-100.0f, -50.0f, 25.2f, 140.0f, 238.0f, 295.0f, 815.0f})
+  for (const float z : {-100.0f, -50.0f, 38.2f, 238.0f, 295.0f, 815.0f})
     site.scenery.Place(bunting, {{0, 0, z}});
 
   layout.destinations = {{"Masjid", {0, 0, 116}},

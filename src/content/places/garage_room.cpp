@@ -146,9 +146,11 @@ Object& AddTurntable(Object& room) {
   AssetCache& assets = room.GetApp().Assets();
   const auto plate = assets.Get<Mesh>("Garage/Turntable", [&] {
     // Darker in the middle, where the bike keeps the room's light off it.
-    return Band(0, 0.75f).Add(Band(0.75f, 1.12f)).Tint([](const Vertex& vertex) {
-      return Color::Hex(0x9AA0AC).Shaded(Lerp(0.72f, 1, Length(vertex.position) / 0.9f));
-    })
+    return Band(0, 0.75f)
+        .Add(Band(0.75f, 1.12f))
+        .Tint([](const Vertex& vertex) {
+          return Color::Hex(0x9AA0AC).Shaded(Lerp(0.72f, 1, Length(vertex.position) / 0.9f));
+        })
         .Add(Band(1.12f, kRim).Tint(kCharcoal))
         .Add(Band(kRim + 0.04f, kTurntableRadius).Tint(kCharcoal))
         .ToMesh();

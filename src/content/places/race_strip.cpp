@@ -60,7 +60,7 @@ class StripBuilder {
     for (float z = kBackWall - 400; z < kEndWall + 500; z += 260) {
       for (const float x : {-430.0f, 430.0f}) {
         const float height = random_.Float(40, 95);
-scenery_.Add(Fabric::Soil, Hill({170, height, 300}, random_.Next()).Move(Along(z, x).position));
+        scenery_.Add(Fabric::Soil, Hill({170, height, 300}, random_.Next()).Move(Along(z, x).position));
       }
     }
     scenery_.Add(Fabric::Soil, Hill({600, 90, 200}, 1).Move(Along(kBackWall - 450).position));
@@ -141,8 +141,8 @@ scenery_.Add(Fabric::Soil, Hill({170, height, 300}, random_.Next()).Move(Along(z
     const auto stand = [&](const Pose& group, Vec3 spot) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));
       const SceneryBuilder::PropId person = people[random_.Int(0, int(people.size()))];
-const float height = random_.Float(0.88f, 1.05f);
-scenery_.Plant(person, pose, height, kWhite.Shaded(random_.Float(0.8f, 1)));
+      const float height = random_.Float(0.88f, 1.05f);
+      scenery_.Plant(person, pose, height, kWhite.Shaded(random_.Float(0.8f, 1)));
     };
     for (const float side : {-1.0f, 1.0f}) {
       int count = 0;

@@ -63,10 +63,11 @@ void AddPlaceSheets(std::vector<Sheet>& sheets) {
   const std::vector<View> landmarks{{{0, 2, 8}, {-14, 2, 30}},     {{-2, 2, 10}, {18, 3, 36}},
                                     {{0, 2, 178}, {-16, 3, 205}},  {{200, 2, 780}, {300, 1, 790}},
                                     {{-5, 2, 640}, {-15, 1, 670}}, {{-90, 90, -120}, {40, 0, 150}}};
-  const std::vector<View> outskirts{{{0, 2, 960}, {20, 1, 1020}}, {{450, 2, 1202}, {500, 1, 1200}},
-  {{1200, 2, 620}, {1200, 1, 520}}, {{-320, 2, 520}, {-360, 1, 500}}, {{-2, 2, 385}, {-22, 3, 402}}, {{2, 2, -300}, {0, 3, -235}}};
-sheets.push_back(GarageSheet());
-sheets.push_back(TownSheet("town-outskirts", Daylight::kDusk, outskirts));
+  const std::vector<View> outskirts{{{0, 2, 960}, {20, 1, 1020}},     {{450, 2, 1202}, {500, 1, 1200}},
+                                    {{1200, 2, 620}, {1200, 1, 520}}, {{-320, 2, 520}, {-360, 1, 500}},
+                                    {{-2, 2, 385}, {-22, 3, 402}},    {{2, 2, -300}, {0, 3, -235}}};
+  sheets.push_back(GarageSheet());
+  sheets.push_back(TownSheet("town-outskirts", Daylight::kDusk, outskirts));
   sheets.push_back(RaceStripSheet());
   sheets.push_back(TownSheet("town", Daylight::kDay, streets));
   sheets.push_back(TownSheet("town-night", Daylight::kNight, streets));

@@ -60,7 +60,10 @@ Material SceneryMaterial(App& app, Fabric fabric) {
     case Fabric::Goods: return {.name = "Goods", .emission = kWhite.Shaded(0.7f), .glowsAtNight = true};
     case Fabric::Tiles: return {.name = "Tiles", .texture = Painted(app, "Tiles", 64, RoofTiles)};
     case Fabric::Window:
-      return {.name = "Window", .color = Color::Hex(0x4A78A8), .emission = Color::Hex(0xFFC870), .glowsAtNight = true};
+      return {.name = "Window",
+              .color = Color::Hex(0x4A78A8),
+              .emission = Color::Hex(0xFFC870),
+              .glowsAtNight = true};
     case Fabric::Sign: return {.name = "Sign", .emission = kWhite.Shaded(0.9f), .glowsAtNight = true};
     case Fabric::Glow:
       return {.name = "Glow",

@@ -99,8 +99,11 @@ void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
   }
   shop.Add(Fabric::Window, kWhite, Panel({-2.6f, 0}, {2.6f, 2.9f}, wall - 0.04f));
   // From near by, the open door shows a lit room with a counter.
-  shop.Add(Fabric::Goods, Grounded(Panel({-0.9f, 0}, {0.9f, 2.9f}, wall - 0.06f), Color::Hex(0xF0CC8C), 0, 2.9f, 0.55f));
-  shop.Add(Fabric::Goods, kTimber, Panel({-0.9f, 0.15f}, {0.35f, 1}, wall - 0.08f).Add(Panel({-0.9f, 1.6f}, {0.9f, 1.66f}, wall - 0.08f)));
+  shop.Add(Fabric::Goods,
+           Grounded(Panel({-0.9f, 0}, {0.9f, 2.9f}, wall - 0.06f), Color::Hex(0xF0CC8C), 0, 2.9f, 0.55f));
+  shop.Add(
+      Fabric::Goods, kTimber,
+      Panel({-0.9f, 0.15f}, {0.35f, 1}, wall - 0.08f).Add(Panel({-0.9f, 1.6f}, {0.9f, 1.66f}, wall - 0.08f)));
   shop.Detail(kPlaster, Panel({-0.97f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
   for (int i = 0; i < 12; ++i) {
     const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(i / 2 % 2) * 0.7f, 0.75f + float(i / 4) * 0.55f};

@@ -88,7 +88,8 @@ void PlantRiverBanks(Site& site) {
   for (float x = kMapMin.x; x < kMapMax.x; x += site.random.Float(7, 16)) {
     const float side = site.random.Chance(0.5f) ? 1 : -1;
     const Vec3 position{x, 0, RiverLine(x) + side * (kRiverHalfWidth + 6)};
-    if (site.land.TryClaim(position, 2)) site.flora.Plant(kMix[site.random.Int(0, kMix.size())], position, 1.2f);
+    if (site.land.TryClaim(position, 2))
+      site.flora.Plant(kMix[site.random.Int(0, kMix.size())], position, 1.2f);
   }
 }
 

@@ -31,15 +31,15 @@ void DressStart(Site& site) {
     site.flora.Plant(ShadeTree, {at.x, 0, at.y});
   }
   for (const Vec2& at : {Vec2(11, 3.5f), Vec2(13, 20), Vec2(13, 36), Vec2(30, 42), Vec2(30, 59), Vec2(30, 76),
-                         Vec2(-25, 11), Vec2(-25, 24), Vec2(12, 100), Vec2(12, 132),  Vec2(24, 100)}) {
+                         Vec2(-25, 11), Vec2(-25, 24), Vec2(12, 100), Vec2(12, 132), Vec2(24, 100)}) {
     site.flora.Plant(Palm, {at.x, 0, at.y});
   }
   for (float z = 4; z < 25; z += 1.6f) site.flora.Plant(Bush, {-24.5f, 0, z});
 
   // Forecourts get no lamps from the road, so these stand between them.
   const Prefab lamp = StreetLamp(signs, 4.5f);
-  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 36), Vec2(1, 81),
-                         Vec2(1, 116), Vec2(-1, 224)}) {
+  for (const Vec2& at : {Vec2(-1, 2.3f), Vec2(1, 10), Vec2(-1, 41.5f), Vec2(1, 36), Vec2(1, 81), Vec2(1, 116),
+                         Vec2(-1, 224)}) {
     site.scenery.Place(lamp, Facing({at.x * (kFrontage - 0.5f), 0, at.y}, at.x * 90));
   }
 }

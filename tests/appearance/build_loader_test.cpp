@@ -1,0 +1,60 @@
+#include "appearance/loading/load_item_modifan.h"
+#include "appearance/loading/motor_modifan_load.h"
+#include "content/bikes/bike_model.h"
+#include "support/game_test.h"
+
+namespace palun {
+namespace {
+
+using BuildLoader = GameTest;
+
+TEST_F(BuildLoader, FitsExactlyTheSavedParts) {
+  Play(R"(set SelectedMotor 2
+          set selectedItemVelgRearIndex 3
+          set selectedVelgRearColorIndex 11
+          set selectedItemDecalIndex 2
+          set selectedItemKnalpotIndex 5
+          set selectedPartsIndex_2_1 1
+          set selectedPartsIndex_2_3 1
+          set selectedPartsIndex_2_4 2
+          start InGameOffline)");
+  Motor& motor = The<MotorModifanLoad>().motor;
+  using enum BikeSlot;
+  for (const auto& [slot, expected] : {std::pair{VelgRear, std::vector{3}}, {Decal, {2}}, {Knalpot, {}}, {Parts, {1, 3}}, {Jok, {0}}}) {
+    std::vector<int> shown;
+    for (const PartEntry& part : motor.Parts(slot)) {
+      if (part.objects.back()->IsActive()) shown.push_back(part.id);
+    }
+    EXPECT_EQ(shown, expected) << SlotWord(slot);
+  }
+  EXPECT_EQ(motor.Parts(VelgRear)[3].FirstObject()->Get<MeshRenderer>()->SharedMaterial(), RimMaterials(Game())[11]);
+  EXPECT_EQ(Find("tag:PlayerMotor").Name(), "Badai 150 (Instance)");
+}
+
+TEST_F(BuildLoader, PutsAPictureOnThisBikeAloneAndSurvivesABadOne) {
+  const auto good = play.DataFolder() / "good.png", bad = play.DataFolder() / "bad.png";
+  ASSERT_TRUE(WriteFile(good, *EncodePng(Image(4, 4, kWhite))));
+  ASSERT_TRUE(WriteFile(bad, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x75\x30\0\0\x75\x30", 24)));
+  Play(fmt::format(R"(set customDecalPath_Motor0_Decal0 "{}"
+                      set customJokPath_Motor0_Jok0 "{}"
+                      start InGameOffline
+                      expect log "Custom decal texture 'good' applied to 2/2 materials."
+                      expect log "too large"
+                      expect log "[JOK LOAD FAILED]")", good.string(), bad.string()));
+  const BikeModel other = BuildBikeModel(Game().GetScene().AddObject("Other"), 0);
+  const TexturePtr picture = The<LoadItemModifan>().loadedCustomTexture;
+  EXPECT_NE(other.Entries(BikeSlot::Decal)[0][0]->Get<MeshRenderer>()->SharedMaterial()->texture, picture);
+  EXPECT_EQ(The<LoadItemModifan>().SpawnMotor(kUp, kIdentity)->Name(), "Rajawali 150 (Spawned Instance)");
+}
+
+TEST(NameSearch, OnlyTheTolerantOneIgnoresCaseAndBlanks) {
+  const auto app = MakeTestApp();
+  Object& root = app->GetScene().AddObject("Jok");
+  const Object& seat = root.AddChild("Body").AddChild(" JOK ").SetActive(false);
+  EXPECT_EQ(FindDeepChild(root, "jok"), &seat);
+  EXPECT_EQ(FindChildObject(&root, "Jok"), &root);
+  EXPECT_EQ(FindChildObject(&root, "jok"), nullptr);
+}
+
+}  // namespace
+}  // namespace palun

@@ -1,0 +1,136 @@
+#include "content/bikes/bike_designs.h"
+#include "garage/shop/data_kostum.h"
+#include "garage/shop/shop_manager.h"
+#include "garage/show/garage_cameras.h"
+#include "garage/tuning/motor_customization.h"
+#include "support/game_test.h"
+
+namespace palun {
+namespace {
+
+class GarageTest : public GameTest {
+ protected:
+  std::vector<int> Shown(BikeSlot slot) {
+    std::vector<int> ids;
+    for (const PartEntry& part : The<ShopManager>().CurrentMotor().Parts(slot)) {
+      if (part.FirstObject()->IsActive()) ids.push_back(part.id);
+    }
+    return ids;
+  }
+};
+
+using testing::ElementsAre;
+
+TEST_F(GarageTest, TheCatalogueKeepsItsInvariants) {
+  Play("start GameShop");
+  std::vector<Motor>& motors = The<ShopManager>().listMotors;
+  ASSERT_EQ(motors.size(), 37u);
+  for (int bike = 0; bike < 37; ++bike) {
+    EXPECT_EQ(motors[bike].IDMotor, bike);
+    EXPECT_EQ(IsMaticMotor(bike), BikeDesigns()[bike].IsAutomatic());
+    EXPECT_EQ(motors[bike].ModifanWarnas.size(), 2u);
+    for (BikeSlot slot : kBikeSlots) {
+      int position = 0;
+      for (const PartEntry& part : motors[bike].Parts(slot)) EXPECT_EQ(std::pair(part.motor, part.id), std::pair(bike, position++));
+      EXPECT_GE(position, 4);
+    }
+  }
+}
+
+TEST_F(GarageTest, APartTakesTheLastCoinButABikeDoesNot) {
+  Play(R"(set Money 8000
+          start GameShop
+          tap NextMotor
+          tap BuyMotor
+          expect text "Uang kamu belum cukup"
+          expect store SelectedMotor == 0
+          tap PrevMotor
+          tap TabKnalpot
+          set Money 999
+          tap Item1/Buy
+          expect shown NotifUang
+          expect store ItemKnalpot_0_1 == 0
+          set Money 1000
+          tap Item1/Buy
+          expect store ItemKnalpot_0_1 == 1
+          expect store Money == 0)");
+}
+
+TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {
+  Play("start GameShop\ntap TabKnalpot\ntap Item2/Preview\nexpect store selectedItemKnalpotIndex == 0");
+  EXPECT_THAT(Shown(BikeSlot::Knalpot), ElementsAre(2));
+  Play("tap TabMotor\ntap PrevMotor\nexpect text \"37 / 37\"");
+  EXPECT_THAT(Shown(BikeSlot::Knalpot), ElementsAre(0));
+}
+
+TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {
+  Play("set Money 5000\nstart GameShop\ntap TabParts\ntap Item1/Preview\nexpect store selectedPartsIndex_0_1 == 0\ntap Item1/Buy");
+  for (int tap = 0; tap < 14; ++tap) {
+    const bool shown = tap % 2 == 0;
+    EXPECT_EQ(Shown(BikeSlot::Parts) == std::vector{1}, shown) << tap;
+    EXPECT_EQ(Game().Store().GetInt("selectedPartsIndex_0_1"), shown ? 1 : 0) << tap;
+    Play(tap == 6 ? "tap TabBox\ntap TabParts\ntap Item1/Preview" : "tap Item1/Preview");
+  }
+}
+
+TEST_F(GarageTest, StoredIndicesOutsideTheirListsAreHarmless) {
+  for (int bad : {-1, 37, INT32_MAX, INT32_MIN}) {
+    for (const char* key : {"SelectedMotor", "selectedHelmIndex", "selectedJacketIndex", "selectedBoncenganIndex",
+                            "selectedItemKnalpotIndex", "selectedItemVelgFrontIndex", "selectedVelgRearColorIndex"}) {
+      Play(fmt::format("set {} {}", key, bad));
+    }
+    Play("start InGameOffline\npress Gas\nexpect within 2 speed tag:PlayerMotor > 5\nrestart GameShop");
+    EXPECT_EQ(The<ShopManager>().currentMotorIndex, 0);
+    EXPECT_EQ(The<DataKostum>().HelmDipakai, The<DataKostum>().ListHelmItem[0].HelmItem);
+    EXPECT_THAT(Shown(BikeSlot::Knalpot), ElementsAre());
+    Play("expect log \"Indeks Knalpot yang dipilih tidak valid!\"\nexpect log \"Indeks warna tidak valid\"\nkill");
+  }
+}
+
+TEST_F(GarageTest, MoneySaturates) {
+  Play("set Money 2147483620\nstart GameShop\nkey F down\nexpect store Money == 2147483647");
+}
+
+TEST_F(GarageTest, TheSpeedSliderIsBoughtInStepsUpToItsLimit) {
+  Play(R"(set Money 600
+          set MotorSpeed 195.0
+          set MaxPurchasedSpeed 195.0
+          start GameShop
+          tap UpgradeSpeed
+          expect text "Speed: 200.0 km/h MAX!"
+          tap UpgradeSpeed
+          expect log "Kecepatan sudah mencapai batas maksimum."
+          expect store Money == 300
+          slide SpeedSlider 0.5
+          expect text "Speed: 130.0 km/h")");
+}
+
+TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
+  Play("start GameShop");
+  const Camera& camera = *The<CameraShop>().mainCamera;
+  for (const auto& [viewpoint, yaw] : {std::pair{9, 90}, {10, 215}, {3, 173}}) {
+    Play(fmt::format("tap Kamera\ntap Sudut{}\nwait 2.1", viewpoint));
+    EXPECT_NEAR(ToEuler(camera.Self().Rotation()).y, yaw, 0.01f);
+  }
+  const float before = camera.fieldOfView;
+  Play("pinch 100 200 0.3");
+  EXPECT_NEAR(camera.fieldOfView, before - 10, 0.01f);
+  Play("pinch 100 600 0.3");
+  EXPECT_EQ(camera.fieldOfView, 10);
+}
+
+TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {
+  struct Case {
+    int correct;
+    bool automatic;
+    float speed, acceleration;
+  };
+  for (const Case& c : {Case{0, false, 100, 5}, {3, false, 180, 5}, {4, false, 240, 10}, {6, false, 450, 20},
+                        {4, true, 240, 7.5f}, {6, true, 400, 17.5f}, {7, true, 450, 22.5f}}) {
+    const EngineResult result = ResultOfMix(c.correct, c.automatic);
+    EXPECT_EQ(std::pair(result.maxSpeed, result.acceleration), std::pair(c.speed, c.acceleration)) << c.correct;
+  }
+}
+
+}  // namespace
+}  // namespace palun

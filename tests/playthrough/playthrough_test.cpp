@@ -1,0 +1,35 @@
+#include "launch/launch.h"
+#include "support/game_test.h"
+
+namespace palun {
+namespace {
+
+using testing::HasSubstr;
+using Runner = GameTest;
+
+TEST_F(Runner, ALineThatDoesNotHoldSaysWhatItFound) {
+  Play("start GameShop\ntap Hadiah");
+  for (const auto& [line, complaint] : {std::pair{"tap Bebas", "is covered by PanelHadiah"},
+                                        {"tap Process", "is hidden"},
+                                        {"tap Nowhere", "has no Nowhere"},
+                                        {"\n\nexpect within 0.1 store Money > 5", "line 3: expect within 0.1 store Money > 5: found 0"},
+                                        {"expect scene Splash", "found GameShop"},
+                                        {"wait soon", "not a number"},
+                                        {"wait 1 2", "a word too many"},
+                                        {"jump", "no such command"}}) {
+    EXPECT_THAT(play.Run(line).Error(), HasSubstr(complaint));
+  }
+}
+
+TEST_F(Runner, PlayersKeepTheirOwnStoresAndAKillSavesNothing) {
+  Play("player Ani\nset Money 5\nstart\nplayer Budi\nstart\nexpect store Money == 0");
+  Game().Store().SetInt("Money", 9);
+  Play("kill\nstart\nexpect store Money == 0\nplayer Ani\nexpect store Money == 5");
+}
+
+TEST(Launch, AnUnknownSceneIsRefusedWithTheList) {
+  EXPECT_THAT(LaunchGame({.scene = "Moon"}).Error(), HasSubstr("GameShop"));
+}
+
+}  // namespace
+}  // namespace palun

@@ -20,14 +20,16 @@ TEST_F(BuildLoader, FitsExactlyTheSavedParts) {
           start InGameOffline)");
   Motor& motor = The<MotorModifanLoad>().motor;
   using enum BikeSlot;
-  for (const auto& [slot, expected] : {std::pair{VelgRear, std::vector{3}}, {Decal, {2}}, {Knalpot, {}}, {Parts, {1, 3}}, {Jok, {0}}}) {
+  for (const auto& [slot, expected] :
+       {std::pair{VelgRear, std::vector{3}}, {Decal, {2}}, {Knalpot, {}}, {Parts, {1, 3}}, {Jok, {0}}}) {
     std::vector<int> shown;
     for (const PartEntry& part : motor.Parts(slot)) {
       if (part.objects.back()->IsActive()) shown.push_back(part.id);
     }
     EXPECT_EQ(shown, expected) << SlotWord(slot);
   }
-  EXPECT_EQ(motor.Parts(VelgRear)[3].FirstObject()->Get<MeshRenderer>()->SharedMaterial(), RimMaterials(Game())[11]);
+  EXPECT_EQ(motor.Parts(VelgRear)[3].FirstObject()->Get<MeshRenderer>()->SharedMaterial(),
+            RimMaterials(Game())[11]);
   EXPECT_EQ(Find("tag:PlayerMotor").Name(), "Badai 150 (Instance)");
 }
 
@@ -40,7 +42,8 @@ TEST_F(BuildLoader, PutsAPictureOnThisBikeAloneAndSurvivesABadOne) {
                       start InGameOffline
                       expect log "Custom decal texture 'good' applied to 2/2 materials."
                       expect log "too large"
-                      expect log "[JOK LOAD FAILED]")", good.string(), bad.string()));
+                      expect log "[JOK LOAD FAILED]")",
+                   good.string(), bad.string()));
   const BikeModel other = BuildBikeModel(Game().GetScene().AddObject("Other"), 0);
   const TexturePtr picture = The<LoadItemModifan>().loadedCustomTexture;
   EXPECT_NE(other.Entries(BikeSlot::Decal)[0][0]->Get<MeshRenderer>()->SharedMaterial()->texture, picture);

@@ -11,7 +11,9 @@ class UiTest : public testing::Test {
     app->Service<UiSystem>().LayOut();
     return widget.As<RectTransform>().ScreenRect();
   }
-  Widget Counted(Widget button) { return button.OnClick(button.Self(), [this] { ++clicks; }); }
+  Widget Counted(Widget button) {
+    return button.OnClick(button.Self(), [this] { ++clicks; });
+  }
   void Report(void (Input::*call)(int, Vec2), int finger, Vec2 point) {
     (app->GetInput().*call)(finger, point);
     RunFrames(*app, 1);
@@ -51,7 +53,8 @@ TEST_F(UiTest, AClickNeedsAnEnabledButtonUnderTheLiftedFinger) {
 }
 
 TEST_F(UiTest, FingersHoldSeveralControlsAndAHiddenOneIsLetGo) {
-  const Widget left = ui.Button("Left", Icon::Left).At(Anchor::Left), right = ui.Button("Right", Icon::Right).At(Anchor::Right);
+  const Widget left = ui.Button("Left", Icon::Left).At(Anchor::Left),
+               right = ui.Button("Right", Icon::Right).At(Anchor::Right);
   Report(&Input::ReportTouchDown, 1, Area(left).Centre());
   Report(&Input::ReportTouchDown, 2, Area(right).Centre());
   EXPECT_TRUE(left.As<Button>().IsHeld() && right.As<Button>().IsHeld());
@@ -63,13 +66,14 @@ TEST_F(UiTest, FingersHoldSeveralControlsAndAHiddenOneIsLetGo) {
 
 TEST_F(UiTest, DraggingAListScrollsItInsteadOfClicking) {
   const Widget list = ui.List("List", [&] {
-    for (int i = 0; i < 6; ++i) Counted(ui.Button("Entry", Icon::None, "Entry"));
-  }).Size(200, 200);
+                          for (int i = 0; i < 6; ++i) Counted(ui.Button("Entry", Icon::None, "Entry"));
+                        }).Size(200, 200);
   const Vec2 top = Area(list).Centre() + Vec2(0, 70);
   Stroke(top, top + Vec2(0, 900));
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(list.As<ScrollView>().content->anchoredPosition.y, 6 * 56 + 5 * 8 - 200);
-  EXPECT_EQ(app->Service<UiSystem>().HitTest(top + Vec2(0, 60)), nullptr) << "what has scrolled out is clipped";
+  EXPECT_EQ(app->Service<UiSystem>().HitTest(top + Vec2(0, 60)), nullptr)
+      << "what has scrolled out is clipped";
 }
 
 TEST_F(UiTest, AFieldTakesTheKeyboardAndCountsCharactersNotBytes) {

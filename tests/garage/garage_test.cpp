@@ -31,7 +31,8 @@ TEST_F(GarageTest, TheCatalogueKeepsItsInvariants) {
     EXPECT_EQ(motors[bike].ModifanWarnas.size(), 2u);
     for (BikeSlot slot : kBikeSlots) {
       int position = 0;
-      for (const PartEntry& part : motors[bike].Parts(slot)) EXPECT_EQ(std::pair(part.motor, part.id), std::pair(bike, position++));
+      for (const PartEntry& part : motors[bike].Parts(slot))
+        EXPECT_EQ(std::pair(part.motor, part.id), std::pair(bike, position++));
       EXPECT_GE(position, 4);
     }
   }
@@ -64,7 +65,9 @@ TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {
 }
 
 TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {
-  Play("set Money 5000\nstart GameShop\ntap TabParts\ntap Item1/Preview\nexpect store selectedPartsIndex_0_1 == 0\ntap Item1/Buy");
+  Play(
+      "set Money 5000\nstart GameShop\ntap TabParts\ntap Item1/Preview\nexpect store selectedPartsIndex_0_1 "
+      "== 0\ntap Item1/Buy");
   for (int tap = 0; tap < 14; ++tap) {
     const bool shown = tap % 2 == 0;
     EXPECT_EQ(Shown(BikeSlot::Parts) == std::vector{1}, shown) << tap;
@@ -75,15 +78,18 @@ TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {
 
 TEST_F(GarageTest, StoredIndicesOutsideTheirListsAreHarmless) {
   for (int bad : {-1, 37, INT32_MAX, INT32_MIN}) {
-    for (const char* key : {"SelectedMotor", "selectedHelmIndex", "selectedJacketIndex", "selectedBoncenganIndex",
-                            "selectedItemKnalpotIndex", "selectedItemVelgFrontIndex", "selectedVelgRearColorIndex"}) {
+    for (const char* key :
+         {"SelectedMotor", "selectedHelmIndex", "selectedJacketIndex", "selectedBoncenganIndex",
+          "selectedItemKnalpotIndex", "selectedItemVelgFrontIndex", "selectedVelgRearColorIndex"}) {
       Play(fmt::format("set {} {}", key, bad));
     }
     Play("start InGameOffline\npress Gas\nexpect within 2 speed tag:PlayerMotor > 5\nrestart GameShop");
     EXPECT_EQ(The<ShopManager>().currentMotorIndex, 0);
     EXPECT_EQ(The<DataKostum>().HelmDipakai, The<DataKostum>().ListHelmItem[0].HelmItem);
     EXPECT_THAT(Shown(BikeSlot::Knalpot), ElementsAre());
-    Play("expect log \"Indeks Knalpot yang dipilih tidak valid!\"\nexpect log \"Indeks warna tidak valid\"\nkill");
+    Play(
+        "expect log \"Indeks Knalpot yang dipilih tidak valid!\"\nexpect log \"Indeks warna tidak "
+        "valid\"\nkill");
   }
 }
 
@@ -125,10 +131,16 @@ TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {
     bool automatic;
     float speed, acceleration;
   };
-  for (const Case& c : {Case{0, false, 100, 5}, {3, false, 180, 5}, {4, false, 240, 10}, {6, false, 450, 20},
-                        {4, true, 240, 7.5f}, {6, true, 400, 17.5f}, {7, true, 450, 22.5f}}) {
+  for (const Case& c : {Case{0, false, 100, 5},
+                        {3, false, 180, 5},
+                        {4, false, 240, 10},
+                        {6, false, 450, 20},
+                        {4, true, 240, 7.5f},
+                        {6, true, 400, 17.5f},
+                        {7, true, 450, 22.5f}}) {
     const EngineResult result = ResultOfMix(c.correct, c.automatic);
-    EXPECT_EQ(std::pair(result.maxSpeed, result.acceleration), std::pair(c.speed, c.acceleration)) << c.correct;
+    EXPECT_EQ(std::pair(result.maxSpeed, result.acceleration), std::pair(c.speed, c.acceleration))
+        << c.correct;
   }
 }
 

@@ -42,14 +42,16 @@ class Race : public GameTest {
         const auto* rival = dynamic_cast<const ArcadeBikeControllerProAI*>(bike);
         if (!rival) continue;
         const Vec3 onStrip = start.ToLocalPoint(rival->Self().Position());
-        ASSERT_TRUE(rival->Self().IsActive() && std::abs(onStrip.x) < kRaceStripWidth / 2 && std::abs(onStrip.y) < 1);
+        ASSERT_TRUE(rival->Self().IsActive() && std::abs(onStrip.x) < kRaceStripWidth / 2 &&
+                    std::abs(onStrip.y) < 1);
         const float lead = onStrip.z - start.ToLocalPoint(player.Position()).z;
         outcome.place += lead > 0 ? 1 : 0;
         closestGap = std::min(closestGap, std::abs(lead));
         if (race.raceEnded) outcome.strongestRival = std::max(outcome.strongestRival, rival->aiLevel);
       }
     };
-    for (int step = 0; step < 50 * 60 && !race.raceEnded && !HasFatalFailure(); ++step) app.RunFrame(0.0399f, watch);
+    for (int step = 0; step < 50 * 60 && !race.raceEnded && !HasFatalFailure(); ++step)
+      app.RunFrame(0.0399f, watch);
     EXPECT_TRUE(race.raceEnded);
     // Between two steps the order of bikes within a wheel of each other is anyone's guess.
     if (closestGap > 0.7f) {

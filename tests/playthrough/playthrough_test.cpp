@@ -9,14 +9,15 @@ using Runner = GameTest;
 
 TEST_F(Runner, ALineThatDoesNotHoldSaysWhatItFound) {
   Play("start GameShop\ntap Hadiah");
-  for (const auto& [line, complaint] : {std::pair{"tap Bebas", "is covered by PanelHadiah"},
-                                        {"tap Process", "is hidden"},
-                                        {"tap Nowhere", "has no Nowhere"},
-                                        {"\n\nexpect within 0.1 store Money > 5", "line 3: expect within 0.1 store Money > 5: found 0"},
-                                        {"expect scene Splash", "found GameShop"},
-                                        {"wait soon", "not a number"},
-                                        {"wait 1 2", "a word too many"},
-                                        {"jump", "no such command"}}) {
+  for (const auto& [line, complaint] :
+       {std::pair{"tap Bebas", "is covered by PanelHadiah"},
+        {"tap Process", "is hidden"},
+        {"tap Nowhere", "has no Nowhere"},
+        {"\n\nexpect within 0.1 store Money > 5", "line 3: expect within 0.1 store Money > 5: found 0"},
+        {"expect scene Splash", "found GameShop"},
+        {"wait soon", "not a number"},
+        {"wait 1 2", "a word too many"},
+        {"jump", "no such command"}}) {
     EXPECT_THAT(play.Run(line).Error(), HasSubstr(complaint));
   }
 }

@@ -10,7 +10,9 @@ namespace {
 
 class Rider : public PlainTest {
  protected:
-  Object& Bone(HumanBone bone) { return *app->GetScene().FindWithTag("Tpose")->Get<Animator>()->GetBone(bone); }
+  Object& Bone(HumanBone bone) {
+    return *app->GetScene().FindWithTag("Tpose")->Get<Animator>()->GetBone(bone);
+  }
   CrashDetector& Detector() { return *bike->Self().Get<CrashDetector>(); }
   void HitWallAt(float speed) {
     app->GetScene().AddObject("Wall", {0, 3, 3.5f}).Add<BoxCollider>(Vec3(30, 6, 1));
@@ -28,13 +30,17 @@ TEST_F(Rider, EveryBikeStandsRidesAndKeepsItsRidersHandsAndFeetInPlace) {
     EXPECT_NEAR(bike->Self().Position().y, 0, 0.02f);
     const BikeLayout layout = LayoutOfBike(model);
     const Object& frame = *Part("Posisi Joki").Parent();
-    for (BikeControls controls : {BikeControls{.accelerate = true}, {.accelerate = true, .left = true},
-                                  {.accelerate = true, .right = true}, {.accelerate = true, .wheelie = true}}) {
+    for (BikeControls controls : {BikeControls{.accelerate = true},
+                                  {.accelerate = true, .left = true},
+                                  {.accelerate = true, .right = true},
+                                  {.accelerate = true, .wheelie = true}}) {
       Ride(2, controls);
-      for (const auto& [hand, foot, pose, side] : {std::tuple{HumanBone::LeftHand, HumanBone::LeftFoot, "LeftHandPose", -1},
-                                                   {HumanBone::RightHand, HumanBone::RightFoot, "RightHandPose", 1}}) {
+      for (const auto& [hand, foot, pose, side] :
+           {std::tuple{HumanBone::LeftHand, HumanBone::LeftFoot, "LeftHandPose", -1},
+            {HumanBone::RightHand, HumanBone::RightFoot, "RightHandPose", 1}}) {
         EXPECT_THAT(Bone(hand).ToWorldPoint(anatomy::kPalm), IsNear(Part(pose).Parent()->Position(), 0.03f));
-        EXPECT_THAT(Bone(foot).ToWorldPoint(anatomy::kSole), IsNear(frame.ToWorldPoint(layout.peg * Vec3(side, 1, 1)), 0.03f));
+        EXPECT_THAT(Bone(foot).ToWorldPoint(anatomy::kSole),
+                    IsNear(frame.ToWorldPoint(layout.peg * Vec3(side, 1, 1)), 0.03f));
       }
     }
     EXPECT_GT(bike->localBikeVelocity.z, 40);
@@ -69,7 +75,8 @@ TEST_F(Rider, ACrashStaysInViewAndTheResetPutsTheBikeBack) {
     Ride(0.25f);
     const Vec3 onScreen = Camera::Current(app->GetScene())->WorldToScreen(hips.Position());
     EXPECT_LT(Distance(Vec2(onScreen), app->screenSize / 2.0f), 250);
-    EXPECT_LT(Distance(hips.FindDescendant("LeftFoot")->Position(), hips.Position()), 1.2f) << "the body holds together";
+    EXPECT_LT(Distance(hips.FindDescendant("LeftFoot")->Position(), hips.Position()), 1.2f)
+        << "the body holds together";
   }
   EXPECT_GT(hips.Position().z, 15);
 

@@ -123,7 +123,9 @@ TEST(Skidmarks, JoinBreakAndWrapAsARing) {
   const auto app = MakeTestApp();
   auto& marks = app->GetScene().AddObject("Marks").Add<SkidmarkController>();
   RunFrames(*app, 1);
-  const auto add = [&](float z, int last, float opacity = 1) { return marks.AddSkidMark(kForward * z, kUp, opacity, last); };
+  const auto add = [&](float z, int last, float opacity = 1) {
+    return marks.AddSkidMark(kForward * z, kUp, opacity, last);
+  };
   const auto drawn = [&] { return marks.marksMesh->sections[0].count; };
   EXPECT_EQ(add(0, -1, 0.003f), -1);
   EXPECT_EQ(add(0, -1), 0);

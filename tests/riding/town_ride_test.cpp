@@ -22,7 +22,9 @@ class TownRide : public GameTest {
   }
   bool Crashed() { return bike->Self().Get<CrashDetector>()->HasCrashed(); }
   Vec3 Position() { return bike->Self().Position(); }
-  bool IsInTown(Vec3 point) { return point.y > -4 && town.limits.DistanceTo({point.x, town.limits.Centre().y, point.z}) < 1; }
+  bool IsInTown(Vec3 point) {
+    return point.y > -4 && town.limits.DistanceTo({point.x, town.limits.Centre().y, point.z}) < 1;
+  }
 
   std::unique_ptr<App> survey = MakeTestApp();  // holds a second town, for its layout
   TownLayout town;
@@ -32,14 +34,16 @@ class TownRide : public GameTest {
 TEST_F(TownRide, ARiderWithOnlyButtonsLapsTheRingRoadAtSpeed) {
   const Path& ring = town.ring.centreLine;
   const auto at = [&](size_t i) { return ring[i % ring.size()]; };
-  size_t nearest = std::ranges::min_element(ring, {}, [&](Vec3 p) { return Distance(p, Position()); }) - ring.begin();
+  size_t nearest =
+      std::ranges::min_element(ring, {}, [&](Vec3 p) { return Distance(p, Position()); }) - ring.begin();
   Hold(Game(), {.accelerate = true});
   RunSeconds(Game(), 3.5f);
   for (size_t end = nearest + ring.size(), frame = 0; nearest < end; ++frame) {
     while (Distance(at(nearest + 1), Position()) < Distance(at(nearest), Position())) ++nearest;
-    const float offCourse = SignedAngle(bike->bikeReferences.Rotator->Forward(), at(nearest + 3) - Position(), kUp);
+    const float offCourse =
+        SignedAngle(bike->bikeReferences.Rotator->Forward(), at(nearest + 3) - Position(), kUp);
     const float kmh = bike->localBikeVelocity.z * kKmhPerMs;
-    Hold(Game(), {.accelerate = kmh < 95, .left = offCourse < -4, .right = offCourse > 4});
+    Hold(Game(), {.accelerate = kmh < 95, .left = offCourse<-4, .right = offCourse> 4});
     RunFrames(Game(), 6);  // a person's thumbs are no quicker
     const Vec3 offLine = ProjectOnPlane(Position() - at(nearest), at(nearest + 1) - at(nearest));
     ASSERT_LT(Length(offLine * Vec3(1, 0, 1)), town.ring.width / 2) << "left the road at point " << nearest;
@@ -76,7 +80,8 @@ TEST_F(TownRide, AtFullTuneNothingFallsThroughTheGroundOrLeavesTheWorld) {
       RunFrames(Game(), 1);
       const Object* ragdoll = bike->Self().Get<CrashDetector>()->CharacterRagdollInstance();
       const Vec3 where = ragdoll ? ragdoll->FindChild("Hips")->Position() : Position();
-      ASSERT_TRUE(IsInTown(where)) << "run " << run << (ragdoll ? ", ragdoll at " : " at ") << testing::PrintToString(where);
+      ASSERT_TRUE(IsInTown(where)) << "run " << run << (ragdoll ? ", ragdoll at " : " at ")
+                                   << testing::PrintToString(where);
     }
   }
 }
@@ -84,18 +89,21 @@ TEST_F(TownRide, AtFullTuneNothingFallsThroughTheGroundOrLeavesTheWorld) {
 TEST_F(TownRide, TwentyMinutesOfRandomInputLeaveNothingThatTheResetCannotMend) {
   Random random(7);
   for (int burst = 0; burst < 20 * 60 * 2; ++burst) {
-    Hold(Game(), {random.Chance(0.8f), random.Chance(0.15f), random.Chance(0.1f), random.Chance(0.3f), random.Chance(0.3f), random.Chance(0.15f)});
+    Hold(Game(), {random.Chance(0.8f), random.Chance(0.15f), random.Chance(0.1f), random.Chance(0.3f),
+                  random.Chance(0.3f), random.Chance(0.15f)});
     RunSeconds(Game(), 0.5f);
     if (Crashed() && random.Chance(0.5f)) {
       RunFrames(Game(), 1);
       The<ResetBike>().ResetCurrentBike();
     }
-    ASSERT_TRUE(IsFinite(bike->localBikeVelocity) && IsInTown(Position())) << testing::PrintToString(Position());
+    ASSERT_TRUE(IsFinite(bike->localBikeVelocity) && IsInTown(Position()))
+        << testing::PrintToString(Position());
   }
   Hold(Game(), {});
   RunSeconds(Game(), 12);
   The<ResetBike>().ResetCurrentBike();
-  EXPECT_TRUE(RunUntil(Game(), 3, [&] { return bike->bikeIsGrounded && bike->bikeReferences.Rotator->Up().y > 0.8f; }));
+  EXPECT_TRUE(RunUntil(Game(), 3,
+                       [&] { return bike->bikeIsGrounded && bike->bikeReferences.Rotator->Up().y > 0.8f; }));
 }
 
 }  // namespace

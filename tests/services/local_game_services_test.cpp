@@ -31,7 +31,8 @@ TEST(LocalSavedGames, TheLongestPlayedCopyWinsAndADamagedOneIsKept) {
   EXPECT_EQ(read(), "mine");
   EXPECT_TRUE(ReadFile(folder.Path() / "Save.save.damaged"));
 
-  ASSERT_TRUE(WriteFile(folder.Path() / "Save (conflict).save", "PalunSim saved game\n5000\n6\nthen\ntheirs"));
+  ASSERT_TRUE(
+      WriteFile(folder.Path() / "Save (conflict).save", "PalunSim saved game\n5000\n6\nthen\ntheirs"));
   EXPECT_EQ(read(), "theirs");
   commit("newest");
   EXPECT_EQ(read(), "newest");

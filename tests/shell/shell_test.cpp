@@ -16,10 +16,11 @@ std::string CopyWith(int money) { return WriteSaveJson({{{"Money", money}}}); }
 
 class Shell : public GameTest {
  protected:
-  Shell() : GameTest({.prepare = [this](App& app) {
-    app.Provide<Ads>(ads);
-    app.Provide<GameServices>(cloud);
-  }}) {}
+  Shell()
+      : GameTest({.prepare = [this](App& app) {
+          app.Provide<Ads>(ads);
+          app.Provide<GameServices>(cloud);
+        }}) {}
 
   int MoneyAfterLaunch() {
     Play("start\nexpect within 1 text \"Load Complete!\"");
@@ -38,7 +39,9 @@ TEST_F(Shell, ACopyIsRestoredOnceAndNeverOverNewerProgress) {
   Play("set Money 50");
   EXPECT_EQ(MoneyAfterLaunch(), 50) << "applied before";
 
-  Play("start GameShop\nexpect store Money == 50\ntap Simpan\nexpect within 2 log \"disimpan ke cloud\"\nset Money 20\nkill");
+  Play(
+      "start GameShop\nexpect store Money == 50\ntap Simpan\nexpect within 2 log \"disimpan ke cloud\"\nset "
+      "Money 20\nkill");
   EXPECT_THAT(cloud->description, testing::StartsWith("Last saved: "));
   EXPECT_EQ(MoneyAfterLaunch(), 20) << "written by this store";
   cloud->bytes = CopyWith(9000);
@@ -60,9 +63,10 @@ TEST_F(Shell, TheLocalFileServesUnlessTheCloudOpensAndFailsToRead) {
 
 TEST_F(Shell, AMalformedCopyAppliesNothing) {
   const std::string good = R"({"Key": "Money", "Value": 5})";
-  for (const std::string& bad : {std::string("{}"), std::string("[1"), std::string(50'000, '['), R"({"Data": [)" + good + ", 7]}",
-                                 R"({"Data": [)" + good + R"(, {"Key": "a", "Value": 4294967296}]})",
-                                 R"({"Data": [)" + good + R"(, {"Key": 1, "Value": 1}]})"}) {
+  for (const std::string& bad :
+       {std::string("{}"), std::string("[1"), std::string(50'000, '['), R"({"Data": [)" + good + ", 7]}",
+        R"({"Data": [)" + good + R"(, {"Key": "a", "Value": 4294967296}]})",
+        R"({"Data": [)" + good + R"(, {"Key": 1, "Value": 1}]})"}) {
     cloud->bytes = bad;
     EXPECT_EQ(MoneyAfterLaunch(), 0) << bad.substr(0, 80);
   }
@@ -82,10 +86,12 @@ TEST_F(Shell, TheExportListsHeldKeysOnceInItsOrder) {
           set SelectedMotor 1
           set Money 5
           start GameShop)");
-  const Result<SerializationWrapper> save = ParseSaveJson(The<PlayerPrefsToJson>().ConvertAllPlayerPrefsToJson());
+  const Result<SerializationWrapper> save =
+      ParseSaveJson(The<PlayerPrefsToJson>().ConvertAllPlayerPrefsToJson());
   std::vector<std::string> keys;
   for (const SerializableKeyValue& entry : save->Data) keys.push_back(entry.Key);
-  EXPECT_THAT(keys, testing::ElementsAre("Money", "SelectedMotor", "ItemHelm_1", "Kancil 110", "ItemVelg_1_2"));
+  EXPECT_THAT(keys,
+              testing::ElementsAre("Money", "SelectedMotor", "ItemHelm_1", "Kancil 110", "ItemVelg_1_2"));
 }
 
 TEST_F(Shell, TheSavingIndicatorGoesAwayWhenTheSaveCannotBeMade) {
@@ -96,7 +102,9 @@ TEST_F(Shell, TheSavingIndicatorGoesAwayWhenTheSaveCannotBeMade) {
 TEST_F(Shell, TheGarageWaitsOneSecondAfterAnAdAndFiveWithoutOne) {
   for (const auto& [adReady, seconds] : {std::pair{true, 1}, {false, 5}}) {
     ads->ready = adReady;
-    Play(fmt::format("start\ntap StartButton\nwait {}\nexpect scene Splash\nexpect within 0.3 scene GameShop\nkill", seconds - 0.1));
+    Play(fmt::format(
+        "start\ntap StartButton\nwait {}\nexpect scene Splash\nexpect within 0.3 scene GameShop\nkill",
+        seconds - 0.1));
   }
 }
 
@@ -135,7 +143,9 @@ TEST_F(Shell, TheWheelPaysWhatItsArrowShowsAndSavesIt) {
     Play("tap Spin\ntap Spin\nwait 3.1\nexpect tidy");
     const auto& arrow = *Find("Panah").Get<RectTransform>();
     const Object& prize = Find(fmt::format("Hadiah{}", spin * 2 % 8));
-    EXPECT_LT(Distance(arrow.ToScreen(arrow.Size() * Vec2(0.5f, 1)), prize.Get<RectTransform>()->ScreenRect().Centre()), 40);
+    EXPECT_LT(Distance(arrow.ToScreen(arrow.Size() * Vec2(0.5f, 1)),
+                       prize.Get<RectTransform>()->ScreenRect().Centre()),
+              40);
     total += std::stoi(prize.Get<Text>()->GetText());
     EXPECT_EQ(ads->shown, (spin - 1) / 2);
   }
@@ -149,7 +159,8 @@ TEST_F(Shell, TheWheelPaysWhatItsArrowShowsAndSavesIt) {
                       kill
                       wait 3600
                       start GameShop
-                      expect store SpinsLeft == 5)", total));
+                      expect store SpinsLeft == 5)",
+                   total));
 }
 
 TEST(StoredTime, ReadsBothFormsAndNothingElse) {
@@ -157,7 +168,8 @@ TEST(StoredTime, ReadsBothFormsAndNothingElse) {
   EXPECT_EQ(FormatUtcTime(time), "2025-06-01T01:30:01.2345670Z");
   EXPECT_EQ(ParseStoredTime("2025-06-01T08:30:01.2345670+07:00"), time);
   EXPECT_EQ(ParseStoredTime(FormatLocalTime(time)), time);
-  for (const char* bad : {"", "2025-02-30T01:30:01.2345670Z", "9999-06-01T01:30:01.2345670Z", "2025-06-01T01:30:01.2345670"}) {
+  for (const char* bad :
+       {"", "2025-02-30T01:30:01.2345670Z", "9999-06-01T01:30:01.2345670Z", "2025-06-01T01:30:01.2345670"}) {
     EXPECT_FALSE(ParseStoredTime(bad)) << bad;
   }
 }

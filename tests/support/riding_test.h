@@ -9,8 +9,12 @@ namespace palun {
 
 // Holds exactly the keys of these controls.
 inline void Hold(App& app, const BikeControls& controls) {
-  for (const auto& [key, held] : {std::pair{Key::W, controls.accelerate}, {Key::S, controls.reverse}, {Key::Space, controls.handBrake},
-                                  {Key::A, controls.left}, {Key::D, controls.right}, {Key::LeftShift, controls.wheelie}}) {
+  for (const auto& [key, held] : {std::pair{Key::W, controls.accelerate},
+                                  {Key::S, controls.reverse},
+                                  {Key::Space, controls.handBrake},
+                                  {Key::A, controls.left},
+                                  {Key::D, controls.right},
+                                  {Key::LeftShift, controls.wheelie}}) {
     app.GetInput().ReportKey(key, held);
   }
 }
@@ -22,7 +26,9 @@ class PlainTest : public testing::Test {
     Object& ground = app->GetScene().AddObject("Ground", -kUp);
     ground.layer = Layer::Ground;
     ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
-    bike = app->GetScene().Instantiate(PlayerBikeCatalogue()[model].motorTemplate).Get<ArcadeBikeControllerPro>();
+    bike = app->GetScene()
+               .Instantiate(PlayerBikeCatalogue()[model].motorTemplate)
+               .Get<ArcadeBikeControllerPro>();
     RunSeconds(*app, 1);
   }
   void Ride(float seconds, const BikeControls& controls = {}) {

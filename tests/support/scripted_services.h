@@ -14,7 +14,9 @@ struct ScriptedAds : Ads {
   void ShowInterstitial(const Component& owner, Closed closed) override {
     ShowRewardedVideo(owner, [&](bool) { closed(); });
   }
-  void ShowRewardedInterstitial(const Component& owner, Completed completed) override { ShowRewardedVideo(owner, completed); }
+  void ShowRewardedInterstitial(const Component& owner, Completed completed) override {
+    ShowRewardedVideo(owner, completed);
+  }
   void ShowRewardedVideo(const Component&, Completed completed) override {
     if (!ready) return;
     ++shown;
@@ -31,11 +33,16 @@ struct ScriptedGameServices : GameServices {
   void Authenticate(const Component&, std::function<void(bool)> handler) override { handler(signsIn); }
   bool IsAuthenticated() const override { return signsIn; }
   std::string UserDisplayName() const override { return "Tester"; }
-  void Open(const Component&, const std::string& name, std::function<void(std::optional<SavedGame>)> handler) override {
+  void Open(const Component&, const std::string& name,
+            std::function<void(std::optional<SavedGame>)> handler) override {
     handler(opens ? std::optional(SavedGame{name}) : std::nullopt);
   }
-  void Read(const Component&, const SavedGame&, std::function<void(std::optional<std::string>)> handler) override { handler(bytes); }
-  void Commit(const Component&, const SavedGame&, std::string newDescription, std::string newBytes, std::function<void(bool)> handler) override {
+  void Read(const Component&, const SavedGame&,
+            std::function<void(std::optional<std::string>)> handler) override {
+    handler(bytes);
+  }
+  void Commit(const Component&, const SavedGame&, std::string newDescription, std::string newBytes,
+              std::function<void(bool)> handler) override {
     description = newDescription;
     bytes = newBytes;
     handler(true);

@@ -179,8 +179,8 @@ void TabBuilder::AddBikeTab() {
 }
 
 void TabBuilder::AddTuningTab() {
-  const auto engine = [](const BikeLayout& bike) { return bike.engine + kUp * 0.2f; };
-  BuildTuningPanel(garage_, AddTab("Racikan", Icon::Tune, "Racikan", OnBike(engine, {-95, 8, 2.7f})).Self());
+  const auto engine = [](const BikeLayout& bike) { return bike.engine * Vec3(1, 0.7f, 0); };
+  BuildTuningPanel(garage_, AddTab("Racikan", Icon::Tune, "Racikan", OnBike(engine, {-95, 8, 3.7f})).Self());
 }
 
 std::vector<Handle<Button>> TabBuilder::AddRimPalette() {

@@ -29,7 +29,7 @@ ShowFloor BuildShowFloor(Scene& scene) {
     for (Object* panel : model.panels) panel->Add<TapTarget>();
     model.engine->Add<TapTarget>();
   }
-  scene.AddObject("PosMesin", {0.35f, 0.05f, 0.95f}, floor.turntable->Rotation()).SetTag("PosMesin");
+  scene.AddObject("PosMesin", {0.55f, 0.1f, 0.5f}, floor.turntable->Rotation()).SetTag("PosMesin");
 
   // The tours circle this, and the dresser looks under it for the passengers.
   Object& middle = scene.AddObject("Panggung", kUp * 0.55f).SetTag("Motor");

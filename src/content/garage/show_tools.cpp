@@ -15,7 +15,7 @@ struct Viewpoint {
 
 // Where they look when the bike stands as the garage opens: its nose towards -x.
 constexpr std::array<Viewpoint, CameraShop::kViewpointCount> kViewpoints{{
-    {"Utama", {0, 0.6f, 0}, 3.7f},
+    {"Utama", {0, 0.68f, 0}, 3.6f},
     {"Dekat", {0, 0.6f, 0}, 3},
     {"Roda Depan", {-0.6f, 0.32f, 0.24f}, 1.5f},
     {"Roda Blkg", {0.6f, 0.32f, -0.24f}, 1.6f},
@@ -32,7 +32,7 @@ constexpr std::array<Viewpoint, CameraShop::kViewpointCount> kViewpoints{{
 }};
 
 // The main camera stays level, and sees the bike from above through a shifted lens.
-constexpr float kLookDown = 0.55f;
+constexpr float kLookDown = 0.36f;
 
 Pose PoseOfViewpoint(int number, float fieldOfView) {
   const Viewpoint& viewpoint = kViewpoints[number - 1];

@@ -7,7 +7,7 @@ namespace palun {
 
 namespace theme {
 
-inline constexpr Color kPanel = Color::Hex(0x11141C, 0.86f);
+inline constexpr Color kPanel = Color::Hex(0x11141C, 0.92f);
 inline constexpr Color kSolidPanel = Color::Hex(0x171B26);
 inline constexpr Color kCard = Color::Hex(0xFFFFFF, 0.07f);
 inline constexpr Color kControl = Color::Hex(0x2A3040, 0.92f);

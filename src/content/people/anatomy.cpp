@@ -14,10 +14,6 @@ Shape Upright(std::vector<CrossSection> ribs, float ease, int sides) {
   return shape;
 }
 
-Shape Blob(Vec3 radii, Vec3 centre, Color color, int sides = 10) {
-  return Sphere(1, sides).Scale(radii).Move(centre).Tint(color);
-}
-
 }  // namespace
 
 void Garment::Add(const Shape& shape, std::initializer_list<HumanBone> chain) {
@@ -80,16 +76,16 @@ Shape Sleeve(float ease) {
                   {{0.245f, 1.02f, 0}, 0.102f, 0.104f},
                   {{0.235f, 1.09f, 0}, 0.104f, 0.106f},
                   {{0.215f, 1.2f, 0}, 0.116f, 0.122f},
-                  {{0.185f, 1.35f, 0}, 0.128f, 0.136f},
-                  {{0.175f, 1.405f, 0}, 0.095f, 0.105f},
-                  {{0.17f, 1.425f + ease, 0}, 0.02f, 0.02f}},
+                  {{0.185f, 1.34f, 0}, 0.128f, 0.136f},
+                  {{0.162f, 1.398f, 0}, 0.115f, 0.115f},
+                  {{0.14f, 1.412f + ease, 0}, 0.02f, 0.02f}},
                  ease, 12);
 }
 
 Shape Pelvis(float ease) {
   return Upright({{{0, 0.82f - ease, 0}, 0.12f, 0.1f},
-                  {{0, 0.86f, -0.005f}, 0.29f, 0.2f, 2.4f},
-                  {{0, 0.93f, -0.005f}, 0.32f, 0.215f, 2.6f},
+                  {{0, 0.86f, -0.01f}, 0.28f, 0.17f, 2.4f},
+                  {{0, 0.93f, -0.005f}, 0.32f, 0.2f, 2.6f},
                   {{0, 1.0f, 0}, 0.26f - ease, 0.17f - ease, 2.6f}},
                  ease, 16);
 }
@@ -104,32 +100,6 @@ Shape TrouserLeg(float ease) {
                   {{0.082f, 0.93f, 0}, 0.13f, 0.16f},
                   {{0.075f, 0.97f, 0}, 0.02f, 0.03f}},
                  ease, 12);
-}
-
-Shape HeadShape() {
-  constexpr Color kDark = Color::Hex(0x20150F);
-  Shape head = Loft({{{0, -0.118f, 0.035f}, 0.04f, 0.04f},
-                     {{0, -0.095f, 0.02f}, 0.125f, 0.135f},
-                     {{0, -0.04f, 0.005f}, 0.18f, 0.195f},
-                     {{0, 0.025f, 0}, 0.192f, 0.21f},
-                     {{0, 0.082f, -0.002f}, 0.15f, 0.17f},
-                     {{0, 0.11f, -0.002f}, 0.03f, 0.03f}},
-                    {.sides = 18, .axis = kUp, .creaseAngle = 80})
-                   .Tint(kSkin);
-  Shape pair = Blob({0.012f, 0.026f, 0.017f}, {0.095f, -0.01f, -0.005f}, kSkin, 8)
-                   .Add(Blob({0.019f, 0.015f, 0.008f}, {0.038f, 0.004f, 0.092f}, kWhite))
-                   .Add(Blob({0.01f, 0.012f, 0.006f}, {0.037f, 0.004f, 0.098f}, kDark, 8))
-                   .Add(Capsule({0.02f, 0.032f, 0.101f}, {0.06f, 0.034f, 0.083f}, 0.005f, 6).Tint(kDark));
-  head.Add(pair.Mirror())
-      .Add(Blob({0.015f, 0.019f, 0.016f}, {0, -0.024f, 0.101f}, kSkin.Shaded(0.97f), 8))
-      .Add(Tube({{-0.026f, -0.056f, 0.092f},
-                 {-0.012f, -0.064f, 0.096f},
-                 {0.012f, -0.064f, 0.096f},
-                 {0.026f, -0.056f, 0.092f}},
-                0.004f, 5)
-               .Tint(Color::Hex(0x8C4034)));
-  return head.Move(kSkull).Add(
-      Capsule({0, -0.08f, -0.005f}, {0, 0.04f, 0}, 0.047f).Tint(kSkin.Shaded(0.93f)));
 }
 
 // A gloved fist, which looks right both round a grip and hanging down.

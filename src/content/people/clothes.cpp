@@ -11,40 +11,14 @@ constexpr Color kInk = Color::Hex(0x22242A), kPearl = Color::Hex(0xEEEFF2), kRed
                 kGold = Color::Hex(0xE3B040), kDenim = Color::Hex(0x33507F), kTeal = Color::Hex(0x12909A),
                 kOlive = Color::Hex(0x66703F);
 
-bool Between(float x, float low, float high) { return x >= low && x < high; }
-bool OnTrim(float around, float down) { return around < 0.02f || down < 0.1f || down > 0.94f; }
+using enum JacketCloth::Pattern;
 
-Color Windbreaker(float around, float down) {
-  if (OnTrim(around, down)) return kInk;
-  return Between(down, 0.56f, 0.63f)   ? kPearl
-         : Between(down, 0.65f, 0.68f) ? kGold
-         : down < 0.56f                ? kTeal
-                                       : Color::Hex(0x1D3147);
-}
-Color Leather(float around, float down) {
-  return around < 0.02f ? kPearl : Between(down, 0.42f, 0.48f) ? Color::Hex(0xF07A18) : kInk;
-}
-Color Flannel(float around, float down) {
-  const int stripes = (Repeat(around * 7, 1) < 0.45f) + (Repeat(down * 7, 1) < 0.45f);
-  return kRed.Shaded(1 - 0.38f * static_cast<float>(stripes));
-}
-Color Batik(float around, float down) {
-  const Vec2 cell = glm::fract(Vec2(around * 6, down * 6)) - 0.5f;
-  const float ring = Length(cell);
-  return OnTrim(around, down) || Between(ring, 0.3f, 0.42f) ? kGold
-         : ring < 0.12f                                     ? kPearl
-                                                            : Color::Hex(0x5A2F18);
-}
-Color RaceSuit(float around, float down) {
-  const float chevron = down + std::abs(around - 0.5f) * -0.4f;
-  return OnTrim(around, down) || Between(chevron, 0.47f, 0.53f) ? kInk : chevron < 0.47f ? kRed : kPearl;
-}
-
-constexpr JacketDesign kJackets[] = {{"Jaket Parasut", 0, kDenim, Windbreaker},
-                                     {"Jaket Kulit", 900, Color::Hex(0x3A3D45), Leather},
-                                     {"Kemeja Flanel", 600, Color::Hex(0x5E82B5), Flannel},
-                                     {"Jaket Batik", 1500, kInk, Batik},
-                                     {"Jaket Balap", 2800, kRed, RaceSuit}};
+constexpr JacketDesign kJackets[] = {
+    {"Jaket Parasut", 0, kDenim, {Track, kTeal, kPearl}},
+    {"Jaket Kulit", 900, Color::Hex(0x3A3D45), {Stitched, Color::Hex(0x7A4526), kGold}},
+    {"Kemeja Flanel", 600, Color::Hex(0x5E82B5), {Flannel, kRed, kInk}},
+    {"Jaket Batik", 1500, kInk, {Batik, Color::Hex(0x63351C), kGold}},
+    {"Jaket Balap", 2800, kRed, {Racing, kInk, kRed}}};
 
 Shape Hoop(Shape shape, float from, float to, Color color) {
   return shape.Clip(kUp * from, kUp).Clip(kUp * to, -kUp).Inflate(0.003f).Tint(color);
@@ -124,16 +98,9 @@ std::span<const Clothing> Clothes(CostumeKind kind) {
 std::span<const JacketDesign> Jackets() { return kJackets; }
 
 Material JacketMaterial(const JacketDesign& design) {
-  constexpr int kSize = 256;
-  Image cloth(kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const Vec2 uv = (Vec2(x, y) + 0.5f) / float(kSize);
-      cloth.At(x, y) = design.pattern(1 - std::abs(uv.x * 2 - 1), uv.y);
-    }
-  }
   return {.name = design.name,
-          .texture = std::make_shared<Texture>(Texture{design.name, cloth}),
+          .texture = std::make_shared<Texture>(
+              Texture{.name = design.name, .image = PaintFabric(design.fabric), .repeat = false}),
           .smoothness = 0.2f};
 }
 

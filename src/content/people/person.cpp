@@ -10,6 +10,20 @@ namespace {
 using enum HumanBone;
 using namespace anatomy;
 
+// Shows the flattened hair while one of the helmets is on, and the full hair otherwise.
+class HelmetHair : public Component {
+ public:
+  void OnLateUpdate(float /*dt*/) override {
+    const bool covered =
+        std::ranges::any_of(helmets, [](Object* helmet) { return helmet && helmet->IsActiveSelf(); });
+    if (flat->IsActiveSelf() != covered) flat->SetActive(covered);
+    if (full->IsActiveSelf() == covered) full->SetActive(!covered);
+  }
+
+  std::vector<Handle<Object>> helmets;
+  Handle<Object> full, flat;
+};
+
 class Dresser {
  public:
   explicit Dresser(Object& root) : person_{root, root.Add<Animator>()}, assets_(root.GetApp().Assets()) {
@@ -68,7 +82,7 @@ class Dresser {
 
   void AddJackets() {
     auto* body = Drape("Badan", [] {
-                   return Garment().OnTorso(Torso(0)).OnArms(Sleeve(0)).ToMesh();
+                   return Garment().OnTorso(JacketTrunk()).OnArms(JacketSleeve()).ToMesh();
                  }).Get<MeshRenderer>();
     auto* legs = Drape("Kaki", [] {
                    return Garment().OnTorso(Pelvis(0)).OnLegs(TrouserLeg(0)).ToMesh();
@@ -85,17 +99,31 @@ class Dresser {
 
   template <class Record>
   void AddOnBone(HumanBone bone, const MaterialPtr& material, std::vector<Record>& list) {
-    for (const auto& [name, price, make] : Accessories(Record::kKind)) {
+    for (const auto& [name, price, make, makeUnderHelmet] : Accessories(Record::kKind)) {
       list.push_back({int(list.size()), name, Attach(bone, name, make, material), price, price == 0});
+    }
+  }
+
+  // After the helmets.
+  void AddHair() {
+    std::vector<ListRambut>& list = person_.costumes.ListRambutItem;
+    for (const auto& [name, price, make, makeUnderHelmet] : Accessories(CostumeKind::Rambut)) {
+      Object& hair = person_.Bone(Head).AddChild(name);
+      auto& states = hair.Add<HelmetHair>();
+      states.full = Attach(Head, fmt::format("{} Terurai", name), make, Cloth()).SetActive(false);
+      states.flat = Attach(Head, fmt::format("{} Berhelm", name), makeUnderHelmet, Cloth());
+      for (Object* state : {states.full, states.flat}) state->SetParent(&hair, false);
+      for (const ListHelm& helmet : person_.costumes.ListHelmItem) states.helmets.push_back(helmet.HelmItem);
+      list.push_back({int(list.size()), name, hair, price, price == 0});
     }
   }
 
   void AddAccessories() {
     CostumeLists& lists = person_.costumes;
     AddOnBone(Head, Gloss(), lists.ListHelmItem);
-    AddOnBone(Head, Cloth(), lists.ListRambutItem);
+    AddHair();
     AddOnBone(Chest, Cloth(), lists.ListRanselItem);
-    for (const auto& [name, price, make] : Accessories(CostumeKind::Sepatu)) {
+    for (const auto& [name, price, make, makeUnderHelmet] : Accessories(CostumeKind::Sepatu)) {
       lists.ListSepatuItem.push_back({int(lists.ListSepatuItem.size()), name,
                                       Attach(LeftFoot, name, make, Cloth()),
                                       Attach(RightFoot, name, make, Cloth()), price, price == 0});
@@ -150,8 +178,8 @@ std::vector<ListBoncengan> AddPassengers(Object& parent, const std::function<voi
   };
   constexpr std::array kPassengers{
       Passenger{"Mirta", 2500, {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 2}},
-      Passenger{"Dolen", 2500, {.helm = 3, .jacket = 1, .hoodie = 2, .celana = 1, .rambut = 1}},
-      Passenger{"Sari", 4000, {.jacket = 3, .ransel = 1, .rambut = 3, .sepatu = 1}}};
+      Passenger{"Dolen", 2500, {.helm = 3, .jacket = 1, .hoodie = 2, .celana = 1, .rambut = 5}},
+      Passenger{"Sari", 4000, {.jacket = 3, .ransel = 1, .rambut = 6, .sepatu = 1}}};
   std::vector<ListBoncengan> list{{0, "Sendirian", parent.AddChild("TanpaBoncengan"), 0, true}};
   for (const auto& [name, price, outfit] : kPassengers) {
     Object& root = parent.AddChild(kPassengerNames[list.size()]).SetActive(false);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "catalogue/costume_kind.h"
+#include "content/people/fabrics.h"
 #include "engine/modelling/shape.h"
 #include "engine/render/material.h"
 
@@ -14,6 +15,7 @@ struct Accessory {
   const char* name;
   int price;
   Shape (*make)();
+  Shape (*makeUnderHelmet)() = nullptr;  // hair only
 };
 
 // Something that bends with the body.
@@ -27,8 +29,7 @@ struct JacketDesign {
   const char* name;
   int price;
   Color trousers;
-  // `around` is 0 at the zip and 1 down the spine; `down` 0 at the collar and 1 at the hem.
-  Color (*pattern)(float around, float down);
+  JacketCloth fabric;
 };
 
 // Helm, Rambut, Ransel or Sepatu.

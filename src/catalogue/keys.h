@@ -14,6 +14,7 @@ namespace palun::keys {
 inline constexpr const char* kMoney = "Money";
 inline constexpr const char* kSelectedMotor = "SelectedMotor";
 inline constexpr const char* kRaceMode = "modeBalap";             // 0: one rival, 1: all of them
+inline constexpr const char* kHouseBought = "RumahDibeli";
 inline constexpr const char* kPlayerNickname = "PlayerNickname";  // string
 
 // Bike parts are owned bike by bike, but one selection serves all bikes.

@@ -15,6 +15,7 @@ class UiImage : public Component {
   Color color = kWhite;
   std::optional<Color> bottomColor;  // fades to it from `color` at the top
   TexturePtr texture;
+  Mat3 uvTransform{1};  // from the rectangle, 0..1 from its top left, into the texture
   float cornerRadius = 0;
   float borderWidth = 0;
   Color borderColor = kWhite;

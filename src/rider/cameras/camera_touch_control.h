@@ -5,6 +5,10 @@
 
 namespace palun {
 
+class Button;
+class Camera;
+class JoystickVirtual;
+
 // An area of the screen where a drag turns the linked camera.
 class CameraDragArea : public PointerHandler {
  public:
@@ -18,18 +22,56 @@ class CameraDragArea : public PointerHandler {
 class VlogCameraControl : public CameraDragArea {
  public:
   void PanggilKameraVlog();
+  // Back to the usual camera, if the vlog is showing.
+  void LeaveVlog();
 
   void OnStart() override;
   void OnDrag(const PointerEvent& event) override;
+
+  // Found by name unless they are linked.
+  Handle<Object> cameraVlog;
+  Handle<Button> switchCameraButton;
 
  protected:
   void ShowVlog(bool shown);
 
  private:
-  Handle<Object> cameraVlog_;
   bool isVlogCameraActive_ = false;
 };
 
 using CameraTouchControlMotor = VlogCameraControl;
+using CameraTouchControlMobil = VlogCameraControl;
+
+// A drag area that also moves the walker by the joystick, relative to its camera.
+class CameraTouchControl : public CameraDragArea {
+ public:
+  void OnStart() override;
+  void OnUpdate(float dt) override;
+
+  float moveSpeed = 5;  // 0 leaves the moving to the player's own controller
+
+ protected:
+  const char* playerTag_ = "PlayerWalk";
+
+ private:
+  Handle<Object> player_;
+  Handle<JoystickVirtual> joystick_;
+};
+
+// The same for the parked bike.
+class CameraTouchControlEditMode : public CameraTouchControl {
+ public:
+  CameraTouchControlEditMode() { playerTag_ = "PlayerMotor"; }
+};
+
+// The same, and a pinch changes the field of view.
+class CameraTouchControlMode : public CameraTouchControl {
+ public:
+  void OnUpdate(float dt) override;
+
+  Handle<Camera> mainCamera;  // unset, whichever is live
+  float zoomSpeed = 0.05f;    // degrees per pixel
+  float minZoom = 5, maxZoom = 20;
+};
 
 }  // namespace palun

@@ -24,9 +24,12 @@ void OrbitCamera::EaseZoom(float dt) {
 void OrbitCamera::OnLateUpdate(float dt) {
   if (!lookAt) return;
   EaseZoom(dt);
-  const Quat orbit = Euler(currentY_, ToEuler(lookAt->Rotation()).y + currentX_, 0);
-  Self().SetPosition(lookAt->Position() + orbit * Vec3(0, heightOffset, -distance));
-  Self().LookAt(lookAt->Position() + kUp * heightOffset);
+  Orbit(lookAt->Position(), ToEuler(lookAt->Rotation()).y + currentX_);
+}
+
+void OrbitCamera::Orbit(Vec3 centre, float yaw) {
+  Self().SetPosition(centre + Euler(currentY_, yaw, 0) * Vec3(0, heightOffset, -distance));
+  Self().LookAt(centre + kUp * heightOffset);
 }
 
 ThirdPersonCamera::ThirdPersonCamera(std::string targetTag) : OrbitCamera(std::move(targetTag)) {
@@ -41,6 +44,25 @@ void ThirdPersonCamera::OnStart() {
   minYAngle = -8;
   smoothSpeed = 0.4f;
   OrbitCamera::OnStart();
+}
+
+ThirdPersonCameraWalkMode::ThirdPersonCameraWalkMode() : OrbitCamera("") {
+  minYAngle = -12;
+  heightOffset = 0.8f;
+  currentY_ = 0;
+  zoomSpeed = 1;
+  smoothSpeed = 10;
+}
+
+void ThirdPersonCameraWalkMode::OnStart() {
+  targetDistance_ = distance;
+  Self().SetLocalPosition({0, heightOffset, -distance});
+}
+
+void ThirdPersonCameraWalkMode::OnLateUpdate(float dt) {
+  EaseZoom(dt);
+  Self().SetLocalPose({Lerp(Self().LocalPosition(), {0, heightOffset, -distance}, dt * smoothSpeed),
+                       Slerp(Self().LocalRotation(), Euler(currentY_, currentX_, 0), dt * smoothSpeed)});
 }
 
 }  // namespace palun

@@ -17,7 +17,7 @@ class TurnableCamera : public Component {
 class OrbitCamera : public TurnableCamera {
  public:
   void RotateCamera(float deltaX, float deltaY) override;
-  void SetZoom(float zoom) { targetDistance_ = std::clamp(zoom, minDistance, maxDistance); }
+  virtual void SetZoom(float zoom) { targetDistance_ = std::clamp(zoom, minDistance, maxDistance); }
   void ZoomIn() { SetZoom(targetDistance_ - zoomSpeed); }
   void ZoomOut() { SetZoom(targetDistance_ + zoomSpeed); }
   float GetCurrentZoom() const { return distance; }
@@ -39,6 +39,8 @@ class OrbitCamera : public TurnableCamera {
   explicit OrbitCamera(std::string targetTag) : targetTag_(std::move(targetTag)) {}
 
   void EaseZoom(float dt);
+  // Stands off `centre` at that yaw, and looks just over it.
+  void Orbit(Vec3 centre, float yaw);
 
   float currentX_ = 0;   // from straight behind
   float currentY_ = 10;  // pitch
@@ -57,6 +59,26 @@ class ThirdPersonCamera : public OrbitCamera {
 
  protected:
   explicit ThirdPersonCamera(std::string targetTag);
+};
+
+// Round the bike while it is being pushed about.
+class ThirdPersonCameraEditMode : public ThirdPersonCamera {
+ public:
+  ThirdPersonCameraEditMode() : ThirdPersonCamera("PlayerMotor") {}
+};
+
+class ThirdPersonCameraMobil : public OrbitCamera {
+ public:
+  ThirdPersonCameraMobil() : OrbitCamera("PlayerMobil") {}
+};
+
+// Stays behind its parent, and turns on the spot.
+class ThirdPersonCameraWalkMode : public OrbitCamera {
+ public:
+  ThirdPersonCameraWalkMode();
+
+  void OnStart() override;
+  void OnLateUpdate(float dt) override;
 };
 
 }  // namespace palun

@@ -33,6 +33,16 @@ void ArcadeBike::FindRaceManager() {
   if (!raceManager) GetLog().Error("RaceManager tidak ditemukan!");
 }
 
+RigidBody& ArcadeBike::AddBody() {
+  auto& body = Self().Add<RigidBody>();
+  body.mass = 200;
+  body.useGravity = false;
+  body.continuous = true;
+  body.freezeRotation = glm::bvec3(true);
+  bikeReferences.BikeRb = body;
+  return body;
+}
+
 void ArcadeBike::StartBike() {
   canAccelerate = true;
   if (bikeAudio.engineSound) bikeAudio.engineSound->mute = false;

@@ -23,6 +23,8 @@ class ArcadeBike : public Component {
  public:
   void StartBike();
   void StopBike();
+  // Gives the root the rigid body that the drive model expects, and takes it into use.
+  RigidBody& AddBody();
 
   int CurrntGearProperty() const { return engagedGear_; }
   // Runs the gear change.

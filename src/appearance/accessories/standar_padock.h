@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace palun {
+
+// The paddock stand: shown, with the bike tilted on it, while the rider is off the bike.
+class StandarPadock : public Component {
+ public:
+  void SetPaddockPositionAndRotation() { TogglePaddock(true); }
+  void SetPaddockNonaktif() { TogglePaddock(false); }
+  void TogglePaddock(bool isActive);
+
+  void OnCreate() override;
+
+  Handle<Object> standarPaddock;
+  bool enableTilt = true;
+  std::vector<Handle<Object>> objectsToTilt;
+  Handle<Object> tiltParent;  // when set, it is tilted in place of the list
+  float tiltAngle = 8;
+
+ private:
+  std::vector<std::pair<Handle<Object>, Quat>> originalRotations_;
+};
+
+}  // namespace palun

@@ -1,0 +1,114 @@
+#include "rider/player_modes/naik_mobil.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "riding/arcade/arcade_bike.h"
+
+namespace palun {
+
+void NaikMobil::OnCreate() {
+  if (btnCewek) btnCewek->onClick.Add(*this, &NaikMobil::OnBtnCewekClick);
+  FindWalker();
+  SetActive(btnTurunMotor, false);
+  if (btnTurunMotor) btnTurunMotor->onClick.Add(*this, &NaikMobil::TurunMobils);
+}
+
+void NaikMobil::OnUpdate(float /*dt*/) {
+  SetActive(btnTurunMotor, naikMotor);
+  if (motorbikeRigidbody) motorbikeRigidbody->isKinematic = !naikMotor;
+}
+
+void NaikMobil::FindWalker() {
+  const Object* bike = GetScene().FindWithTag("PlayerMotor");
+  if (!bike) return GetLog().Warning("PlayerMotor dengan tag 'PlayerMotor' tidak ditemukan di scene.");
+  CharaInWalk = bike->FindDescendant("PlayerWalk");
+  if (!CharaInWalk) return GetLog().Warning("PlayerWalk tidak ditemukan di dalam PlayerMotor.");
+  GetLog().Info("CharaInWalk ditemukan: {}", CharaInWalk->Name());
+}
+
+void NaikMobil::NaikMobils() {
+  GetLog().Info("NAIKMOTOR");
+  naikMotor = true;
+  for (Object* support : Kebutuhan) SetActive(support, false);
+  if (Object* walker = GetScene().Find("PlayerWalk")) {
+    GetLog().Info("Deactivated: {}", walker->SetActive(false).Name());
+  } else {
+    GetLog().Warning("Tidak ada PlayerWalk yang aktif untuk dinonaktifkan.");
+  }
+  FindPlayerMotor();
+  SetActive(CanvasWalkPlayer, false);
+  SetActive(CanvasMotor, true);
+  if (!MainCameraMotor) return GetLog().Warning("MainCameraMotor tidak ditemukan.");
+  auto* camera = MainCameraMotor->SetActive(true).Get<Camera>();
+  camera ? camera->SetEnabled(true) : GetLog().Warning("MainCameraMotor tidak memiliki komponen Camera.");
+}
+
+void NaikMobil::FindPlayerMotor() {
+  Object* bike = GetScene().FindWithTag("PlayerMotor");
+  if (!bike) return GetLog().Warning("PlayerMotor dengan tag 'PlayerMotor' tidak ditemukan.");
+  if (auto* body = bike->Get<RigidBody>()) {
+    body->SetEnabled(false);
+    body->Destroy();
+    GetLog().Info("Rigidbody PlayerMotor telah dihapus.");
+  }
+  // The heading lives on the frame, not on the root: left there, the bike would lie across the bed.
+  if (auto* controller = bike->Get<ArcadeBike>()) controller->bikeReferences.Rotator->SetLocalRotation(kIdentity);
+  bike->SetWorldPose(PosisiMotor->WorldPose()).SetParent(&Self());
+  GetLog().Info("PlayerMotor berhasil ditemukan dan diposisikan.");
+}
+
+void NaikMobil::TurunMobils() {
+  naikMotor = false;
+  for (Object* support : Kebutuhan) SetActive(support, true);
+  Object* bike = GetScene().FindWithTag("PlayerMotor");
+  const Object* mountObject = GetScene().FindWithTag("Motor");
+  if (!bike || !mountObject) return GetLog().Warning("Objek motor atau motor2 tidak ditemukan!");
+
+  bike->SetPosition(PosisiTurunMotor->Position());
+  GetLog().Info("PlayerMotor berhasil diposisikan sebagai child.");
+  bike->SetParent(nullptr);
+  GetLog().Info("PlayerMotor telah dilepaskan dari parent.");
+  GiveBikeABody(*bike, *mountObject);
+
+  SetActive(CanvasWalkPlayer, true);
+  FindWalker();
+  if (CharaInWalk) CharaInWalk->SetActive(true).SetPosition(PosisiTurunOrang->Position());
+  SetActive(CanvasMotor, false);
+  SetActive(btnTurunMotor, false);
+  SetActive(MainCameraMotor, false);
+}
+
+void NaikMobil::GiveBikeABody(Object& bike, const Object& mountObject) {
+  if (bike.Get<RigidBody>()) return GetLog().Info("PlayerMotor sudah memiliki Rigidbody.");
+  auto* controller = bike.Get<ArcadeBike>();
+  auto* mount = mountObject.Get<AdjustFootPosition>();
+  if (!controller || !mount) {
+    return GetLog().Warning("ArcadeBikeControllerPro atau AdjustFootPosition tidak ditemukan pada objek motor!");
+  }
+  mount->motorbikeRigidbody = controller->AddBody();
+  GetLog().Info("Rigidbody baru ditambahkan ke PlayerMotor.");
+}
+
+void NaikMobil::OnBtnCewekClick() {
+  isCewekEnabled = !isCewekEnabled;
+  if (isCewekEnabled) CewekObj->SetWorldPose(PosisiCewe->WorldPose());
+  CewekObj->SetActive(isCewekEnabled);
+  btnCewek->label->SetText(isCewekEnabled ? "Disable Cewe" : "Enable Cewe");
+}
+
+NaikMobil* DetectorScriptMobil::Car() const {
+  const Object* car = GetScene().FindWithTag("PlayerMobil");
+  return car ? car->Get<palun::NaikMobil>() : nullptr;
+}
+
+void DetectorScriptMobil::TurunMotor() {
+  if (auto* car = Car()) car->TurunMobils();
+}
+
+void DetectorScriptMobil::NaikMobil() {
+  if (auto* car = Car()) car->NaikMobils();
+  GetLog().Warning("NAIK");
+}
+
+}  // namespace palun

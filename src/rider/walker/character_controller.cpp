@@ -1,0 +1,178 @@
+#include "rider/walker/character_controller.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+
+namespace palun {
+namespace {
+
+constexpr float kRunBeyond = 0.5f;
+constexpr float kJumpDelay = 0.2f;
+constexpr float kRollMultiplier = 1.5f;
+
+}  // namespace
+
+void JUCharacterController::OnCreate() {
+  rb = KarakterRB = Self().Get<RigidBody>();
+  if (!DirectionTransform) DirectionTransform = Self();
+  if (!IsInMabarScene()) GetLog().Info("Bukan scene InGameMabar: karakter tidak perlu jaringan.");
+}
+
+// Paused, or another player's.
+bool JUCharacterController::IsIdle() const { return GetClock().timeScale == 0 || (IsInMabarScene() && Self().IsRemote()); }
+
+void JUCharacterController::OnUpdate(float dt) {
+  if (IsIdle()) return;
+  GroundCheck();
+  HealthCheck();
+  SetAnimatorParameters();
+  SetupDefaultLayersWeights(dt);
+  if (IsDead) return;
+  WallAheadCheck();
+  if (DisableAllMove) {
+    LegsLayerWeight = Lerp(LegsLayerWeight, 0, 8 * dt);
+    return;
+  }
+  ControllerInputs();
+  StepCorrectionCalculation();
+  TurnTowardsInput(dt);
+  UpdateWieldingWeights(dt);
+}
+
+void JUCharacterController::OnPhysicsStep(float dt) {
+  if (IsDead || DisableAllMove || IsIdle()) return;
+  Movement(dt);
+  SlopeSlide();
+  StepCorrectionMovement();
+}
+
+void JUCharacterController::ControllerInputs() {
+  const auto* input = GetScene().Instance<WalkerInput>();
+  if (!UseDefaultControllerInput || !input) return;
+  if (!BlockHorizontalInput) HorizontalX = std::clamp(input->move.x, -1.0f, 1.0f);
+  if (!BlockVerticalInput) VerticalY = std::clamp(input->move.y, -1.0f, 1.0f);
+  ReadStance(*input);
+  if (input->jump.held && !IsJumping) Jump();
+  JumpDelay(kJumpDelay, DecreaseSpeedOnJump);
+  if (input->roll.pressed && EnableRoll) Roll();
+  ReadPace(*input);
+  ReadItemUse(*input);
+}
+
+void JUCharacterController::ReadStance(const WalkerInput& input) {
+  if (input.crouch.pressed) {
+    if (IsRunning && AutoRun) {
+      IsRunning = false;
+      CanSprint = true;
+      sprintBuildUp_ = 0;
+    }
+    !IsCrouched || IsProne ? Crouch() : GetUp();
+  }
+  if (input.prone.pressed) IsProne ? GetUp() : GoProne();
+  const bool tooSteepToCrawl = IsProne && MaxWalkableAngle > 0 && GroundAngle > MaxWalkableAngle / 1.5f;
+  if (tooSteepToCrawl || (IsCrouched && input.run.held)) GetUp();
+}
+
+void JUCharacterController::ReadPace(const WalkerInput& input) {
+  const bool pushedFar = std::max(std::abs(HorizontalX), std::abs(VerticalY)) > kRunBeyond;
+  IsRunning = input.run.held && !WalkOnRunButton;
+  if (AutoRun && !(WalkOnRunButton && input.run.held) && !IsCrouched && pushedFar) IsRunning = true;
+}
+
+void JUCharacterController::ReadItemUse(const WalkerInput& input) {
+  IsAiming = FiringMode && input.aim.held;
+  IsPunching = EnablePunchAttacks && !IsItemEquiped && input.shot.pressed;
+  if ((input.shot.held || input.aim.held) && !IsRolling && LocomotionMode != Locomotion::Classic) {
+    FiringMode = FiringModeIK = true;
+  }
+  if (BlockFireModeOnPunching && (IsPunching || !IsItemEquiped)) FiringMode = FiringModeIK = false;
+}
+
+void JUCharacterController::LocomotionModeController() {
+  if (LocomotionMode == Locomotion::Classic) FiringMode = IsItemEquiped;
+  if (LocomotionMode == Locomotion::AlwaysInFireMode) FiringMode = true;
+}
+
+void JUCharacterController::Movement(float dt) {
+  LocomotionModeController();
+  if (IsRagdolled) {
+    IsAiming = FiringMode = CanMove = false;
+    HorizontalX = VerticalY = LookWeightIK = ArmsWeightIK = 0;
+    DisableAllMove = true;
+  }
+  if (IsRolling) MoveForward(kRollMultiplier);
+  if (!CanMove) {
+    VelocityMultiplier = 0;
+    return;
+  }
+  AirControl(dt);
+  IsMoving = HorizontalX != 0 || VerticalY != 0;
+  FreeMovement(dt);
+}
+
+void JUCharacterController::SetAnimatorParameters() {
+  animator->SetParameter("pace", VelocityMultiplier);
+  for (const auto& [name, flag] : {std::pair{"moving", IsMoving}, {"airborne", IsJumping || !IsGrounded},
+                                   {"crouched", IsCrouched}, {"prone", IsProne}, {"rolling", IsRolling}}) {
+    animator->SetParameter(name, flag ? 1 : 0);
+  }
+}
+
+void JUCharacterController::SetupDefaultLayersWeights(float dt) {
+  LegsLayerWeight = Lerp(LegsLayerWeight, FiringMode && !IsRolling && !DisableAllMove ? 1 : 0, 5 * dt);
+}
+
+void JUCharacterController::UpdateWieldingWeights(float dt) {
+  LookWeightIK = FiringMode ? Lerp(LookWeightIK, 1, 5 * dt) : Lerp(LookWeightIK, 0, 6 * dt);
+  ArmsWeightIK = FiringModeIK && !IsRolling ? MoveTowards(ArmsWeightIK, 1, 2 * dt) : MoveTowards(ArmsWeightIK, 0, dt / 2);
+}
+
+// Returns whether it is one.
+bool JUCharacterController::TouchZone(const Object& zone) {
+  if (zone.Tag() == "DeadZone") Kill();
+  if (zone.Tag() == "RagdollZone") Ragdoll();
+  return zone.Tag() == "DeadZone" || zone.Tag() == "RagdollZone";
+}
+
+void JUCharacterController::OnTriggerEnter(Collider& other) { TouchZone(other.Self()); }
+
+void JUCharacterController::OnCollisionEnter(const Collision& collision) {
+  const Object& other = collision.other.Self();
+  const RigidBody* body = collision.other.Body();
+  if (TouchZone(other) || !PhysicalDamage || !body || std::ranges::count(PhysicalDamageIgnoreTags, other.Tag()) > 0) return;
+  const Vec3 towardsContact = Normalize(collision.contacts.front().point - Self().Position());
+  if (Dot(towardsContact, Normalize(body->velocity)) > -0.1f) return;  // it is not coming at us
+  const float damage = PhysicalDamageMultiplier * Length(body->velocity) / 20 * body->mass;
+  if (damage > PhysicalDamageStartAt) TakeDamage(damage);
+  if (damage > RagdollStartAtDamage) Ragdoll();
+}
+
+JUCharacterController* JUGameManager::GetPlayer() {
+  const Object* player = player_ ? nullptr : GetScene().FindWithTag("Player");
+  if (player && !player->IsRemote()) player_ = player->Get<JUCharacterController>();
+  return player_;
+}
+
+void AnimationEmot::OnStart() { playPauseButton->onClick.Add(*this, &AnimationEmot::ToggleAnimation); }
+
+Animator* AnimationEmot::WalkersAnimator() const {
+  Object* walker = GetScene().FindWithTag("PlayerWalk");
+  return walker ? walker->GetInChildren<Animator>() : nullptr;
+}
+
+void AnimationEmot::ToggleAnimation() {
+  Animator* animator = WalkersAnimator();
+  if (isJoystickMoving || !animator) return;
+  isPubgPlaying = isRobloxPlaying;
+  isRobloxPlaying = !isRobloxPlaying;
+  animator->Play(isRobloxPlaying ? "animroblox" : "animpubg", 0.2f);
+}
+
+void AnimationEmot::StopAnimationsOnJoystickMove() {
+  Animator* animator = WalkersAnimator();
+  if (animator && (isRobloxPlaying || isPubgPlaying)) animator->Play("Neutral Idle", 0.2f);
+  isRobloxPlaying = isPubgPlaying = false;
+}
+
+}  // namespace palun

@@ -1,0 +1,42 @@
+#include "rider/walker/joystick_virtual.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+
+namespace palun {
+
+void JoystickVirtual::OnStart() {
+  localPlayer_ = GetScene().FindWithTag("PlayerWalk");
+  playerAnimator_ = localPlayer_ ? localPlayer_->GetInChildren<Animator>() : nullptr;
+}
+
+void JoystickVirtual::OnUpdate(float /*dt*/) {
+  if (!localPlayer_) return;
+  knob->anchoredPosition = Vec2(InputVector.x, InputVector.z) * Self().Get<RectTransform>()->Size() * JoystickMaxDistance;
+  Intensity = Length(InputVector);
+}
+
+void JoystickVirtual::OnPointerDown(const PointerEvent& event) {
+  if (!localPlayer_) return;
+  IsPressed = true;
+  onPressed.Raise();
+  OnDrag(event);
+}
+
+void JoystickVirtual::OnDrag(const PointerEvent& event) {
+  const auto& background = *Self().Get<RectTransform>();
+  if (localPlayer_) SetInput(background.ToLocal(event.position) / background.Size() * 2.0f - 1.0f);
+}
+
+void JoystickVirtual::OnPointerUp(const PointerEvent&) {
+  IsPressed = false;
+  SetInput(Vec2(0));
+}
+
+void JoystickVirtual::SetInput(Vec2 input) {
+  InputVector = ClampLength({input.x, 0, input.y}, 1);
+  isJoystickMoving = InputVector != kZero;
+  if (playerAnimator_) playerAnimator_->SetParameter("speed", Length(InputVector));
+}
+
+}  // namespace palun

@@ -13,8 +13,6 @@
 namespace palun {
 namespace {
 
-constexpr float kMass = 200;
-
 // Tuned for buttons that are either pressed or not.
 void Tune(ArcadeBike& controller, const BikeLayout& layout) {
   controller.bikeGeometry = {layout.frontRadius, layout.frontWidth, layout.rearRadius,
@@ -55,20 +53,15 @@ void SetSag(const ArcadeBike& controller) {
   extend(*parts.RearWheelParent, *parts.RearWheel, wheels.RearWheelRadius, wheels.RearWheelAngle);
 }
 
-void AddBody(Object& root, BikeReferences& parts) {
-  auto& body = root.Add<RigidBody>();
-  body.mass = kMass;
-  body.useGravity = false;
-  body.continuous = true;
-  body.freezeRotation = glm::bvec3(true);
-  body.centreOfMass = kZero;
-  parts.BikeRb = body;
+void AddBody(ArcadeBike& controller) {
+  BikeReferences& parts = controller.bikeReferences;
+  controller.AddBody().centreOfMass = kZero;
   // The nose is higher than the middle, so that a wall counts as a crash and the ground never does.
   parts.collider = parts.LeanTransform->AddChild("Hull", {0, 0.74f, 0}, Euler(-10, 0, 0))
                        .Add<CapsuleCollider>(0.33f, 2, Axis::Z);
   parts.collider->friction = 0;
   // Zones look for the root's tag on the collider that enters them.
-  root.Add<SphereCollider>(0.25f, kUp * 0.74f);
+  controller.Self().Add<SphereCollider>(0.25f, kUp * 0.74f);
 }
 
 Template WreckTemplate(const BikeModel& ridden, int bike) {
@@ -83,7 +76,7 @@ Template WreckTemplate(const BikeModel& ridden, int bike) {
             auto& hull = root.Add<BoxCollider>(Vec3(0.42f, 0.85f, 1.9f), kUp * 0.52f);
             hull.collidesWith = ~MaskOf(Layer::Ragdoll);
             auto& body = root.Add<RigidBody>();
-            body.mass = kMass;
+            body.mass = 200;
             body.drag = 0.5f;
             body.angularDrag = 1.5f;
             body.continuous = true;
@@ -100,7 +93,7 @@ void DressFromStore(Object& root, const CostumeLists& costumes) {
   dresser.expectsHelmetButtons = false;
 }
 
-void BuildPlayerBike(Object& root, int bike) {
+PlayerBike BuildPlayerBike(Object& root, int bike) {
   root.SetTag("PlayerMotor").layer = Layer::Player;
   auto& controller = root.Add<ArcadeBikeControllerPro>();
   const ArcadeBikeParts parts = BuildArcadeBike(controller, bike);
@@ -122,6 +115,7 @@ void BuildPlayerBike(Object& root, int bike) {
   auto& detector = root.Add<RagdollActivator>();
   SetUpCrash(detector, controller, parts.model, bike, rider);
   AddBikeCameras(controller, detector, *parts.body, rider, parts.model.layout);
+  return {controller, detector, parts, rider};
 }
 
 }  // namespace
@@ -149,7 +143,7 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   }
   Tune(controller, layout);
   SetSag(controller);
-  AddBody(root, parts);
+  AddBody(controller);
   AddBikeEffects(controller, BikeDesigns()[bike].family);
   return {model, body};
 }
@@ -163,11 +157,14 @@ void SetUpCrash(CrashDetector& detector, ArcadeBike& controller, const BikeModel
   detector.characterRagdollPrefab = RagdollTemplate(rider.root, controller.bikeReferences.LeanTransform);
 }
 
-std::vector<Motor> PlayerBikeCatalogue() {
+std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike&)>& equip) {
   std::vector<Motor> motors;
   for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike) {
     Motor& motor = motors.emplace_back(MotorRecord(bike));
-    motor.motorTemplate = {motor.NamaMotor, [bike](Object& root) { BuildPlayerBike(root, bike); }};
+    motor.motorTemplate = {motor.NamaMotor, [bike, equip](Object& root) {
+ const PlayerBike built = BuildPlayerBike(root, bike);
+ if (equip) equip(built);
+}};
   }
   return motors;
 }

@@ -28,8 +28,16 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike);
 void SetUpCrash(CrashDetector& detector, ArcadeBike& controller, const BikeModel& model, int bike,
                 const Person& rider);
 
-// The catalogue for a build loader: each record with the template of the player's bike.
-std::vector<Motor> PlayerBikeCatalogue();
+struct PlayerBike {
+  ArcadeBike& controller;
+  CrashDetector& detector;
+  ArcadeBikeParts parts;
+  Person rider;
+};
+
+// The catalogue for a build loader: each record with the template of the player's bike. `equip` adds
+// whatever else the scene wants on it.
+std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike&)>& equip = {});
 
 struct RivalLook {
   std::string name;

@@ -85,7 +85,10 @@ void AddBikeCameras(ArcadeBike& controller, CrashDetector& detector, Object& bod
     set.switchCameraButton->onClick.Add(set, &CameraController::SwitchCamera);
     set.cameraIndexText = set.switchCameraButton->label;
   }
-  if (auto* area = OnScreen<CameraDragArea>(bike, "AreaKamera")) area->cameraControl = orbit;
+  if (auto* area = OnScreen<VlogCameraControl>(bike, "AreaKamera")) {
+    area->cameraControl = orbit;
+    detector.onRagdollActivated.Add(*area, &VlogCameraControl::LeaveVlog);
+  }
 }
 
 }  // namespace palun

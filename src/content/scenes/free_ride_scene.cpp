@@ -1,8 +1,6 @@
 #include "appearance/loading/load_item_modifan.h"
-#include "content/places/town.h"
-#include "content/riding/arcade_bikes.h"
 #include "content/scenes/scenes.h"
-#include "content/screens/riding_screen.h"
+#include "content/world/free_ride.h"
 
 namespace palun {
 
@@ -10,9 +8,17 @@ void BuildFreeRideScene(Scene& scene) {
   auto& loader = scene.AddObject("Loader").Add<LoadItemModifan>();
   const TownLayout town = BuildTown(scene);
   Object& start = scene.AddObject("Start", town.start.position, town.start.rotation);
-  loader.listMotors = PlayerBikeCatalogue();
   loader.spawnPosition = {start, start};
-  BuildRidingScreen(scene);
+
+  const RidingScreen riding = BuildRidingScreen(scene);
+  AddParkingControls(riding);
+  const OnFoot onFoot = AddOnFoot(scene, riding);
+  AddPropEditor(scene, town, onFoot);
+  AddPickup(scene, town, riding, onFoot);
+  ScreenKit hud(scene, "CanvasDunia", 1);
+  AddPlacesToVisit(hud, town);
+  AddDayAndNight(hud, town, riding);
+  loader.listMotors = PlayerBikeCatalogue([=](const PlayerBike& bike) { EquipForFreeRide(bike, riding, onFoot); });
 }
 
 }  // namespace palun

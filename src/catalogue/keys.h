@@ -13,7 +13,7 @@ namespace palun::keys {
 
 inline constexpr const char* kMoney = "Money";
 inline constexpr const char* kSelectedMotor = "SelectedMotor";
-inline constexpr const char* kRaceMode = "modeBalap";             // 0: one rival, 1: all of them
+inline constexpr const char* kRaceMode = "modeBalap";  // 0: one rival, 1: all of them
 inline constexpr const char* kHouseBought = "RumahDibeli";
 inline constexpr const char* kPlayerNickname = "PlayerNickname";  // string
 

@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "playthrough/screen_probe.h"
 
 namespace palun {
@@ -107,6 +108,14 @@ Condition Count(ScriptLine& line) {
   });
 }
 
+Condition Cameras(ScriptLine& line) {
+  return Measured(line, [](App& app) -> Result<double> {
+    double live = 0;
+    app.GetScene().ForEachLive<Camera>([&](const Camera&) { ++live; });
+    return live;
+  });
+}
+
 Condition Tidy(ScriptLine&) {
   return [](App& app) {
     const std::vector<std::string> faults = LayoutFaults(app);
@@ -134,6 +143,7 @@ Condition ParseCondition(ScriptLine& line) {
       {"speed", Speed},
       {"position", Position},
       {"count", Count},
+      {"cameras", Cameras},
       {"tidy", Tidy},
       {"not", Not},
   };

@@ -23,9 +23,9 @@ void AddPair(AnimationClip& clip, HumanBone right, HumanBone left, Keys keys, in
 }
 
 struct Gait {
-  float seconds;       // for two steps
-  float swing;         // of the thighs, degrees either way
-  float knee;          // at its most bent
+  float seconds;  // for two steps
+  float swing;    // of the thighs, degrees either way
+  float knee;     // at its most bent
   float elbow;
   float lean;
   float squat = 0;  // degrees that the thighs are raised throughout
@@ -42,8 +42,10 @@ AnimationClip Stride(const Gait& gait) {
       .hipOffsets = {-kUp * (drop + dip), -kUp * drop, -kUp * (drop + dip), -kUp * drop}};
   AddPair(clip, RightUpperLeg, LeftUpperLeg,
           Pitches({-swing - squat, -squat, swing * 0.8f - squat, -swing * 0.6f - squat}), 2);
-  AddPair(clip, RightLowerLeg, LeftLowerLeg,
-          Pitches({knee * 0.1f + 2 * squat, knee * 0.15f + 2 * squat, knee * 0.4f + 2 * squat, knee + 2 * squat}), 2);
+  AddPair(
+      clip, RightLowerLeg, LeftLowerLeg,
+      Pitches({knee * 0.1f + 2 * squat, knee * 0.15f + 2 * squat, knee * 0.4f + 2 * squat, knee + 2 * squat}),
+      2);
   AddPair(clip, RightFoot, LeftFoot, Pitches({-squat}));
   AddPair(clip, RightUpperArm, LeftUpperArm, Pitches({swing, 0, -swing, 0}), 2);
   AddPair(clip, RightLowerArm, LeftLowerArm, Pitches({-elbow, -elbow - 15}));
@@ -98,9 +100,10 @@ AnimationClip SwayDance() {
 
 // High knees, and a punch at the sky with every one.
 AnimationClip StompDance() {
-  AnimationClip clip{.seconds = 0.9f,
-                     .tracks = {{Spine, {{8, 18, 0}, kZero, {8, -18, 0}, kZero}}, {Head, Pitches({10, -10, 10, -10})}},
-                     .hipOffsets = {{0, 0.04f, 0}, {0, -0.05f, 0}, {0, 0.04f, 0}, {0, -0.05f, 0}}};
+  AnimationClip clip{
+      .seconds = 0.9f,
+      .tracks = {{Spine, {{8, 18, 0}, kZero, {8, -18, 0}, kZero}}, {Head, Pitches({10, -10, 10, -10})}},
+      .hipOffsets = {{0, 0.04f, 0}, {0, -0.05f, 0}, {0, 0.04f, 0}, {0, -0.05f, 0}}};
   AddPair(clip, RightUpperLeg, LeftUpperLeg, Pitches({-80, -18, 0, -18}, 6), 2);
   AddPair(clip, RightLowerLeg, LeftLowerLeg, Pitches({95, 36, 0, 36}), 2);
   AddPair(clip, RightUpperArm, LeftUpperArm, Pitches({15, -50, -160, -50}, 8), 2);

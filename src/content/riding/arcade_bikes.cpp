@@ -162,9 +162,9 @@ std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike
   for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike) {
     Motor& motor = motors.emplace_back(MotorRecord(bike));
     motor.motorTemplate = {motor.NamaMotor, [bike, equip](Object& root) {
- const PlayerBike built = BuildPlayerBike(root, bike);
- if (equip) equip(built);
-}};
+                             const PlayerBike built = BuildPlayerBike(root, bike);
+                             if (equip) equip(built);
+                           }};
   }
   return motors;
 }

@@ -71,7 +71,7 @@ void AddBikeCameras(ArcadeBike& controller, CrashDetector& detector, Object& bod
 
   // Just in front of the rider's chin, looking over the bars.
   auto& vlog =
-      rider.root->AddChild("CameraVlog", {0, layout.grip.y + 0.4f, layout.grip.z - 0.08f}, Euler(17, 0, 0))
+      rider.root->AddChild("CameraVlog", {0, layout.grip.y + 0.34f, layout.grip.z - 0.17f}, Euler(20, 0, 0))
           .Add<Camera>();
   vlog.Self().SetActive(false);
   vlog.priority = 1;

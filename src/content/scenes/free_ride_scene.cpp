@@ -18,7 +18,8 @@ void BuildFreeRideScene(Scene& scene) {
   ScreenKit hud(scene, "CanvasDunia", 1);
   AddPlacesToVisit(hud, town);
   AddDayAndNight(hud, town, riding);
-  loader.listMotors = PlayerBikeCatalogue([=](const PlayerBike& bike) { EquipForFreeRide(bike, riding, onFoot); });
+  loader.listMotors =
+      PlayerBikeCatalogue([=](const PlayerBike& bike) { EquipForFreeRide(bike, riding, onFoot); });
 }
 
 }  // namespace palun

@@ -26,10 +26,10 @@ void AddBeacon(Object& zone, std::string_view text, Color color, float radius, f
   Shape ring = Lathe({{radius, 0}, {radius, height}}, 28);
   ring.Tint([&](const Vertex& vertex) { return color.WithAlpha(0.6f * (1 - vertex.position.y / height)); });
   zone.AddChild("Beacon").Add<MeshRenderer>(
-      ring.ToMesh(),
-      std::make_shared<Material>(Material{.name = "Beacon", .unlit = true, .blend = Blend::Alpha, .twoSided = true}));
+      ring.ToMesh(), std::make_shared<Material>(
+                         Material{.name = "Beacon", .unlit = true, .blend = Blend::Alpha, .twoSided = true}));
   auto& label = zone.AddChild("Label", kUp * (height + 1.2f)).Add<WorldText>();
-  label.height = 0.3f + radius * 0.2f;
+  label.height = radius * 0.22f;
   label.color = color;
   label.backing = theme::kPanel;
   label.SetText(text);
@@ -42,10 +42,13 @@ Animator& AnimateGate(Object& gate, float width) {
   gate.SetParent(&rail);
   auto& animator = rail.Add<Animator>();
   animator.bones[0] = gate;
-  animator.states = {{"Tertutup", {{0, {.hipOffsets = {kZero}}}}}, {"Terbuka", {{0, {.hipOffsets = {kRight * width}}}}}};
+  animator.states = {{"Tertutup", {{0, {.hipOffsets = {kZero}}}}},
+                     {"Terbuka", {{0, {.hipOffsets = {kRight * width}}}}}};
   const auto wanted = [](Animator& self) { return self.Parameter("BukaPager") != 0; };
-  animator.transitions = {{"Tertutup", "Terbuka", wanted, 1.2f},
-                          {"Terbuka", "Tertutup", [=](Animator& self) { return !wanted(self) && self.TakeTrigger("TutupPagar"); }, 1.2f}};
+  animator.transitions = {
+      {"Tertutup", "Terbuka", wanted, 1.2f},
+      {"Terbuka", "Tertutup", [=](Animator& self) { return !wanted(self) && self.TakeTrigger("TutupPagar"); },
+       1.2f}};
   return animator;
 }
 
@@ -54,23 +57,35 @@ Object& AddHouse(ScreenKit& hud, const TownLayout& town, Tamro_CanvasNotif& noti
   Scene& scene = hud.Root().GetScene();
   auto& house = scene.AddObject("Rumah").Add<RumahManager>();
   const Pose& front = town.houseFront;
-  house.circleRumah = AddZone(scene, "CircleRumah", {front.position - front.rotation * kForward * 1.2f}, {3.2f, 3, 3.2f});
+  house.circleRumah =
+      AddZone(scene, "CircleRumah", {front.position - front.rotation * kForward * 1.2f}, {3.2f, 3, 3.2f});
   house.circleRumah->Add<BeliRumahTrigger>();
   AddBeacon(*house.circleRumah, "Rumah dijual", theme::kGood, 1.6f, 1.2f);
   town.houseSaleSign->SetParent(house.circleRumah);
-  house.TriggerPager = AddZone(scene, "TriggerPager", town.houseGate->WorldPose(), {town.gateWidth + 3, 3, 12});
+  house.TriggerPager =
+      AddZone(scene, "TriggerPager", town.houseGate->WorldPose(), {town.gateWidth + 3, 3, 12});
   house.TriggerPager->Add<PagerTrigger>().pagerAnimator = AnimateGate(*town.houseGate, town.gateWidth);
 
-  return hud.Panel("TawaranRumah", [&] {
-        hud.Title("Rumah dijual");
-        hud.Note(fmt::format("Harganya {}. Pagarnya hanya terbuka untuk pemilik.", house.hargaRumah));
-        hud.Row("Pilihan", [&] {
-          hud.Button("BeliRumah", Icon::Coin, "Beli").Accent().Flex().OnClick(house, &RumahManager::BeliRumah);
-          hud.Button("TutupTawaran", Icon::Close, "Nanti").Flex().OnClick(notifications, [&notifications] {
-            notifications.NotifCustomTutup(notice::kHouseOffer);
-          });
-        });
-      }).Size(380, 0).At(Anchor::Top, {0, 90}).Hidden().Self();
+  return hud
+      .Panel("TawaranRumah",
+             [&] {
+               hud.Title("Rumah dijual");
+               hud.Note(fmt::format("Harganya {}. Pagarnya hanya terbuka untuk pemilik.", house.hargaRumah));
+               hud.Row("Pilihan", [&] {
+                 hud.Button("BeliRumah", Icon::Coin, "Beli")
+                     .Accent()
+                     .Flex()
+                     .OnClick(house, &RumahManager::BeliRumah);
+                 hud.Button("TutupTawaran", Icon::Close, "Nanti")
+                     .Flex()
+                     .OnClick(notifications,
+                              [&notifications] { notifications.NotifCustomTutup(notice::kHouseOffer); });
+               });
+             })
+      .Size(380, 0)
+      .At(Anchor::Top, {0, 90})
+      .Hidden()
+      .Self();
 }
 
 TexturePtr PaintMap(const TownLayout& town) {
@@ -95,7 +110,8 @@ TexturePtr PaintMap(const TownLayout& town) {
 }
 
 Minimap& AddMinimap(ScreenKit& hud, const TownLayout& town) {
-  const Widget window = hud.Picture("Minimap", PaintMap(town), {160, 160}).At(Anchor::TopLeft, {theme::kMargin, 86});
+  const Widget window =
+      hud.Picture("Minimap", PaintMap(town), {160, 160}).At(Anchor::TopLeft, {theme::kMargin, 86});
   auto& picture = window.As<UiImage>();
   picture.cornerRadius = UiImage::kRound;
   picture.borderWidth = 3;
@@ -105,7 +121,8 @@ Minimap& AddMinimap(ScreenKit& hud, const TownLayout& town) {
   map.roads.AddRoad(town.ring.centreLine, true);
   for (const TownRoad& street : town.streets) map.roads.AddRoad(street.centreLine, false);
   ScreenKit marks(window.Self());
-  for (int i = 0; i < 32; ++i) map.dots.push_back(marks.Box("Rute", theme::kAccent, UiImage::kRound).Size(6, 6));
+  for (int i = 0; i < 32; ++i)
+    map.dots.push_back(marks.Box("Rute", theme::kAccent, UiImage::kRound).Size(6, 6));
   marks.Box("Kamu", kWhite, UiImage::kRound).Size(12, 12);
   map.flag = marks.Symbol(Icon::Flag, 24, theme::kBad);
   return map;
@@ -115,7 +132,8 @@ void AddDestinations(Scene& scene, const TownLayout& town, Minimap& map) {
   auto& tour = scene.AddObject("Tujuan").Add<DestinationController>();
   tour.minimapRoutes = map;
   for (const auto& [name, position] : town.destinations) {
-    Object& zone = AddZone(scene, "Tujuan " + name, {position}, {14, 6, 14}).SetActive(tour.destinations.empty());
+    Object& zone =
+        AddZone(scene, "Tujuan " + name, {position}, {14, 6, 14}).SetActive(tour.destinations.empty());
     zone.Add<DestinationPointTriggers>();
     AddBeacon(zone, name, theme::kAccent, 6.5f, 3.5f);
     tour.destinations.emplace_back(zone);

@@ -11,7 +11,8 @@ namespace {
 
 Sky Mix(const Sky& a, const Sky& b, float t) {
   Sky sky = a;
-  for (Color Sky::*part : {&Sky::zenith, &Sky::horizon, &Sky::ground, &Sky::clouds, &Sky::skyLight, &Sky::groundLight}) {
+  for (Color Sky::*part :
+       {&Sky::zenith, &Sky::horizon, &Sky::ground, &Sky::clouds, &Sky::skyLight, &Sky::groundLight}) {
     sky.*part = Lerp(a.*part, b.*part, t);
   }
   sky.stars = Lerp(a.stars, b.stars, t);
@@ -32,7 +33,8 @@ class Twilight : public Component {
     const Daylight::Mood& full = intoDay >= 0 ? Daylight::kDay : Daylight::kNight;
     const float t = Clamp01(std::abs(intoDay) / kHours);
     cycle.daySkybox = cycle.nightSkybox = Mix(dusk.sky, full.sky, t);
-    for (Color* light : {&cycle.nightSkybox.skyLight, &cycle.nightSkybox.groundLight}) *light = light->Shaded(kNightBoost);
+    for (Color* light : {&cycle.nightSkybox.skyLight, &cycle.nightSkybox.groundLight})
+      *light = light->Shaded(kNightBoost);
     cycle.directionalLight->color = Lerp(dusk.sunColor, full.sunColor, t);
     cycle.environment->nightGlow = Lerp(dusk.nightGlow, full.nightGlow, t);
   }
@@ -41,17 +43,30 @@ class Twilight : public Component {
 // A body tied up in its shroud, hopping on the spot.
 void BuildGhost(Object& root) {
   const Color shroud = Color::Hex(0xE4EAE0);
-  Shape shape = Lathe({{0, 0}, {0.16f, 0.02f}, {0.09f, 0.16f}, {0.2f, 0.6f}, {0.22f, 0.95f}, {0.26f, 1.35f},
-                       {0.12f, 1.5f}, {0.17f, 1.66f}, {0.13f, 1.8f}, {0.04f, 1.87f}, {0.13f, 2.05f}, {0, 2}},
-                      12, 70).Tint(shroud);
+  Shape shape = Lathe({{0, 0},
+                       {0.16f, 0.02f},
+                       {0.09f, 0.16f},
+                       {0.2f, 0.6f},
+                       {0.22f, 0.95f},
+                       {0.26f, 1.35f},
+                       {0.12f, 1.5f},
+                       {0.17f, 1.66f},
+                       {0.13f, 1.8f},
+                       {0.04f, 1.87f},
+                       {0.13f, 2.05f},
+                       {0, 2}},
+                      12, 70)
+                    .Tint(shroud);
   shape.Add(Sphere(0.11f).Scale({1, 1.15f, 0.7f}).Move({0, 1.66f, -0.11f}).Tint(Color::Hex(0x6E8068)));
   shape.Add(Sphere(0.03f).Move({0.045f, 1.69f, -0.17f}).Mirror().Tint(Color::Hex(0x140808)));
   Object& body = root.AddChild("Kain");
-  body.Add<MeshRenderer>(shape.ToMesh(), std::make_shared<Material>(materials::Emissive(Color::Hex(0x9CA8B0))));
+  body.Add<MeshRenderer>(shape.ToMesh(),
+                         std::make_shared<Material>(materials::Emissive(Color::Hex(0x9CA8B0))));
   root.Add<HadapPlayer>();
   auto& animator = root.Add<Animator>();
   animator.bones[0] = body;
-  animator.states = {{"Lompat", {{0, {.seconds = 0.9f, .hipOffsets = {kZero, kUp * 0.3f, kUp * 0.3f, kZero}}}}}};
+  animator.states = {
+      {"Lompat", {{0, {.seconds = 0.9f, .hipOffsets = {kZero, kUp * 0.3f, kUp * 0.3f, kZero}}}}}};
 }
 
 }  // namespace
@@ -65,10 +80,11 @@ void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& 
   cycle.environment = town.daylight.environment;
   cycle.pocongPrefab = {"Pocong", BuildGhost};
   cycle.pocongSpawnPoint = clock.AddChild("Tempat Pocong", town.ghostSpot.position, town.ghostSpot.rotation);
-  hud.Row("Waktu", [&] {
-       cycle.weatherIcons = {hud.Symbol(Icon::Sun, 20, theme::kAccent), hud.Symbol(Icon::Moon, 20)};
-       cycle.timeText = hud.Label("Jam", "00:00").Style(Font::Bold, 20);
-     })
+  hud.Row("Waktu",
+          [&] {
+            cycle.weatherIcons = {hud.Symbol(Icon::Sun, 20, theme::kAccent), hud.Symbol(Icon::Moon, 20)};
+            cycle.timeText = hud.Label("Jam", "00:00").Style(Font::Bold, 20);
+          })
       .Backed(theme::kPanel, UiImage::kRound)
       .Aligned(Align::Centre, Align::Centre)
       .Size(112, 36)

@@ -74,9 +74,13 @@ class TakingPhotos : public Component {
 };
 
 JoystickVirtual& AddJoystick(ScreenKit& ui) {
-  const Widget base = ui.Pad("Joystick", Icon::None, "", 190).At(Anchor::BottomLeft, {48, 40});
+  const Widget base =
+      ui.Box("Joystick", theme::kPad, UiImage::kRound).Size(190, 190).At(Anchor::BottomLeft, {48, 40});
+  base.As<UiImage>().borderWidth = 2;
+  base.As<UiImage>().borderColor = kWhite.WithAlpha(0.5f);
   auto& joystick = base.Self().Add<JoystickVirtual>();
-  const Widget knob = ScreenKit(base.Self()).Box("Knob", kWhite.WithAlpha(0.75f), UiImage::kRound).Size(78, 78);
+  const Widget knob =
+      ScreenKit(base.Self()).Box("Knob", kWhite.WithAlpha(0.75f), UiImage::kRound).Size(78, 78);
   knob.As<UiImage>().blocksTouches = false;
   joystick.knob = knob;
   return joystick;
@@ -92,12 +96,13 @@ Area& AddDragArea(ScreenKit& ui, std::string name, TurnableCamera& camera) {
 
 void AddMoves(ScreenKit& ui, WalkerInput& input) {
   const auto pad = [&](WalkerInput::Action& action, const char* name, Icon icon, float size, Vec2 inset) {
-    action.control = ui.Pad(name, icon, name, size).At(Anchor::BottomRight, inset).Self().Add<PointerEvents>();
+    action.control =
+        ui.Pad(name, icon, name, size).At(Anchor::BottomRight, inset).Self().Add<PointerEvents>();
   };
   pad(input.jump, "Lompat", Icon::Jump, 136, {28, 32});
   pad(input.crouch, "Jongkok", Icon::Crouch, 96, {180, 24});
   pad(input.prone, "Tiarap", Icon::Prone, 96, {288, 24});
-  pad(input.roll, "Guling", Icon::Replay, 96, {160, 134});
+  pad(input.roll, "Guling", Icon::Replay, 96, {170, 132});
   pad(input.run, "Pelan", Icon::Walk, 96, {44, 184});
 }
 
@@ -121,23 +126,26 @@ void AddArrows(ScreenKit& ui, WalkCamera& camera, std::string_view verb, std::ar
 void AddViewControls(ScreenKit& ui, WalkCamera& camera, AnimationEmot& emote, Object& photoMode) {
   const auto underTheMenu = [](Widget widget) { return widget.At(Anchor::TopRight, {theme::kMargin, 82}); };
   const auto turning = [&] {
-    AddArrows(ui, camera, "Putar", {&WalkCamera::RotateLeftHold, &WalkCamera::RotateRightHold,
-                                    &WalkCamera::RotateUpHold, &WalkCamera::RotateDownHold});
+    AddArrows(ui, camera, "Putar",
+              {&WalkCamera::RotateLeftHold, &WalkCamera::RotateRightHold, &WalkCamera::RotateUpHold,
+               &WalkCamera::RotateDownHold});
   };
   camera.canvasTombolSine = underTheMenu(ui.Row("TombolSine", [&] {
     emote.playPauseButton = ui.Button("TombolEmot", Icon::Music, "Joget");
     ui.Button("Foto", Icon::Photo, "Foto").Toggles(photoMode);
   }));
-  camera.canvasTurunMotor = underTheMenu(ui.Panel("LihatMotor", [&] {
-    turning();
-    AddArrows(ui, camera, "Geser", {&WalkCamera::PanLeftHold, &WalkCamera::PanRightHold,
-                                    &WalkCamera::PanUpHold, &WalkCamera::PanDownHold});
-    ui.Row("Pilihan", [&] {
-      ui.Button("DekatiMotor", Icon::ZoomIn).OnClick(camera, &WalkCamera::ZoomIn);
-      ui.Button("JauhiMotor", Icon::ZoomOut).OnClick(camera, &WalkCamera::ZoomOut);
-      ui.Button("Dorong", Icon::Bike, "Dorong").Flex().OnClick(camera, &WalkCamera::ModeEdit);
-    });
-  })).Hidden();
+  camera.canvasTurunMotor =
+      underTheMenu(ui.Panel("LihatMotor", [&] {
+        turning();
+        AddArrows(ui, camera, "Geser",
+                  {&WalkCamera::PanLeftHold, &WalkCamera::PanRightHold, &WalkCamera::PanUpHold,
+                   &WalkCamera::PanDownHold});
+        ui.Row("Pilihan", [&] {
+          ui.Button("DekatiMotor", Icon::ZoomIn).OnClick(camera, &WalkCamera::ZoomIn);
+          ui.Button("JauhiMotor", Icon::ZoomOut).OnClick(camera, &WalkCamera::ZoomOut);
+          ui.Button("Dorong", Icon::Bike, "Dorong").Flex().OnClick(camera, &WalkCamera::ModeEdit);
+        });
+      })).Hidden();
   camera.canvasHeadCameraMode = underTheMenu(ui.Panel("KameraKepala", turning)).Hidden();
 }
 
@@ -145,11 +153,17 @@ void AddVehicleOffers(ScreenKit& ui) {
   auto& bike = ui.Root().Add<DetectorScript>();
   auto& car = ui.Root().Add<DetectorScriptMobil>();
   ui.Row("Naik", [&] {
-      ui.Button("Enter The Vehicle Button (1)", Icon::Bike, "Naik Motor").Accent().Hidden().OnClick(bike, [&bike] {
-        bike.GetScene().FindWithTag("PlayerWalk")->Get<NaikMotorPlayer>()->NaikKeMotor();
-        bike.NaikMotor();
-      });
-      ui.Button("NaikMobil", Icon::Car, "Naik Mobil").Accent().Hidden().OnClick(car, &DetectorScriptMobil::NaikMobil);
+      ui.Button("Enter The Vehicle Button (1)", Icon::Bike, "Naik Motor")
+          .Accent()
+          .Hidden()
+          .OnClick(bike, [&bike] {
+            bike.GetScene().FindWithTag("PlayerWalk")->Get<NaikMotorPlayer>()->NaikKeMotor();
+            bike.NaikMotor();
+          });
+      ui.Button("NaikMobil", Icon::Car, "Naik Mobil")
+          .Accent()
+          .Hidden()
+          .OnClick(car, &DetectorScriptMobil::NaikMobil);
     }).At(Anchor::Bottom, {0, 28});
 }
 
@@ -163,7 +177,10 @@ void AddPushMode(ScreenKit& ui, WalkCamera& camera, JoystickVirtual& joystick, O
   mode.joystick = joystick;
   mode.usualControls = usualControls;
   AddDragArea<CameraTouchControlEditMode>(ui, "AreaDorong", orbit).moveSpeed = 2;
-  ui.Button("SelesaiDorong", Icon::Check, "Selesai").Accent().At(Anchor::TopRight).OnClick(camera, &WalkCamera::ModeEditNonaktif);
+  ui.Button("SelesaiDorong", Icon::Check, "Selesai")
+      .Accent()
+      .At(Anchor::TopRight)
+      .OnClick(camera, &WalkCamera::ModeEditNonaktif);
 }
 
 void AddPhotoMode(ScreenKit& ui, WalkCamera& camera, Object& usualControls) {
@@ -174,7 +191,7 @@ void AddPhotoMode(ScreenKit& ui, WalkCamera& camera, Object& usualControls) {
   Object& view = mode.tripod->AddChild("KameraFoto");
   view.Add<Camera>().fieldOfView = 20;
   auto& lens = view.Add<ThirdPersonCameraWalkMode>();
-  lens.distance = 8;
+  lens.distance = 10;
   auto& area = AddDragArea<CameraTouchControlMode>(ui, "AreaFoto", lens);
   area.touchSensitivity = 0.04f;
   area.moveSpeed = 0;
@@ -191,7 +208,7 @@ OnFoot AddOnFoot(Scene& scene, const RidingScreen& riding) {
   camera.distance = 4;
   camera.heightOffset = 1.2f;
   camera.smoothSpeed = 4;
-  camera.RotateCamera(0, 30);
+  camera.RotateCamera(0, 20);
 
   ScreenKit ui(scene, "CanvasWalkPlayer");
   auto& input = ui.Root().SetActive(false).Add<WalkerInput>();
@@ -203,16 +220,19 @@ OnFoot AddOnFoot(Scene& scene, const RidingScreen& riding) {
   JoystickVirtual& joystick = AddJoystick(ui);
   input.joystick = joystick;
   joystick.onPressed.Add(emote, &AnimationEmot::StopAnimationsOnJoystickMove);
-  ui.Button("Garage", Icon::Home, "Garasi").At(Anchor::TopLeft).OnClick(*riding.hud, &FungsiMobileMotor::GameShop);
+  ui.Button("Garage", Icon::Home, "Garasi")
+      .At(Anchor::TopLeft)
+      .OnClick(*riding.hud, &FungsiMobileMotor::GameShop);
 
   const Widget usual = ui.Group("KontrolJalan", [&] {
-    AddMoves(ui, input);
-    AddVehicleOffers(ui);
-    AddViewControls(ui, camera, emote, photo.Root());
-    ui.Row("MenuJalan", [&] {
-        ui.Button("KameraMotor", Icon::CameraSwitch, "Kamera").OnClick(camera, &WalkCamera::KameraMotor);
-      }).At(Anchor::TopRight);
-  }).Fill();
+                           AddMoves(ui, input);
+                           AddVehicleOffers(ui);
+                           AddViewControls(ui, camera, emote, photo.Root());
+                           ui.Row("MenuJalan", [&] {
+                               ui.Button("KameraMotor", Icon::CameraSwitch, "Kamera")
+                                   .OnClick(camera, &WalkCamera::KameraMotor);
+                             }).At(Anchor::TopRight);
+                         }).Fill();
   AddPushMode(push, camera, joystick, usual.Self());
   camera.canvasModeEdit = push.Root();
   AddPhotoMode(photo, camera, usual.Self());

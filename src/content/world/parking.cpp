@@ -85,15 +85,20 @@ Template WalkingPassenger(Handle<Object> seated) {
   return {"Boncengan Jalan", [seated](Object& root) {
             AddFollowerClips(*BuildPerson(root.SetTag("Boncengan")).animator);
             root.Add<DressedAs>(seated.Get());
-            root.Add<FollowPlayer>().followSpeed = 3.6f;
+            auto& follower = root.Add<FollowPlayer>();
+            follower.followSpeed = 3.6f;
+            follower.stoppingDistance = 1.3f;
           }};
 }
 
 // A hip and a spine target, which the rider takes up while they are shown.
 Object& AddPosture(Object& frame, std::string name, const RiderPoses& usual, Vec3 shift, float lean) {
   Object& posture = frame.AddChild(std::move(name)).SetActive(false);
-  for (const auto& [target, pitch] : {std::pair{usual.hipIdleTarget, lean / 2}, {usual.spineIdleTarget, lean}}) {
-    posture.AddChild(target->Name(), target->LocalPosition() + shift, target->LocalRotation() * Euler(pitch, 0, 0))
+  for (const auto& [target, pitch] :
+       {std::pair{usual.hipIdleTarget, lean / 2}, {usual.spineIdleTarget, lean}}) {
+    posture
+        .AddChild(target->Name(), target->LocalPosition() + shift,
+                  target->LocalRotation() * Euler(pitch, 0, 0))
         .SetTag(target->Tag());
   }
   return posture;
@@ -108,7 +113,8 @@ void AddShowcase(const PlayerBike& bike, RiderPose& pose) {
   pose.hipIdleTarget->SetParent(showcase.Posisi1);
   pose.spineIdleTarget->SetParent(showcase.Posisi1);
 
-  Object& smoke = frame.AddChild("AsapKnalpot", bike.parts.model.layout.RearAxle() + Vec3(0.2f, 0.12f, -0.25f));
+  Object& smoke =
+      frame.AddChild("AsapKnalpot", bike.parts.model.layout.RearAxle() + Vec3(0.2f, 0.12f, -0.25f));
   smoke.SetActive(false)
       .Add<ParticleSystem>(ParticleSystem::Settings{.rate = 30,
                                                     .lifetime = 0.7f,
@@ -127,7 +133,10 @@ void AddShowcase(const PlayerBike& bike, RiderPose& pose) {
 void AddParkingControls(const RidingScreen& riding) {
   ScreenKit(*riding.canvas).Button("Turun", Icon::Walk, "Turun").At(Anchor::Bottom, {0, 28}).Hidden();
   ScreenKit drawer(*riding.drawer);
-  drawer.Button("switch_posduduk", Icon::Seat, "Pos Balap").As<Button>().label->Self().SetName("TextPosDuduk");
+  drawer.Button("switch_posduduk", Icon::Seat, "Pos Balap")
+      .As<Button>()
+      .label->Self()
+      .SetName("TextPosDuduk");
   drawer.Button("Gaya1", Icon::Star, "Gaya");
   drawer.Button("Geber", Icon::Speed, "Geber");
 }

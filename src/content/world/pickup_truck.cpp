@@ -138,13 +138,16 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
   area.cameraVlog = model.root->AddChild("CameraVlogMobil", {0, 1.5f, 2.2f}, Euler(6, 0, 0)).SetActive(false);
   area.cameraVlog->Add<Camera>().fieldOfView = 70;
   AddDriving(truck, model, ui);
-  ui.Button("Garage", Icon::Home, "Garasi").At(Anchor::TopLeft).OnClick(*riding.hud, &FungsiMobileMotor::GameShop);
+  ui.Button("Garage", Icon::Home, "Garasi")
+      .At(Anchor::TopLeft)
+      .OnClick(*riding.hud, &FungsiMobileMotor::GameShop);
   ui.Row("MenuMobil", [&] {
       seat.btnCewek = ui.Button("TombolCewek", Icon::Group, "Enable Cewe");
       area.switchCameraButton = ui.Button("VlogMobil", Icon::Photo, "Vlog");
     }).At(Anchor::TopRight);
-  seat.btnTurunMotor =
-      ui.Button("TurunMobil", Icon::Walk, "Turun").At(Anchor::Bottom, {0, 28}).OnClick(area, &VlogCameraControl::LeaveVlog);
+  seat.btnTurunMotor = ui.Button("TurunMobil", Icon::Walk, "Turun")
+                           .At(Anchor::Bottom, {0, 28})
+                           .OnClick(area, &VlogCameraControl::LeaveVlog);
 }
 
 }  // namespace palun

@@ -67,7 +67,9 @@ void AddPropEditor(Scene& scene, const TownLayout& town, const OnFoot& onFoot) {
   mode.CanvasEditor = ui.Root();
   ui.Row("MenuEditor", [&] {
       ui.Button("GantiPosisi", Icon::CameraSwitch, "Sudut").OnClick(mode, &EditMode::GantiPosisiKamera);
-      ui.Button("SelesaiEdit", Icon::Check, "Selesai").Accent().OnClick(mode, &EditMode::AktifNonaktifModeEdit);
+      ui.Button("SelesaiEdit", Icon::Check, "Selesai")
+          .Accent()
+          .OnClick(mode, &EditMode::AktifNonaktifModeEdit);
     }).At(Anchor::TopRight);
   ui.Row("Petunjuk", [&] { ui.Label("Teks", "Ketuk benda untuk memilih, lalu seret."); })
       .Backed()

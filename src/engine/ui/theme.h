@@ -73,7 +73,7 @@ enum class Icon : char32_t {
   Parking = 0xE54F,
   Photo = 0xE412,
   Play = 0xE037,
-  Prone = 0xE53A,
+  Prone = 0xE630,
   Reverse = 0xEAD0,
   Replay = 0xE042,
   Right = 0xE5CC,

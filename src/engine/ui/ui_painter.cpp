@@ -59,7 +59,9 @@ class Painter {
       for (int step = 0; step <= cornerSteps; ++step) {
         const float turn = angle + 90.0f * static_cast<float>(step) / static_cast<float>(cornerSteps);
         const Vec2 point = centre + Vec2(CosDeg(turn), SinDeg(turn)) * std::max(radius - inset, 0.0f);
-        const Vec2 uv = image.texture ? Vec2(image.uvTransform * Vec3(point.x / size.x, 1 - point.y / size.y, 1)) : kSolidUv;
+        const Vec2 uv = image.texture
+                            ? Vec2(image.uvTransform * Vec3(point.x / size.x, 1 - point.y / size.y, 1))
+                            : kSolidUv;
         AddVertex(placed_->rect->ToScreen(point), uv, shade(point.y / size.y));
       }
       angle += 90;

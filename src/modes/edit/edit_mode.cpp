@@ -10,7 +10,8 @@ void EditMode::OnCreate() {
   if (GetScene().Instance<RTE>()) {
     GetLog().Info("Runtime Editor (RTE) sudah siap.");
   } else {
-    GetLog().Warning("Runtime Editor (RTE) belum siap atau belum dibuat. Fitur edit mungkin tidak berfungsi optimal.");
+    GetLog().Warning(
+        "Runtime Editor (RTE) belum siap atau belum dibuat. Fitur edit mungkin tidak berfungsi optimal.");
   }
   SetActive(kamerabawaan, false);
 }
@@ -19,7 +20,8 @@ void EditMode::OnStart() {
   for (Object* object : {CanvasTurunMotor, CanvasEditor, editmode}) SetActive(object, false);
   if (kamerabawaan && editmode && posisikameraA && posisikameraB) return MoveTo(true);
   GetLog().Error(
-      "Pastikan semua referensi (Kamera Bawaan, Kamera Edit Mode, Posisi A, Posisi B) sudah di assign di Inspector "
+      "Pastikan semua referensi (Kamera Bawaan, Kamera Edit Mode, Posisi A, Posisi B) sudah di assign di "
+      "Inspector "
       "pada script EditMode!");
   SetEnabled(false);
 }
@@ -35,7 +37,8 @@ void EditMode::AktifNonaktifModeEdit() {
   for (Object* editing : {CanvasEditor, editmode}) SetActive(editing, isEditModeActive);
   for (Object* usual : {CanvasTurunMotor, kamerabawaan}) SetActive(usual, !isEditModeActive);
   if (isEditModeActive) MoveTo(true);
-  GetLog().Info("{}", isEditModeActive ? "Mode Edit Aktif. Kamera di Posisi A." : "Mode Edit Nonaktif. Kamera Bawaan Aktif.");
+  GetLog().Info("{}", isEditModeActive ? "Mode Edit Aktif. Kamera di Posisi A."
+                                       : "Mode Edit Nonaktif. Kamera Bawaan Aktif.");
 }
 
 void EditMode::GantiPosisiKamera() {
@@ -84,7 +87,8 @@ void RuntimeObjectSelector::DragSelectedObject(Vec2 pointer) {
 }
 
 void RuntimeObjectSelector::StopDragging() {
-  if (std::exchange(isDragging, false) && selectedObject) GetLog().Info("Stop Dragging {}", selectedObject->Name());
+  if (std::exchange(isDragging, false) && selectedObject)
+    GetLog().Info("Stop Dragging {}", selectedObject->Name());
 }
 
 void RuntimeObjectSelector::SelectNewObject(Object& object) {
@@ -102,7 +106,8 @@ void RuntimeObjectSelector::DeselectCurrent() {
 }
 
 void RuntimeObjectSelector::CreateLineGizmos() {
-  constexpr std::array kAxes{std::pair{"X_Axis", Color{1, 0, 0}}, std::pair{"Y_Axis", Color{0, 1, 0}}, std::pair{"Z_Axis", Color{0, 0, 1}}};
+  constexpr std::array kAxes{std::pair{"X_Axis", Color{1, 0, 0}}, std::pair{"Y_Axis", Color{0, 1, 0}},
+                             std::pair{"Z_Axis", Color{0, 0, 1}}};
   lineGizmoContainer_ = GetScene().AddObject("LineGizmoContainer_" + selectedObject->Name());
   for (size_t axis = 0; axis < axes_.size(); ++axis) {
     axes_[axis] = lineGizmoContainer_->AddChild(kAxes[axis].first).Add<LineRenderer>();

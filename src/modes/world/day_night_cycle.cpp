@@ -54,7 +54,8 @@ void DayNightCycle::UpdateGhost(bool night) {
 }
 
 void DayNightCycle::ToggleLampuJauh() {
-  if (!lampuJauh_) return GetLog().Error("Referensi lampuJauh kosong. Pastikan sudah diatur sebagai anak dari Biled.");
+  if (!lampuJauh_)
+    return GetLog().Error("Referensi lampuJauh kosong. Pastikan sudah diatur sebagai anak dari Biled.");
   lampuJauh_->SetActive(!lampuJauh_->IsActiveSelf());
   GetLog().Info("LampuJauh sekarang {}", lampuJauh_->IsActiveSelf() ? "nyala" : "mati");
 }

@@ -16,13 +16,18 @@ void Minimap::OnLateUpdate(float /*dt*/) {
   const Vec3 centre = camera->Self().Position();
   const Quat heading = Euler(0, ToEuler(camera->Self().Rotation()).y, 0);
 
-  const auto toPicture = [&](Vec3 offset) { return Vec2(offset.x, -offset.z) / Vec2(area.Size().x, area.Size().z); };
+  const auto toPicture = [&](Vec3 offset) {
+    return Vec2(offset.x, -offset.z) / Vec2(area.Size().x, area.Size().z);
+  };
   const Vec3 topLeft = centre + heading * Vec3(-range, 0, range) - Vec3(area.min.x, 0, area.max.z);
   Self().Get<UiImage>()->uvTransform = {Vec3(toPicture(heading * kRight * 2.0f * range), 0),
-                                        Vec3(toPicture(heading * -kForward * 2.0f * range), 0), Vec3(toPicture(topLeft), 1)};
+                                        Vec3(toPicture(heading * -kForward * 2.0f * range), 0),
+                                        Vec3(toPicture(topLeft), 1)};
 
   // In radii from the middle.
-  const auto onMap = [&](Vec3 point) { return Inverse(heading) * ((point - centre) * Vec3(1, 0, 1)) / range; };
+  const auto onMap = [&](Vec3 point) {
+    return Inverse(heading) * ((point - centre) * Vec3(1, 0, 1)) / range;
+  };
   const float radius = Self().Get<RectTransform>()->sizeDelta.x / 2;
   const auto put = [&](RectTransform& mark, Vec3 at) { mark.anchoredPosition = Vec2(at.x, at.z) * radius; };
   constexpr float kRim = 0.9f;

@@ -10,7 +10,9 @@
 namespace palun {
 namespace {
 
-bool IsPlayer(const std::string& tag) { return tag == "PlayerMotor" || tag == "PlayerWalk" || tag == "PlayerMobil"; }
+bool IsPlayer(const std::string& tag) {
+  return tag == "PlayerMotor" || tag == "PlayerWalk" || tag == "PlayerMobil";
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void BeliRumahTrigger::OnTriggerEnter(Collider& other) {
   const std::string& tag = other.Self().Tag();
   if (!IsPlayer(tag)) return;
   GetLog().Info("Trigger activated by: {}", tag);
-  if (auto* notifications = GetScene().Instance<Tamro_CanvasNotif>()) notifications->NotifCustomNotif(notice::kHouseOffer);
+  if (auto* notifications = GetScene().Instance<Tamro_CanvasNotif>())
+    notifications->NotifCustomNotif(notice::kHouseOffer);
   GetLog().Info("{} detected", tag);
 }
 
@@ -55,7 +58,8 @@ void RumahManager::ShowOwnership() {
 }
 
 void RumahManager::BeliRumah() {
-  if (auto* notifications = GetScene().Instance<Tamro_CanvasNotif>()) notifications->NotifCustomTutup(notice::kHouseOffer);
+  if (auto* notifications = GetScene().Instance<Tamro_CanvasNotif>())
+    notifications->NotifCustomTutup(notice::kHouseOffer);
   if (IsBought()) return;
   if (!TryPay(Store(), hargaRumah)) {
     Notify(GetScene(), notice::kHouseOffer);

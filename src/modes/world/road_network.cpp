@@ -24,7 +24,9 @@ void RoadNetwork::Join(size_t a, size_t b) {
 }
 
 size_t RoadNetwork::Nearest(Vec3 point) const {
-  return std::ranges::min_element(nodes_, {}, [&](const Node& node) { return LengthSquared(node.position - point); }) - nodes_.begin();
+  return std::ranges::min_element(nodes_, {},
+                                  [&](const Node& node) { return LengthSquared(node.position - point); }) -
+         nodes_.begin();
 }
 
 // Dijkstra's search outwards from the goal, so that following the player costs nothing.

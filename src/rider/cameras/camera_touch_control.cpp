@@ -64,7 +64,8 @@ void CameraTouchControlMode::OnUpdate(float dt) {
   const std::vector<Touch>& touches = GetInput().Touches();
   Camera* camera = mainCamera ? mainCamera.Get() : Camera::Current(GetScene());
   if (touches.size() != 2 || !camera) return;
-  const float before = Distance(touches[0].position - touches[0].delta, touches[1].position - touches[1].delta);
+  const float before =
+      Distance(touches[0].position - touches[0].delta, touches[1].position - touches[1].delta);
   const float now = Distance(touches[0].position, touches[1].position);
   camera->fieldOfView = std::clamp(camera->fieldOfView + (before - now) * zoomSpeed, minZoom, maxZoom);
 }

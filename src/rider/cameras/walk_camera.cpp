@@ -21,7 +21,8 @@ ThirdPersonCameraWalk::ThirdPersonCameraWalk() : OrbitCamera("PlayerWalk") {
 void ThirdPersonCameraWalk::OnStart() {
   lookAt = playerWalk_ = GetScene().FindWithTag("PlayerWalk");
   playerMotor_ = GetScene().FindWithTag("PlayerMotor");
-  playerMotor_ ? GetLog().Info("PlayerMotor: {}", playerMotor_->Name()) : GetLog().Warning("PlayerMotor tidak ditemukan.");
+  playerMotor_ ? GetLog().Info("PlayerMotor: {}", playerMotor_->Name())
+               : GetLog().Warning("PlayerMotor tidak ditemukan.");
   targetDistance_ = distance;
   playerHead_ = playerWalk_ ? FindDeepChild(*playerWalk_, "HeadCamTarget") : nullptr;
   if (!playerWalk_) {

@@ -31,8 +31,8 @@ class ThirdPersonCameraWalk : public OrbitCamera {
   void OnUpdate(float dt) override;
   void OnLateUpdate(float dt) override;
 
-  float rotationStep = 60;  // degrees per second
-  float panStep = 2;        // metres per second
+  float rotationStep = 60;                                                  // degrees per second
+  float panStep = 2;                                                        // metres per second
   Handle<Object> canvasTombolSine, canvasTurunMotor, canvasHeadCameraMode;  // by view
   Handle<Object> canvasModeEdit;
 

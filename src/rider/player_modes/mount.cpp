@@ -24,8 +24,10 @@ void AdjustFootPosition::OnStart() {
 }
 
 void AdjustFootPosition::FindPassenger() {
-  if (selectedBoncenganIndex == 0) return GetLog().Info("Tidak membawa boncengan, selectedBoncenganIndex adalah 0.");
-  const char* name = InRange(selectedBoncenganIndex, kPassengerNames) ? kPassengerNames[selectedBoncenganIndex] : "";
+  if (selectedBoncenganIndex == 0)
+    return GetLog().Info("Tidak membawa boncengan, selectedBoncenganIndex adalah 0.");
+  const char* name =
+      InRange(selectedBoncenganIndex, kPassengerNames) ? kPassengerNames[selectedBoncenganIndex] : "";
   GetLog().Info("Mencari boncengan: {}", name);
   boncengan = Self().FindDescendant(name);
   boncengan ? GetLog().Info("Boncengan ditemukan: {}", name) : GetLog().Warning("Boncengan tidak ditemukan!");
@@ -44,7 +46,9 @@ void AdjustFootPosition::OnUpdate(float /*dt*/) {
 
 void AdjustFootPosition::CheckMotorStatusAndHandlePassenger() {
   const auto* bike = Self().GetInParents<ArcadeBike>();
-  if (bike) SetActive(btnTurunMotor, !bike->isDoingWheelie && Length(motorbikeRigidbody->velocity) < stationaryThreshold);
+  if (bike)
+    SetActive(btnTurunMotor,
+              !bike->isDoingWheelie && Length(motorbikeRigidbody->velocity) < stationaryThreshold);
 }
 
 void AdjustFootPosition::ShowMode() {
@@ -65,7 +69,10 @@ void AdjustFootPosition::TurunMotor() {
 Routine AdjustFootPosition::LetPassengerOff() {
   co_await EndOfFrame();
   if (selectedBoncenganIndex > 0 && InRange(selectedBoncenganIndex, BoncenganSpawn)) {
-    const Vec3 at = GetScene().Instantiate(BoncenganSpawn[selectedBoncenganIndex], {Self().Position() + kPassengerOffset}).Position();
+    const Vec3 at =
+        GetScene()
+            .Instantiate(BoncenganSpawn[selectedBoncenganIndex], {Self().Position() + kPassengerOffset})
+            .Position();
     GetLog().Info("Boncengan Spawned at position: ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
   }
   if (!boncengan) co_return GetLog().Warning("Boncengan tidak ditemukan saat menonaktifkan.");

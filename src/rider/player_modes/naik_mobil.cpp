@@ -53,7 +53,8 @@ void NaikMobil::FindPlayerMotor() {
     GetLog().Info("Rigidbody PlayerMotor telah dihapus.");
   }
   // The heading lives on the frame, not on the root: left there, the bike would lie across the bed.
-  if (auto* controller = bike->Get<ArcadeBike>()) controller->bikeReferences.Rotator->SetLocalRotation(kIdentity);
+  if (auto* controller = bike->Get<ArcadeBike>())
+    controller->bikeReferences.Rotator->SetLocalRotation(kIdentity);
   bike->SetWorldPose(PosisiMotor->WorldPose()).SetParent(&Self());
   GetLog().Info("PlayerMotor berhasil ditemukan dan diposisikan.");
 }
@@ -84,7 +85,8 @@ void NaikMobil::GiveBikeABody(Object& bike, const Object& mountObject) {
   auto* controller = bike.Get<ArcadeBike>();
   auto* mount = mountObject.Get<AdjustFootPosition>();
   if (!controller || !mount) {
-    return GetLog().Warning("ArcadeBikeControllerPro atau AdjustFootPosition tidak ditemukan pada objek motor!");
+    return GetLog().Warning(
+        "ArcadeBikeControllerPro atau AdjustFootPosition tidak ditemukan pada objek motor!");
   }
   mount->motorbikeRigidbody = controller->AddBody();
   GetLog().Info("Rigidbody baru ditambahkan ke PlayerMotor.");

@@ -25,7 +25,8 @@ void ToggleAndSwitchObjects::OnStart() {
   ShowStyle(-1);
   SetActive(Posisi2, false);
   if (auto* style = Named<Button>("Gaya1")) style->onClick.Add(*this, [this] { ActivateObject(0); });
-  if (auto* posture = Named<Button>("switch_posduduk")) posture->onClick.Add(*this, &ToggleAndSwitchObjects::SwitchObjectsAndText);
+  if (auto* posture = Named<Button>("switch_posduduk"))
+    posture->onClick.Add(*this, &ToggleAndSwitchObjects::SwitchObjectsAndText);
   SetupAnimationSwitchButton();
 }
 

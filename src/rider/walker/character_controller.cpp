@@ -20,7 +20,9 @@ void JUCharacterController::OnCreate() {
 }
 
 // Paused, or another player's.
-bool JUCharacterController::IsIdle() const { return GetClock().timeScale == 0 || (IsInMabarScene() && Self().IsRemote()); }
+bool JUCharacterController::IsIdle() const {
+  return GetClock().timeScale == 0 || (IsInMabarScene() && Self().IsRemote());
+}
 
 void JUCharacterController::OnUpdate(float dt) {
   if (IsIdle()) return;
@@ -113,8 +115,11 @@ void JUCharacterController::Movement(float dt) {
 
 void JUCharacterController::SetAnimatorParameters() {
   animator->SetParameter("pace", VelocityMultiplier);
-  for (const auto& [name, flag] : {std::pair{"moving", IsMoving}, {"airborne", IsJumping || !IsGrounded},
-                                   {"crouched", IsCrouched}, {"prone", IsProne}, {"rolling", IsRolling}}) {
+  for (const auto& [name, flag] : {std::pair{"moving", IsMoving},
+                                   {"airborne", IsJumping || !IsGrounded},
+                                   {"crouched", IsCrouched},
+                                   {"prone", IsProne},
+                                   {"rolling", IsRolling}}) {
     animator->SetParameter(name, flag ? 1 : 0);
   }
 }
@@ -125,7 +130,8 @@ void JUCharacterController::SetupDefaultLayersWeights(float dt) {
 
 void JUCharacterController::UpdateWieldingWeights(float dt) {
   LookWeightIK = FiringMode ? Lerp(LookWeightIK, 1, 5 * dt) : Lerp(LookWeightIK, 0, 6 * dt);
-  ArmsWeightIK = FiringModeIK && !IsRolling ? MoveTowards(ArmsWeightIK, 1, 2 * dt) : MoveTowards(ArmsWeightIK, 0, dt / 2);
+  ArmsWeightIK = FiringModeIK && !IsRolling ? MoveTowards(ArmsWeightIK, 1, 2 * dt)
+                                            : MoveTowards(ArmsWeightIK, 0, dt / 2);
 }
 
 // Returns whether it is one.
@@ -140,7 +146,9 @@ void JUCharacterController::OnTriggerEnter(Collider& other) { TouchZone(other.Se
 void JUCharacterController::OnCollisionEnter(const Collision& collision) {
   const Object& other = collision.other.Self();
   const RigidBody* body = collision.other.Body();
-  if (TouchZone(other) || !PhysicalDamage || !body || std::ranges::count(PhysicalDamageIgnoreTags, other.Tag()) > 0) return;
+  if (TouchZone(other) || !PhysicalDamage || !body ||
+      std::ranges::count(PhysicalDamageIgnoreTags, other.Tag()) > 0)
+    return;
   const Vec3 towardsContact = Normalize(collision.contacts.front().point - Self().Position());
   if (Dot(towardsContact, Normalize(body->velocity)) > -0.1f) return;  // it is not coming at us
   const float damage = PhysicalDamageMultiplier * Length(body->velocity) / 20 * body->mass;

@@ -12,7 +12,8 @@ void JoystickVirtual::OnStart() {
 
 void JoystickVirtual::OnUpdate(float /*dt*/) {
   if (!localPlayer_) return;
-  knob->anchoredPosition = Vec2(InputVector.x, InputVector.z) * Self().Get<RectTransform>()->Size() * JoystickMaxDistance;
+  knob->anchoredPosition =
+      Vec2(InputVector.x, InputVector.z) * Self().Get<RectTransform>()->Size() * JoystickMaxDistance;
   Intensity = Length(InputVector);
 }
 

@@ -9,15 +9,17 @@ namespace palun {
 namespace {
 
 // m/s
-constexpr float kCrawlSpeed = 0.6f, kCrouchSpeed = 1.1f, kWalkSpeed = 1.5f, kRunSpeed = 4, kSprintSpeed = 6.5f;
+constexpr float kCrawlSpeed = 0.6f, kCrouchSpeed = 1.1f, kWalkSpeed = 1.5f, kRunSpeed = 4,
+                kSprintSpeed = 6.5f;
 constexpr float kJumpSpeed = 4.6f, kRollSpeed = 3;
 constexpr float kSprintAfter = 2.5f, kRollSeconds = 0.7f, kLimpSeconds = 2.5f;  // seconds
 constexpr float kHighestStep = 0.4f;
 constexpr float kStandingHeight = 1.7f, kCrouchedHeight = 1.2f, kProneHeight = 0.6f;
 
 std::optional<RayHit> Probe(const Component& walker, Vec3 offset, Vec3 direction, float distance) {
-  return walker.GetApp().Service<Physics>().Raycast({walker.Self().Position() + offset, direction}, distance,
-                                                    {.layers = ~MaskOf(Layer::Ragdoll), .ignore = &walker.Self()});
+  return walker.GetApp().Service<Physics>().Raycast(
+      {walker.Self().Position() + offset, direction}, distance,
+      {.layers = ~MaskOf(Layer::Ragdoll), .ignore = &walker.Self()});
 }
 
 }  // namespace
@@ -52,12 +54,15 @@ void WalkingCharacter::HealthCheck() {
   if (IsDead) Ragdoll();
 }
 
-void WalkingCharacter::WallAheadCheck() { wallAhead_ = Probe(*this, kUp * 0.5f, Self().Forward(), 0.4f).has_value(); }
+void WalkingCharacter::WallAheadCheck() {
+  wallAhead_ = Probe(*this, kUp * 0.5f, Self().Forward(), 0.4f).has_value();
+}
 
 void WalkingCharacter::StepCorrectionCalculation() {
-  const auto step = IsMoving && IsGrounded && !wallAhead_
-                        ? Probe(*this, Self().Forward() * 0.35f + kUp * kHighestStep, -kUp, kHighestStep - 0.08f)
-                        : std::nullopt;
+  const auto step =
+      IsMoving && IsGrounded && !wallAhead_
+          ? Probe(*this, Self().Forward() * 0.35f + kUp * kHighestStep, -kUp, kHighestStep - 0.08f)
+          : std::nullopt;
   stepHeight_ = step && step->normal.y > 0.95f ? kHighestStep - step->distance : 0;
 }
 
@@ -69,7 +74,8 @@ Vec3 WalkingCharacter::InputDirection() const {
 
 void WalkingCharacter::TurnTowardsInput(float dt) {
   const Vec3 direction = InputDirection();
-  if (direction != kZero) Self().SetRotation(Slerp(Self().Rotation(), LookRotation(direction), dt * (IsProne ? 3 : 10)));
+  if (direction != kZero)
+    Self().SetRotation(Slerp(Self().Rotation(), LookRotation(direction), dt * (IsProne ? 3 : 10)));
 }
 
 void WalkingCharacter::SetStance(bool crouched, bool prone) {
@@ -113,13 +119,18 @@ void WalkingCharacter::MoveForward(float multiplier) {
 void WalkingCharacter::AirControl(float dt) {
   if (IsGrounded) return;
   const Vec3 level = rb->velocity * Vec3(1, 0, 1);
-  rb->velocity += ClampLength(level + InputDirection() * 4.0f * dt, std::max(Length(level), kWalkSpeed)) - level;
+  rb->velocity +=
+      ClampLength(level + InputDirection() * 4.0f * dt, std::max(Length(level), kWalkSpeed)) - level;
 }
 
 void WalkingCharacter::FreeMovement(float dt) {
   sprintBuildUp_ = IsRunning && IsMoving && CanSprint ? sprintBuildUp_ + dt : 0;
   IsSprinting = sprintBuildUp_ >= kSprintAfter;
-  const float pace = IsProne ? kCrawlSpeed : IsCrouched ? kCrouchSpeed : IsSprinting ? kSprintSpeed : IsRunning ? kRunSpeed : kWalkSpeed;
+  const float pace = IsProne       ? kCrawlSpeed
+                     : IsCrouched  ? kCrouchSpeed
+                     : IsSprinting ? kSprintSpeed
+                     : IsRunning   ? kRunSpeed
+                                   : kWalkSpeed;
   VelocityMultiplier = MoveTowards(VelocityMultiplier, IsMoving && !wallAhead_ ? pace : 0, 14 * dt);
   ReachedMaxSprintSpeed = VelocityMultiplier >= kSprintSpeed;
   if (!IsGrounded || IsRolling || IsJumping) return;
@@ -128,7 +139,8 @@ void WalkingCharacter::FreeMovement(float dt) {
 }
 
 void WalkingCharacter::SlopeSlide() {
-  if (IsGrounded && GroundAngle > MaxWalkableAngle) rb->velocity = Normalize(ProjectOnPlane(-kUp, groundNormal_)) * kRunSpeed;
+  if (IsGrounded && GroundAngle > MaxWalkableAngle)
+    rb->velocity = Normalize(ProjectOnPlane(-kUp, groundNormal_)) * kRunSpeed;
 }
 
 void WalkingCharacter::StepCorrectionMovement() {

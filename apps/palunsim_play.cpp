@@ -13,6 +13,7 @@ Result<> PlayFile(const std::string& file, PlaythroughOptions options, const std
   const Result<std::string> script = ReadFile(file);
   if (!script) return Failure{script.Error()};
   options.screenSize = *size;
+  options.scriptFolder = std::filesystem::absolute(file).parent_path();
   const Result<> played = Playthrough(options).Run(*script);
   return played ? played : Failure{fmt::format("{}: {}", file, played.Error())};
 }

@@ -63,9 +63,18 @@ inline constexpr const char* kSliderMaximum = "MaxPurchasedSpeed";
 
 // Paint: the stem of four floats that end in R, G, B and A.
 
+inline constexpr const char* kPaint = "warnaMotor";  // bare, it is the online paint
 inline std::string PaintStem(std::string_view colorKey, int bike) {
   return fmt::format("{}_{}", colorKey, bike);
 }
+
+// The number plates of all bikes, and each bike's own engine sound.
+
+inline constexpr const char* kPlatesShown = "PlatNomState";
+inline constexpr const char* kPlateTextShown = "PlatNomTextEnabledState";
+inline constexpr const char* kPlateText = "CustomPlatNomText";                                   // string
+inline constexpr const char* kPlatePicturePath = "universalCustomPlatPath";                      // string
+inline std::string EngineSoundPath(int bike) { return fmt::format("MotorSoundPath_{}", bike); }  // string
 
 // Rewards. The times are strings.
 

@@ -5,6 +5,7 @@
 #include "content/scenes/scenes.h"
 #include "launch/relay_locator.h"
 #include "services/device.h"
+#include "services/file_picker.h"
 #include "services/house_ads.h"
 #include "services/local_game_services.h"
 #include "shell/graphics_quality.h"
@@ -18,6 +19,7 @@ void ProvideServices(App& app, const LaunchOptions& options) {
       app, hasOwnFolder ? options.cloudFolder : app.DataFolder() / "cloud"));
   app.Provide<Ads>(std::make_shared<HouseAds>(app));
   app.Provide<Reachability>(std::make_shared<InterfaceReachability>());
+  app.Provide<FilePicker>(std::make_shared<FileBrowser>(UserHomeFolder()));
   app.Provide<Browser>(std::make_shared<SystemBrowser>());
   app.Provide(std::make_shared<RelayLocator>(app, options.servers, wire::kDefaultPort));
 }

@@ -3,8 +3,10 @@
 #include <fmt/ranges.h>
 
 #include "engine/app.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "playthrough/screen_probe.h"
 
 namespace palun {
@@ -116,6 +118,27 @@ Condition Cameras(ScriptLine& line) {
   });
 }
 
+// The pitch at which the clip of that name is playing.
+Condition Pitch(ScriptLine& line) {
+  return Measured(line, [clip = line.Word()](App& app) -> Result<double> {
+    for (const AudioSource* source : app.GetScene().FindAllOfType<AudioSource>()) {
+      if (source->IsPlaying() && source->clip && source->clip->name == clip) return source->pitch;
+    }
+    return Failure{"it is not playing"};
+  });
+}
+
+// Whether some shown object wears the picture of that name.
+Condition Wears(ScriptLine& line) {
+  return [picture = line.Word()](App& app) {
+    const bool worn = std::ranges::any_of(app.GetScene().FindAllOfType<MeshRenderer>(), [&](auto* renderer) {
+      const MaterialPtr material = renderer->SharedMaterial();
+      return material && material->texture && material->texture->name == picture;
+    });
+    return Finding{worn, worn ? "it on an object" : "it on no object"};
+  };
+}
+
 Condition Tidy(ScriptLine&) {
   return [](App& app) {
     const std::vector<std::string> faults = LayoutFaults(app);
@@ -144,6 +167,8 @@ Condition ParseCondition(ScriptLine& line) {
       {"position", Position},
       {"count", Count},
       {"cameras", Cameras},
+      {"pitch", Pitch},
+      {"picture", Wears},
       {"tidy", Tidy},
       {"not", Not},
   };

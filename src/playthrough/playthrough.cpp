@@ -11,6 +11,7 @@
 #include "playthrough/conditions.h"
 #include "playthrough/screen_probe.h"
 #include "services/device.h"
+#include "services/file_picker.h"
 
 namespace palun {
 namespace {
@@ -73,6 +74,7 @@ void Playthrough::Execute(ScriptLine& line) {
       {"expect", &P::Expect},   {"controls", &P::ListControls},
       {"shot", &P::Shot},       {"relay", &P::ControlRelay},
       {"copy", &P::Copy},       {"paste", &P::Paste},
+      {"pick", &P::Pick},
   };
   for (const auto& [word, command] : kCommands) {
     if (!line.Accept(word)) continue;
@@ -126,6 +128,7 @@ void Playthrough::Start(ScriptLine& line) {
     player.device->log = &app.GetLog();
     app.Provide<Reachability>(player.device);
     app.Provide<Browser>(player.device);
+    app.Provide<FilePicker>(std::make_shared<FileBrowser>(options_.scriptFolder / "files"));
     if (options_.servers.empty())
       app.Service<NetClient>().locateRelay = [this](auto) { return relay_.Address(); };
     if (options_.prepare) options_.prepare(app);
@@ -181,6 +184,23 @@ void Playthrough::Delete(ScriptLine& line) {
   if (name != name.filename()) throw PlayError("only a file in the data folder itself can be deleted");
   if (std::error_code error; !std::filesystem::remove(DataFolder() / name, error))
     throw PlayError("there is no such file");
+}
+
+void Playthrough::Pick(ScriptLine& line) {
+  auto& picker = Game().Service<FilePicker>();
+  if (!picker.IsBusy()) throw PlayError("no picker is open");
+  FilePicker::Choice choice;
+  if (!line.Accept("cancel")) {
+    // A file is looked for in the working folder, then beside the script, then in the game's data.
+    const std::filesystem::path name = line.Word();
+    std::error_code ignored;
+    choice = name;
+    for (const std::filesystem::path& folder : {options_.scriptFolder, DataFolder()}) {
+      if (!exists(*choice, ignored)) choice = folder / name;
+    }
+  }
+  picker.Answer(choice);
+  Advance(2);
 }
 
 void Playthrough::Network(ScriptLine& line) {

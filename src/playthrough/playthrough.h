@@ -14,6 +14,7 @@ class Display;
 struct PlaythroughOptions {
   std::filesystem::path dataFolder;  // empty: a temporary one
   std::filesystem::path outFolder = ".";
+  std::filesystem::path scriptFolder = ".";  // its folder "files" is the player's home
   uint64_t seed = 1;
   glm::ivec2 screenSize{1280, 720};
   std::function<void(App&)> prepare;  // called for each game that starts
@@ -60,6 +61,7 @@ class Playthrough {
   void SwitchPlayer(ScriptLine& line);
   void Set(ScriptLine& line);
   void Delete(ScriptLine& line);
+  void Pick(ScriptLine& line);
   void Tap(ScriptLine& line);
   void Press(ScriptLine& line);
   void Release(ScriptLine& line);

@@ -14,15 +14,6 @@ struct LoadItemModifan::Wording {
   LogLevel missingSeatFile;
 };
 
-namespace {
-
-bool FileExists(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path, ignored);
-}
-
-}  // namespace
-
 void LoadItemModifan::OnCreate() {
   static constexpr Wording kWording{" (Instance)",
                                     "listMotors is null or empty!",
@@ -166,7 +157,7 @@ void LoadItemModifan::LoadSeatPicture(const Wording& wording) {
   const std::string path =
       Store().GetString(keys::PicturePath(BikeSlot::Jok, currentMotorIndex, currentSelectedJokIndex));
   if (path.empty()) return GetLog().Info("No custom jok path found. Using default jok texture.");
-  if (!FileExists(path)) {
+  if (!PathExists(path)) {
     return GetLog().Write(
         wording.missingSeatFile,
         fmt::format("---> [JOK CHECK] Custom jok texture path found ('{}') but file does not exist.", path));
@@ -178,7 +169,7 @@ void LoadItemModifan::LoadSeatPicture(const Wording& wording) {
 void LoadItemModifan::LoadDecalPicture(const Wording& wording) {
   const std::string path =
       Store().GetString(keys::PicturePath(BikeSlot::Decal, currentMotorIndex, currentSelectedDecalIndex));
-  if (!FileExists(path)) {
+  if (!PathExists(path)) {
     return GetLog().Info("No custom decal path found or file does not exist. Using default decal texture.");
   }
   loadedCustomTexture = LoadTextureFromFile_Static(path);
@@ -186,9 +177,7 @@ void LoadItemModifan::LoadDecalPicture(const Wording& wording) {
 }
 
 TexturePtr LoadItemModifan::LoadTextureFromFile_Static(const std::string& filePath) const {
-  const Result<TexturePtr> picture = LoadPictureFile(filePath);
-  if (!picture) GetLog().Error("❌ {}", picture.Error());
-  return picture ? *picture : nullptr;
+  return LoadUserPicture(filePath, {"LoadTextureFromFile_Static: "}, ReportTo(GetLog()));
 }
 
 void LoadItemModifan::ApplyCustomJokToMaterial() const {
@@ -199,7 +188,7 @@ void LoadItemModifan::ApplyCustomJokToMaterial() const {
         "---> ApplyCustomJokToMaterial SKIPPED: targetMaterialForCustomJok is NULL. (Did "
         "PopulateMaterialsForInstance fail to find it or its renderer/material?)");
   }
-  targetMaterialForCustomJok->texture = loadedCustomTextureJok;
+  ShowPicture(*targetMaterialForCustomJok, loadedCustomTextureJok);
 }
 
 void LoadItemModifan::ApplyCustomDecalToMaterials() const {
@@ -219,7 +208,7 @@ void LoadItemModifan::ApplyCustomDecalToMaterials() const {
           "application.");
       continue;
     }
-    material->texture = loadedCustomTexture;
+    ShowPicture(*material, loadedCustomTexture);
     ++applied;
   }
   GetLog().Info("---> [DECAL APPLY SUCCESS] Custom decal texture '{}' applied to {}/{} materials.",

@@ -7,6 +7,7 @@
 #include "content/bikes/running_gear.h"
 #include "engine/app.h"
 #include "engine/modelling/model_builder.h"
+#include "engine/ui/world_text.h"
 
 namespace palun {
 namespace bikes {
@@ -221,6 +222,9 @@ class Assembler {
     model_.plates.push_back(Dress(
                                 plate, [end](const Source&) { return NumberPlate(end); }, PlatePicture(app_))
                                 .SetTag("PlatNom"));
+    auto& label = plate.object->AddChild(plate.object->Name() + " Teks", kForward * -0.002f).Add<WorldText>();
+    label.height = kPlateSize.y * 0.7f;
+    label.maxWidth = kPlateSize.x * 0.92f;
   }
 
   void AddLights(const Node& steering) {

@@ -1,6 +1,7 @@
 // The tab bar, and each tab's side panel and camera.
 #include "content/garage/garage.h"
 #include "content/garage/list_entries.h"
+#include "content/garage/own_look_panels.h"
 #include "content/garage/tab_camera.h"
 #include "content/garage/tuning_panel.h"
 #include "garage/panels/costume_panels.h"
@@ -105,6 +106,7 @@ class TabBuilder {
 
   void AddBikeTab();
   void AddTuningTab();
+  void AddOwnLookTabs();
   void AddPartTab(const PartTab& tab);
   void AddCostumeTab(const CostumeTab& tab);
   // Puts the bike tab where its ID has to be, and binds every tab's button.
@@ -183,6 +185,15 @@ void TabBuilder::AddTuningTab() {
   BuildTuningPanel(garage_, AddTab("Racikan", Icon::Tune, "Racikan", OnBike(engine, {-95, 8, 3.7f})).Self());
 }
 
+void TabBuilder::AddOwnLookTabs() {
+  const auto whole = [](const BikeLayout&) { return Vec3(0, 0.62f, 0); };
+  const auto tail = [](const BikeLayout& bike) { return Lerp(bike.seatEnd, bike.RearAxle(), 0.4f); };
+  BuildPaintPanel(garage_, AddTab("Cat", Icon::Palette, "Cat", OnBike(whole, {-115, 12, 3.3f})).Self());
+  BuildPicturePanel(garage_, AddTab("Foto", Icon::Photo, "Foto", OnBike(whole, {-88, 24, 3.1f})).Self());
+  BuildPlatePanel(garage_, AddTab("Plat", Icon::None, "Plat", OnBike(tail, {-22, 10, 1.9f})).Self());
+  BuildSoundPanel(garage_, AddTab("Suara", Icon::Music, "Suara", OnBike(whole, {-55, 8, 3.1f})).Self());
+}
+
 std::vector<Handle<Button>> TabBuilder::AddRimPalette() {
   std::vector<Handle<Button>> palette;
   const auto addSwatches = [&] {
@@ -257,6 +268,7 @@ void AddShopTabs(Garage& garage) {
   TabBuilder builder(garage);
   builder.AddBikeTab();
   builder.AddTuningTab();
+  builder.AddOwnLookTabs();
   for (const PartTab& tab : kPartTabs) builder.AddPartTab(tab);
   for (const CostumeTab& tab : kCostumeTabs) builder.AddCostumeTab(tab);
   builder.Finish();

@@ -1,4 +1,5 @@
 #include "appearance/loading/load_item_modifan.h"
+#include "content/riding/own_look.h"
 #include "content/scenes/scenes.h"
 #include "content/world/free_ride.h"
 
@@ -18,6 +19,8 @@ void BuildFreeRideScene(Scene& scene) {
   ScreenKit hud(scene, "CanvasDunia", 1);
   AddPlacesToVisit(hud, town);
   AddDayAndNight(hud, town, riding);
+  AddPlatesAndEngineSound(scene);
+  AddPictureBoard(scene, {{-7.5f, 0, 30}, Euler(0, -25, 0)});
   loader.listMotors =
       PlayerBikeCatalogue([=](const PlayerBike& bike) { EquipForFreeRide(bike, riding, onFoot); });
 }

@@ -2,6 +2,7 @@
 #include "catalogue/keys.h"
 #include "content/places/race_strip.h"
 #include "content/riding/arcade_bikes.h"
+#include "content/riding/own_look.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/race_screen.h"
 #include "content/screens/saving.h"
@@ -149,6 +150,7 @@ void BuildRaceScene(Scene& scene) {
     race.waypoints = route;
     race.initialPlayerPosition = starts;
     AddPodium(scene, strip, race);
+    AddPlatesAndEngineSound(scene);
     BuildRaceScreen(scene, BuildRidingScreen(scene), race, static_cast<int>(kRivals.size()) + 1);
     auto& marshal = course.Add<RaceMarshal>();
     marshal.race = race;

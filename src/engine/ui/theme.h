@@ -52,6 +52,7 @@ enum class Icon : char32_t {
   Eye = 0xE8F4,
   Finish = 0xF06E,
   Flag = 0xE153,
+  Folder = 0xE2C7,
   Gift = 0xE8F6,
   Globe = 0xE80B,
   Group = 0xF233,

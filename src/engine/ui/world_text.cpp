@@ -62,7 +62,8 @@ void WorldText::SetText(std::string_view text) {
       Texture{.name = std::string(text), .image = std::move(image), .repeat = false});
   auto& renderer = Self().GetOrAdd<MeshRenderer>();
   renderer.mesh =
-      Quad(Vec2(height * static_cast<float>(texture->image.width) / kPixelHeight, height)).ToMesh();
+      Quad(Vec2(std::min(maxWidth, height * static_cast<float>(texture->image.width) / kPixelHeight), height))
+          .ToMesh();
   renderer.SetMaterial(
       std::make_shared<Material>(Material{.texture = texture, .unlit = true, .blend = Blend::Alpha}));
 }

@@ -15,7 +15,8 @@ class WorldText : public Component {
   void SetText(std::string_view text);
   const std::string& GetText() const { return text_; }
 
-  float height = 0.3f;  // metres
+  float height = 0.3f;    // metres
+  float maxWidth = 1e9f;  // a longer text is squeezed
   Color color = kWhite;
   Color backing = kClear;  // of a pill behind the letters
 

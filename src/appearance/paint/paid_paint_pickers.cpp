@@ -1,0 +1,100 @@
+#include "appearance/paint/paid_paint_pickers.h"
+
+#include "appearance/paint/stored_color.h"
+#include "engine/net/net_client.h"
+#include "engine/ui/color_picker.h"
+#include "garage/shop/shop_manager.h"
+#include "shell/notifications.h"
+
+namespace palun {
+
+std::optional<Color> PaidPaintPicker::LoadColor() const {
+  const std::optional<Color> color = ReadStoredColor(Store(), colorKey);
+  if (!color) GetLog().Info("Tidak ada warna yang disimpan di PlayerPrefs.");
+  return color;
+}
+
+bool PaidPaintPicker::CanPay(std::string_view complaint) const {
+  const auto* shop = GetScene().Instance<ShopManager>();
+  if (shop && shop->money >= kPrice) return true;
+  Notify(GetScene(), notice::kNotEnoughMoney);
+  GetLog().Write(LogLevel::Info, complaint);
+  return false;
+}
+
+bool PaidPaintPicker::Buy(const std::string& stem) {
+  if (!CanPay("Uang tidak cukup untuk menyimpan warna!") || !GetScene().Instance<ShopManager>()->Pay(kPrice))
+    return false;
+  SaveStoredColor(Store(), stem, fcp->GetColor());
+  LogColor("Warna berhasil disimpan di PlayerPrefs", fcp->GetColor());
+  return true;
+}
+
+MaterialPtr PaidPaintPicker::ShownPaint(int slot) const {
+  const auto* shop = GetScene().Instance<ShopManager>();
+  return !shop ? nullptr : slot == 0 ? shop->GetCurrentMotorMaterial() : shop->GetCurrentMotorMaterial2();
+}
+
+void PaidPaintPicker::LogColor(std::string_view heading, Color c) const {
+  GetLog().Info("{}: R={}, G={}, B={}, A={}", heading, c.r, c.g, c.b, c.a);
+}
+
+void FCP_ExampleScript2::OnCreate() {
+  GetScene().SetInstance(this);
+  const std::optional<Color> color = LoadColor();
+  if (!color) return;
+  LogColor("Warna dimuat", *color);
+  fcp->SetColor(*color);
+  if (const MaterialPtr paint = ShownPaint(1)) LogColor("Warna material", paint->color = *color);
+}
+
+void FCP_ExampleScript2::OnChangeColor(Color co) {
+  if (!CanPay("Not enough money to change the color.")) return;
+  if (const MaterialPtr paint = ShownPaint(1)) LogColor("Warna diubah melalui picker", paint->color = co);
+}
+
+void FCP_ExampleScript2::SaveColorToPlayerPrefs(const MaterialPtr& material, const std::string& stem) {
+  if (!Buy(stem)) return;
+  if (material) material->color = fcp->GetColor();
+  isSaved = true;
+}
+
+void FCP_ExampleScriptPhoton::OnCreate() {
+  GetScene().SetInstance(this);
+  if (const std::optional<Color> color = LoadColor()) Apply(*color);
+}
+
+void FCP_ExampleScriptPhoton::DeclareCalls(NetworkView& view) {
+  view.OnCall("SyncMotorBodyColor", *this, &FCP_ExampleScriptPhoton::SyncMotorBodyColor, Callers::Anyone);
+}
+
+void FCP_ExampleScriptPhoton::Apply(Color color) const {
+  if (const MaterialPtr paint = ShownPaint(0)) LogColor("Warna diterapkan", paint->color = color);
+}
+
+void FCP_ExampleScriptPhoton::Send(Color c) const {
+  if (View() && Net(*this).InRoom())
+    View()->Call("SyncMotorBodyColor", Receivers::OthersBuffered, c.r, c.g, c.b, c.a);
+}
+
+void FCP_ExampleScriptPhoton::OnChangeColor(Color co) {
+  if (!CanPay("Uang tidak cukup untuk mengubah warna.")) return;
+  Apply(co);
+  Send(co);
+}
+
+void FCP_ExampleScriptPhoton::SaveColorToPlayerPrefss() {
+  if (Buy(colorKey)) Send(fcp->GetColor());
+}
+
+void FCP_ExampleScriptPhoton::SyncMotorBodyColor(float r, float g, float b, float a) {
+  const NetPlayer* sender = View() ? View()->Sender() : nullptr;
+  LogColor("[RPC] SyncMotorBodyColor received from " + (sender ? sender->nickname : ""), {r, g, b, a});
+  const MaterialPtr paint = ShownPaint(0);
+  if (!paint) return GetLog().Error("[RPC] Motor material is null!");
+  const Color32 bytes = paint->color = SoundColor(r, g, b, a);
+  GetLog().Info("[RPC] Motor body color applied: {:02X}{:02X}{:02X}{:02X}", bytes.r, bytes.g, bytes.b,
+                bytes.a);
+}
+
+}  // namespace palun

@@ -81,8 +81,10 @@ void ArcadeBikeControllerPro::OnStart() {
 Routine ArcadeBikeControllerPro::LoadEngineClip() {
   auto loaded = std::make_shared<std::shared_ptr<AudioClip>>();
   if (auto* source = GetScene().Instance<EngineClipSource>()) {
-    co_await source->LoadMotorSoundCoroutine(Store().GetInt(keys::kSelectedMotor),
-                                             [loaded](auto clip) { *loaded = std::move(clip); });
+    // Named first: GCC 12 destroys a lambda inside a co_await expression twice.
+    Routine loading = source->LoadMotorSoundCoroutine(Store().GetInt(keys::kSelectedMotor),
+                                                      [loaded](auto clip) { *loaded = std::move(clip); });
+    co_await std::move(loading);
   }
   if (!bikeAudio.engineSound) co_return;
   if (*loaded) bikeAudio.engineSound->clip = *loaded;

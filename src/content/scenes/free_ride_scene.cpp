@@ -20,7 +20,7 @@ void BuildFreeRideScene(Scene& scene) {
   AddPlacesToVisit(hud, town);
   AddDayAndNight(hud, town, riding);
   AddPlatesAndEngineSound(scene);
-  AddPictureBoard(scene, {{-7.5f, 0, 30}, Euler(0, -25, 0)});
+  AddPictureBoard(scene, {{-8.2f, 0, 30}, Euler(0, -25, 0)});
   loader.listMotors =
       PlayerBikeCatalogue([=](const PlayerBike& bike) { EquipForFreeRide(bike, riding, onFoot); });
 }

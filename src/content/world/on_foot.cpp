@@ -208,7 +208,7 @@ OnFoot AddOnFoot(Scene& scene, const RidingScreen& riding) {
   camera.distance = 4;
   camera.heightOffset = 1.2f;
   camera.smoothSpeed = 4;
-  camera.RotateCamera(0, 20);
+  camera.RotateCamera(0, 28);
 
   ScreenKit ui(scene, "CanvasWalkPlayer");
   auto& input = ui.Root().SetActive(false).Add<WalkerInput>();

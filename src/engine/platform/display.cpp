@@ -8,6 +8,10 @@
 #include "engine/app.h"
 #include "engine/render/gl/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace palun {
 namespace {
 
@@ -22,6 +26,13 @@ void KeepFreedMemory() {
   mallopt(M_TOP_PAD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
+
+// The graphics driver never frees the tables that it sets up on loading. That is no leak of ours.
+#ifdef __SANITIZE_ADDRESS__
+using WhileDriverLoads = __lsan::ScopedDisabler;
+#else
+struct WhileDriverLoads {};
+#endif
 
 Result<> StartVideo(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -110,6 +121,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   KeepFreedMemory();
   std::unique_ptr<Display> display(new Display());
   State& state = *display->state_;
+  [[maybe_unused]] const WhileDriverLoads loading{};
   if (const Result<> video = StartVideo(options.offscreen); !video) return Failure{video.Error()};
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

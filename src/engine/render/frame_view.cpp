@@ -12,7 +12,8 @@ namespace {
 // With these, a sun of intensity 1.5 and the default sky light a level surface to just over white.
 constexpr float kSunStrength = 0.72f;
 constexpr float kAmbientStrength = 0.72f;
-constexpr float kShadowReach = 60;  // metres towards the sun within which things cast shadows
+constexpr float kShadowReach = 60;             // metres towards the sun within which things cast shadows
+constexpr float kFaintestShadowedSun = 0.12f;  // the moon's shadows cannot be seen, and cost a whole pass
 constexpr float kLowQualityDistanceScale = 1.5f;
 constexpr float kDecalOrder = 1e5f;  // more than any distance
 
@@ -58,7 +59,7 @@ void FrameView::Gather(Scene& scene, const Camera& camera, Quality quality, int 
   distanceScale_ = quality == Quality::Low ? kLowQualityDistanceScale : 1;
 
   GatherLights(scene);
-  hasShadows = shadowMapSize > 0 && sunLight != kZero;
+  hasShadows = shadowMapSize > 0 && sunLight.g > kFaintestShadowedSun;
   if (hasShadows) FitShadows(camera, shadowMapSize);
 
   outlined_.clear();

@@ -21,6 +21,7 @@ constexpr std::array kQualityLevels{
     QualityLevel{2048, 4, kShadowed | kSoftShadows},
 };
 
+constexpr size_t kTrianglesPerFlush = 16000;
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
 
@@ -102,7 +103,14 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   const Color backdrop = view_.environment->sky.horizon;
   glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const DrawItem& item : view_.opaque) DrawSurface(item);
+  size_t flushedAt = stats_.triangles;
+  for (const DrawItem& item : view_.opaque) {
+    DrawSurface(item);
+    // A software driver transforms on this thread, and fills pixels on its others only once flushed.
+    if (!isSoftware_ || stats_.triangles - flushedAt < kTrianglesPerFlush) continue;
+    glFlush();
+    flushedAt = stats_.triangles;
+  }
   for (const DrawItem& item : view_.outlines) DrawOutline(item);
   glDepthMask(GL_FALSE);
   if (!view_.environment->indoors) DrawSky();

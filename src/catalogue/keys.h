@@ -76,6 +76,8 @@ inline constexpr const char* kPlateText = "CustomPlatNomText";                  
 inline constexpr const char* kPlatePicturePath = "universalCustomPlatPath";                      // string
 inline std::string EngineSoundPath(int bike) { return fmt::format("MotorSoundPath_{}", bike); }  // string
 
+inline constexpr const char* kFendersFitted = "spakboraktif";
+
 // Rewards. The times are strings.
 
 inline constexpr const char* kUnlockEndTime = "TimerEndTime";

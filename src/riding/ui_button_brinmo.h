@@ -10,12 +10,13 @@ class UiButton_Brinmo : public Control {
  public:
   void OnPointerDown(const PointerEvent& event) override {
     Control::OnPointerDown(event);
+    if (!interactable) return;
     isPressed = true;
     onButtonDown.Raise();
   }
   void OnPointerUp(const PointerEvent& event) override {
     Control::OnPointerUp(event);
-    isPressed = IsHeld();  // by another finger
+    isPressed = interactable && IsHeld();  // by another finger
     onButtonUp.Raise();
   }
 

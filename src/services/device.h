@@ -21,6 +21,14 @@ class Browser {
   virtual bool Open(const std::string& url) = 0;
 };
 
+// A desktop grants everything; a port to a phone provides its own.
+class Permissions {
+ public:
+  virtual ~Permissions() = default;
+  virtual bool IsGranted(std::string_view /*permission*/) const { return true; }
+  virtual void Request(std::string_view /*permission*/) {}
+};
+
 // Reachable while any interface is up. Loopback counts, because the default services are local.
 class InterfaceReachability : public Reachability {
  public:

@@ -63,7 +63,10 @@ TexturePtr LoadUserPicture(const std::string& path, const PictureLines& lines, c
   const Result<std::string> bytes = ReadFile(path);
   if (!bytes) return say(LogLevel::Error, "Error reading file {0} - {1}", bytes.Error());
   const Result<TexturePtr> picture = DecodePicture(*bytes, path);
-  if (!picture) return say(LogLevel::Error, bytes->empty() ? lines.empty : lines.undecodable);
+  if (!picture) {
+    say(LogLevel::Info, "{0}: {1}", picture.Error());
+    return say(LogLevel::Error, bytes->empty() ? lines.empty : lines.undecodable);
+  }
   say(LogLevel::Info, lines.loaded, (*picture)->name, (*picture)->image.width, (*picture)->image.height);
   return *picture;
 }

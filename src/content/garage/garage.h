@@ -34,5 +34,6 @@ void AddShopTabs(Garage& garage);
 void AddShowTools(Garage& garage);
 void AddRewards(Garage& garage);
 void AddTopBar(Garage& garage);
+void AddDeviceChecks(Garage& garage);
 
 }  // namespace palun

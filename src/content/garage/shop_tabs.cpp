@@ -191,6 +191,7 @@ void TabBuilder::AddOwnLookTabs() {
   BuildPaintPanel(garage_, AddTab("Cat", Icon::Palette, "Cat", OnBike(whole, {-115, 12, 3.3f})).Self());
   BuildPicturePanel(garage_, AddTab("Foto", Icon::Photo, "Foto", OnBike(whole, {-88, 24, 3.1f})).Self());
   BuildPlatePanel(garage_, AddTab("Plat", Icon::None, "Plat", OnBike(tail, {-22, 10, 1.9f})).Self());
+  BuildManipulatorPanel(garage_, AddTab("Geser", Icon::None, "Geser", OnBike(whole, {-90, 10, 3.2f})).Self());
   BuildSoundPanel(garage_, AddTab("Suara", Icon::Music, "Suara", OnBike(whole, {-55, 8, 3.1f})).Self());
 }
 

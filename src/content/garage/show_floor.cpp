@@ -1,5 +1,6 @@
 #include "content/garage/show_floor.h"
 
+#include "appearance/accessories/accessory_toggles.h"
 #include "content/places/garage_room.h"
 #include "engine/physics/collider.h"
 
@@ -28,6 +29,7 @@ ShowFloor BuildShowFloor(Scene& scene) {
     model.root->SetActive(false);
     for (Object* panel : model.panels) panel->Add<TapTarget>();
     model.engine->Add<TapTarget>();
+    model.root->Add<ActivatorSpakbor>().gameObjekSpakbor = model.fenders;
   }
   scene.AddObject("PosMesin", {0.55f, 0.1f, 0.5f}, floor.turntable->Rotation()).SetTag("PosMesin");
 

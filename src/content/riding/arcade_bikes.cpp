@@ -4,6 +4,7 @@
 #include "content/bikes/bike_catalogue.h"
 #include "content/riding/bike_cameras.h"
 #include "content/riding/bike_effects.h"
+#include "content/riding/own_look.h"
 #include "engine/scene/interpolation.h"
 #include "engine/ui/button.h"
 #include "garage/shop/data_kostum.h"
@@ -105,6 +106,7 @@ PlayerBike BuildPlayerBike(Object& root, int bike) {
   controller.bikeReferences.highSpeedParticle = AddSpeedStreaks(*parts.body);
 
   root.Add<MotorModifanLoad>().motor = MotorRecord(bike, parts.model);
+  AddStoredAccessories(root, parts.model);
   auto& tint = root.Add<LightColorChanger>();
   tint.areaLight = parts.model.duskLight;
   tint.bodyMesh = parts.model.body;
@@ -131,7 +133,7 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   const BikeModel model = BuildBikeModel(*parts.WheelieTransform, bike);
   model.root->SetLocalPosition(-layout.RearAxle());
   // Its ray has to stay upright in a wheelie, or the tyre would sink into the road.
-  model.rearWheelParent->SetParent(parts.LeanTransform);
+  model.mounts[0]->SetParent(parts.LeanTransform);
   parts.BikeSteering = model.steering;
   parts.FrontWheelParent = model.frontWheelParent;
   parts.RearWheelParent = model.rearWheelParent;

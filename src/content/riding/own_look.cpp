@@ -1,5 +1,6 @@
 #include "content/riding/own_look.h"
 
+#include "appearance/accessories/accessory_toggles.h"
 #include "appearance/pictures/image_uploader.h"
 #include "appearance/pictures/picture_file.h"
 #include "appearance/plates/number_plates.h"
@@ -15,6 +16,13 @@ namespace palun {
 void AddPlatesAndEngineSound(Scene& scene) {
   scene.AddObject("MuatPlat").Add<PlatNomerLoad>();
   scene.AddObject("SuaraMotor").Add<MotorSoundManager>();
+}
+
+void AddStoredAccessories(Object& root, const BikeModel& model) {
+  root.Add<ActivatorSpakbor>().gameObjekSpakbor = model.fenders;
+  auto& lights = root.Add<BiledColorActivator>();
+  lights.lightBiledDekat = model.nearLight;
+  lights.lightBiledJauh = model.farLight;
 }
 
 void AddPictureBoard(Scene& scene, const Pose& front) {
@@ -38,6 +46,7 @@ void AddPictureBoard(Scene& scene, const Pose& front) {
   auto& uploader = board.Add<ImageUploader>();
   board.Add<SphereCollider>(4.5f, Vec3(0, 1, -2)).isTrigger = true;
   uploader.Objectnya = addPiece("Gambar", {0, kMiddle, -0.12f}, Quad(kSize), kWhite);
+  uploader.Objectnya->Get<MeshRenderer>()->SharedMaterial()->unlit = true;  // as if floodlit
   ScreenKit ui(scene, "CanvasPapanFoto", 2);
   uploader.PopupImage = ui.Panel("PopupPapan",
                                  [&] {

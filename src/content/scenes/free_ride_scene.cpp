@@ -1,6 +1,8 @@
 #include "appearance/loading/load_item_modifan.h"
 #include "content/riding/own_look.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/layout_editor.h"
+#include "content/screens/pit_panel.h"
 #include "content/world/free_ride.h"
 
 namespace palun {
@@ -21,8 +23,12 @@ void BuildFreeRideScene(Scene& scene) {
   AddDayAndNight(hud, town, riding);
   AddPlatesAndEngineSound(scene);
   AddPictureBoard(scene, {{-8.2f, 0, 30}, Euler(0, -25, 0)});
-  loader.listMotors =
-      PlayerBikeCatalogue([=](const PlayerBike& bike) { EquipForFreeRide(bike, riding, onFoot); });
+  const Object* pit = &AddPitPanel(scene);
+  AddLayoutEditor(riding);
+  loader.listMotors = PlayerBikeCatalogue([=](const PlayerBike& bike) {
+    EquipForFreeRide(bike, riding, onFoot);
+    LinkPitPanel(*pit, bike.parts.model);
+  });
 }
 
 }  // namespace palun

@@ -67,6 +67,7 @@ void BuildGarageScene(Scene& scene) {
   AddShowTools(garage);
   AddRewards(garage);
   AddTopBar(garage);
+  AddDeviceChecks(garage);
   notifications.ObjNotif = {
       garage.dialogs.Toast("NotifUang", Icon::Coin, "Uangmu belum cukup", theme::kBad),
       garage.dialogs.Toast("NotifRacikan", Icon::Star, "Racikan sempurna!", theme::kGood)};

@@ -4,6 +4,7 @@
 #include "content/riding/arcade_bikes.h"
 #include "content/riding/own_look.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/layout_editor.h"
 #include "content/screens/race_screen.h"
 #include "content/screens/saving.h"
 #include "engine/app.h"
@@ -151,7 +152,9 @@ void BuildRaceScene(Scene& scene) {
     race.initialPlayerPosition = starts;
     AddPodium(scene, strip, race);
     AddPlatesAndEngineSound(scene);
-    BuildRaceScreen(scene, BuildRidingScreen(scene), race, static_cast<int>(kRivals.size()) + 1);
+    const RidingScreen riding = BuildRidingScreen(scene);
+    AddLayoutEditor(riding, strip.daylight.sun);
+    BuildRaceScreen(scene, riding, race, static_cast<int>(kRivals.size()) + 1);
     auto& marshal = course.Add<RaceMarshal>();
     marshal.race = race;
     std::ranges::copy(strip.startLights, marshal.lights.begin());

@@ -15,6 +15,12 @@ class AudioSource : public Component {
     position_ = 0;
     ++takes_;
   }
+  // From where it was stopped, or from the beginning once it has ended.
+  void Resume() {
+    const float from = clip && position_ < clip->Seconds() ? position_ : 0;
+    Play();
+    position_ = from;
+  }
   void Stop() { playing_ = false; }
   bool IsPlaying() const { return playing_; }
   // Seconds into the clip.

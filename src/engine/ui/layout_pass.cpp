@@ -165,7 +165,7 @@ void UiLayoutPass::PlaceChildren(const Object& parent, Vec2 size, const Mat3& to
       continue;
     }
     const Vec2 topLeft = lineup->corners[next] + layout->padding, extent = lineup->sizes[next++];
-    const Vec2 corner(topLeft.x, size.y - topLeft.y - extent.y);
+    const Vec2 corner = Vec2(topLeft.x, size.y - topLeft.y - extent.y) + rect->anchoredPosition;
     Place(*rect, {corner, corner + extent}, toScreen, inherited);
   }
 }

@@ -46,7 +46,7 @@ class RectTransform : public Component {
   Vec2 anchoredPosition{0};
   Vec2 sizeDelta{0};  // an own size of 0 means as large as its content
 
-  // In a Layout, only sizeDelta and these count.
+  // In a Layout, anchoredPosition shifts it from its place; otherwise only sizeDelta and these count.
   float flex = 0;  // its share of the room left over
   bool ignoresLayout = false;
 

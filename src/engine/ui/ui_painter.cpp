@@ -18,9 +18,10 @@ class Painter {
 
   void Paint(const PlacedRect& placed) {
     placed_ = &placed;
-    if (const auto* image = placed.rect->Self().Get<UiImage>()) PaintImage(*image);
+    if (const auto* image = placed.rect->Self().Get<UiImage>(); image && image->IsEnabled())
+      PaintImage(*image);
     const auto* text = placed.rect->Self().Get<Text>();
-    if (!text || text->GetText().empty()) return;
+    if (!text || !text->IsEnabled() || text->GetText().empty()) return;
     if (text->shadow)
       PaintText(*text, kShadow.WithAlpha(kShadow.a * text->color.a), Vec2(0, -1 - text->size / 30));
     PaintText(*text, text->color, Vec2(0));

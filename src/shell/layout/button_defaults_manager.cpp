@@ -1,0 +1,131 @@
+#include "shell/layout/button_defaults_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app.h"
+#include "engine/storage/files.h"
+
+namespace palun {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(Vec2 v) { return {{"x", v.x}, {"y", v.y}}; }
+
+Vec3 VectorOf(const Json& entry, const char* member) {
+  constexpr float kLargest = 1e5f;  // keeps a damaged number finite
+  if (!entry.contains(member)) return kZero;
+  const Json& v = entry[member];
+  return glm::clamp(Vec3(v.value("x", 0.0f), v.value("y", 0.0f), v.value("z", 0.0f)), -kLargest, kLargest);
+}
+
+}  // namespace
+
+ButtonDefaultsManager::EditedButtonState ButtonDefaultsManager::EditedButtonState::Of(const Control& button) {
+  const RectTransform& rect = *button.Self().Get<RectTransform>();
+  return {button.Self().Name(), rect.anchoredPosition, rect.sizeDelta, button.Self().LocalScale()};
+}
+
+void ButtonDefaultsManager::EditedButtonState::ApplyTo(const Control& button) const {
+  RectTransform& rect = *button.Self().SetLocalScale(editedScale).Get<RectTransform>();
+  rect.anchoredPosition = editedPosition;
+  rect.sizeDelta = editedSize;
+}
+
+void ButtonDefaultsManager::OnCreate() {
+  if (!GetApp().DataFolder().empty()) savePath = GetApp().DataFolder() / "editedButtonStates.json";
+  LoadEditedButtonStates();
+}
+
+void ButtonDefaultsManager::LoadEditedButtonStates() {
+  constexpr size_t kLargestFile = 64 << 10;
+  const Result<std::string> text = ReadFile(savePath, kLargestFile);
+  if (!text) return;
+  try {
+    const Json file = Json::parse(*text);
+    if (file.value("appVersion", "") != currentAppVersion) return ForgetLayout();
+    std::vector<EditedButtonState> states;
+    if (const auto list = file.find("editedButtonStates"); list != file.end()) {
+      for (const Json& entry : *list) {
+        states.push_back({entry.value("buttonName", ""), Vec2(VectorOf(entry, "editedPosition")),
+                          Vec2(VectorOf(entry, "editedSize")), VectorOf(entry, "editedScale")});
+      }
+    }
+    editedButtonStates = std::move(states);
+  } catch (const Json::exception&) {
+    return;  // a damaged file leaves the scene's own layout
+  }
+  ApplyEditedButtonStates();
+}
+
+void ButtonDefaultsManager::ApplyEditedButtonStates() {
+  for (EditedButtonState& state : editedButtonStates) {
+    if (glm::dot(state.editedScale, state.editedScale) < 1e-10f) state.editedScale = kOne;
+    // Hidden ones too: a race shows its controls only after the countdown.
+    for (const Object* object : GetScene().FindAll(state.buttonName, Include::Hidden)) {
+      const auto* button = object->Get<Control>();
+      if (!button) continue;
+      state.ApplyTo(*button);
+      break;
+    }
+  }
+}
+
+void ButtonDefaultsManager::NoteEditedButtonState(const Control& button) {
+  const auto found =
+      std::ranges::find(editedButtonStates, button.Self().Name(), &EditedButtonState::buttonName);
+  (found == editedButtonStates.end() ? editedButtonStates.emplace_back() : *found) =
+      EditedButtonState::Of(button);
+}
+
+void ButtonDefaultsManager::SaveEditedButtonState(const Control& button) {
+  NoteEditedButtonState(button);
+  SaveToFile();
+}
+
+void ButtonDefaultsManager::SaveToFile() const {
+  if (savePath.empty()) return;
+  Json list = Json::array();
+  for (const auto& [name, position, size, scale] : editedButtonStates) {
+    list.push_back({{"buttonName", name},
+                    {"editedPosition", ToJson(position)},
+                    {"editedSize", ToJson(size)},
+                    {"editedScale", {{"x", scale.x}, {"y", scale.y}, {"z", scale.z}}}});
+  }
+  const Json file{{"editedButtonStates", list}, {"appVersion", currentAppVersion}};
+  if (const Result<> written = WriteFile(savePath, file.dump(4)); !written)
+    GetLog().Error("The control layout was not saved: {}", written.Error());
+}
+
+void ButtonDefaultsManager::ForgetLayout() {
+  editedButtonStates.clear();
+  std::error_code ignored;
+  std::filesystem::remove(savePath, ignored);
+}
+
+void ButtonDefaultsManager::GenerateDefaults() {
+  buttonStates.clear();
+  for (const Control* button : GetScene().FindAllOfType<Control>()) {
+    if (auto* rect = button->Self().Get<RectTransform>())
+      buttonStates.push_back({rect, rect->anchoredPosition, rect->sizeDelta});
+  }
+}
+
+void ButtonDefaultsManager::RestoreDefaults() {
+  for (const ButtonState& state : buttonStates) {
+    if (state.rectTransform)
+      RestoreSingleButtonDefault(*state.rectTransform->Self().SetLocalScale(kOne).Get<Control>());
+  }
+  ForgetLayout();
+}
+
+void ButtonDefaultsManager::RestoreSingleButtonDefault(const Control& button) const {
+  for (const auto& [rect, position, size] : buttonStates) {
+    if (!rect || &rect->Self() != &button.Self()) continue;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return;
+  }
+}
+
+}  // namespace palun

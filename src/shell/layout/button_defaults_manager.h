@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace palun {
+
+// The player's layout of the on-screen controls: its file, and the defaults that a reset goes back to.
+// Controls are matched by name.
+class ButtonDefaultsManager : public Component {
+ public:
+  struct ButtonState {
+    Handle<RectTransform> rectTransform;
+    Vec2 defaultPosition, defaultSize;
+  };
+  struct EditedButtonState {
+    static EditedButtonState Of(const Control& button);
+    void ApplyTo(const Control& button) const;
+
+    std::string buttonName;
+    Vec2 editedPosition, editedSize;
+    Vec3 editedScale;
+  };
+
+  void LoadEditedButtonStates();
+  void ApplyEditedButtonStates();
+  // Notes the control's place and writes the file.
+  void SaveEditedButtonState(const Control& button);
+  // Only notes it: for many controls and one SaveToFile.
+  void NoteEditedButtonState(const Control& button);
+  void SaveToFile() const;
+  void RestoreDefaults();
+  void RestoreSingleButtonDefault(const Control& button) const;
+  void GenerateDefaults();
+  void SaveDefaults() { GenerateDefaults(); }
+
+  void OnCreate() override;
+
+  std::vector<ButtonState> buttonStates;
+  std::vector<EditedButtonState> editedButtonStates;
+  std::filesystem::path savePath;  // empty in a game without a data folder
+  std::string currentAppVersion = "1.1.0";
+
+ private:
+  void ForgetLayout();
+};
+
+}  // namespace palun

@@ -1,0 +1,146 @@
+#include <set>
+
+#include "appearance/accessories/manipulator.h"
+#include "appearance/accessories/tweak_panel.h"
+#include "appearance/paint/main_paint_picker.h"
+#include "appearance/pictures/part_pictures.h"
+#include "appearance/plates/plate_picture.h"
+#include "content/bikes/bike_model.h"
+#include "engine/audio/audio_output.h"
+#include "engine/storage/files.h"
+#include "shell/ui_services/music_players.h"
+#include "support/game_test.h"
+
+namespace palun {
+namespace {
+
+class OwnLookTest : public GameTest {
+ protected:
+  OwnLookTest() : GameTest({.scriptFolder = PALUN_SCENARIOS}) {}
+
+  Color Paint(int slot) { return BikePaint(Game(), 0, slot)->color; }
+};
+
+constexpr Color kCyan{0, 1, 1, 1};
+
+TEST_F(OwnLookTest, EachPaintSlotKeepsItsOwnColour) {
+  Play("start GameShop\ntap TabCat\nwait 0.1\ntap Rona\ntap SimpanCat\ntap CloseAd\nwait 0.5");
+  EXPECT_EQ(Paint(0), kWhite) << "after a cancelled ad";
+  Play("network off\ntap Rona\ntap SimpanSlot1");
+  for (const char* then : {"wait 0.1", "restart GameShop"}) {
+    Play(then);
+    EXPECT_EQ(Paint(0), kWhite) << then;
+    EXPECT_EQ(Color32(Paint(1)), Color32(kCyan)) << then;
+  }
+  Play("network off");
+  The<FCP_ExampleScript>().SaveColorToPlayerPrefs(nullptr, "none");
+  Play("expect not text \"offline mode\"\nexpect store noneA == 0.0");
+}
+
+TEST_F(OwnLookTest, APictureIsSavedForTheBikeItWasOpenedFor) {
+  Play("start GameShop\ntap NextMotor");
+  The<DecalAplod>().OpenForDecal(2);
+  Play("tap PilihFotoBody\npick \"files/Pictures/senja é.png\"\ntap SimpanFotoBody");
+  EXPECT_THAT(Game().Store().GetString("customDecalPath_Motor1_Decal2"),
+              testing::EndsWith("decal_M1_D2.png"));
+  EXPECT_FALSE(Game().Store().HasKey("customDecalPath_Motor0_Decal2"));
+}
+
+TEST_F(OwnLookTest, CleanUpsDeleteOnlyTheGamesOwnFiles) {
+  Play("set SelectedMotor 0\nstart GameShop");
+  const TemporaryFolder elsewhere;
+  const std::string foreign = elsewhere.Path() / "a.png", own = Game().DataFolder() / "jok_M2_J0.png",
+                    kept = Game().DataFolder() / "jok_M0_J0.png";
+  for (const auto& [key, path] : {std::pair{"customJokPath_Motor0_Jok0", kept},
+                                  {"customJokPath_Motor1_Jok0", foreign},
+                                  {"customJokPath_Motor2_Jok0", own},
+                                  {"universalCustomPlatPath", foreign}}) {
+    ASSERT_TRUE(WriteFile(path, "x"));
+    Game().Store().SetString(key, path);
+  }
+  The<DecalUploadJok>().TriggerJokCleanupButton();
+  The<DecalAplodPlat>().TriggerPlatResetButton();
+  EXPECT_TRUE(PathExists(foreign));
+  EXPECT_TRUE(PathExists(kept));
+  EXPECT_FALSE(PathExists(own));
+  EXPECT_FALSE(Game().Store().HasKey("customJokPath_Motor1_Jok0"));
+}
+
+TEST_F(OwnLookTest, ThePickedSoundIsHeardAtTheEnginesPitch) {
+  Play(
+      "start GameShop\ntap TabSuara\nwait 0.1\ntap PilihSuara\npick files/Music/deru.mp3\nrestart "
+      "InGameOffline");
+  AudioOutput* output = AudioOutput::AttachLoopback(Game());
+  ASSERT_TRUE(output);
+  // The file is a tone of 220 Hz, which crosses zero twice per cycle.
+  const auto heardPitch = [&] {
+    constexpr float kSeconds = 0.25f;
+    const std::vector<float> mix = output->Listen(kSeconds).left;
+    int crossings = 0;
+    for (size_t i = 1; i < mix.size(); ++i) crossings += (mix[i - 1] < 0) != (mix[i] < 0);
+    return static_cast<float>(crossings) / (2 * kSeconds * 220);
+  };
+  for (const char* ride : {"wait 1", "press Gas\nexpect within 5 pitch motor_0_sound > 1.15"}) {
+    Play(ride);
+    const float heard = heardPitch();
+    Play(fmt::format("expect pitch motor_0_sound > {}\nexpect pitch motor_0_sound < {}", heard * 0.85f,
+                     heard * 1.15f));
+  }
+}
+
+TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
+  std::set<BikeFamily> seen;
+  for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike) {
+    if (!seen.insert(BikeDesigns()[bike].family).second) continue;
+    SCOPED_TRACE(bike);
+    Play(fmt::format(
+        "set SelectedMotor {}\nset spakboraktif 1\nstart InGameOffline\nwait 0.5\ntap Modif\ntap Setel",
+        bike));
+    const auto axle = [&] { return Find("tag:Motor").ToLocalPoint(Find("As Belakang").Position()).z; };
+    const float before = axle();
+    Play("tap KurangRoda\ntap Spakbor\ntap TombolRadiator\ntap BukaJok\nwait 0.6");
+    Play("expect hidden \"Spakbor Belakang\"\nexpect shown Kipas");
+    EXPECT_NEAR(axle() - before, -0.02f, 0.003f);
+    EXPECT_NEAR(ToEuler(Find("Engsel Jok").LocalRotation()).x, 290, 0.1f);
+    for (int i = 0; i < 30; ++i) The<SliderPositionControl>().OnButtonScaleUpBanClicked();
+    EXPECT_EQ(Find("tag:bandepan").LocalScale(), Vec3(2, 1, 1));
+    Play("kill");
+  }
+}
+
+TEST_F(OwnLookTest, AFullUndoHistoryDropsOnlyItsOldestState) {
+  Play("start GameShop");
+  auto& tool = The<UIManipulatorController>();
+  tool.selectedObject = Game().GetScene().AddObject("Part");
+  for (int i = 0; i < 52; ++i) tool.MoveUp();
+  for (int i = 0; i < 52; ++i) tool.Undo();
+  EXPECT_NEAR(tool.selectedObject->Position().y, 2 * tool.moveStep, 1e-5f);
+}
+
+TEST_F(OwnLookTest, TypedMusicResumesWhereItPaused) {
+  Play("start InGameOffline\ntap Modif\ntap BukaMusik");
+  Play(fmt::format("type LokasiMusik \"{}/files/Music/deru.mp3\"", PALUN_SCENARIOS));
+  Play(
+      "tap MuatLokasi\ntap PutarLokasi\nwait 1\ntap JedaLokasi\nwait 3\ntap PutarLokasi\nexpect pitch deru "
+      "== 1");
+  EXPECT_NEAR(The<MusicPlayerUI>().audioSource->Position(), 1, 0.3f);
+}
+
+TEST_F(OwnLookTest, ABadLayoutFileLeavesTheScenesOwn) {
+  Play("start InGameOffline");
+  const std::filesystem::path file = Game().DataFolder() / "editedButtonStates.json";
+  const std::string entry =
+      R"({"editedButtonStates":[{"buttonName":"Gas","editedScale":{"x":2,"y":2,"z":1}}],)";
+  for (const auto& [text, scale, stays] : {std::tuple{entry + R"("appVersion":"1.1.0"})", 2, true},
+                                           {entry + R"("appVersion":"1.0.0"})", 1, false},
+                                           {entry, 1, true},
+                                           {R"({"appVersion":"1.1.0","editedButtonStates":[7]})", 1, true}}) {
+    ASSERT_TRUE(WriteFile(file, text));
+    Play("restart InGameOffline");
+    EXPECT_EQ(Find("Gas").LocalScale().x, scale) << text;
+    EXPECT_EQ(exists(file), stays) << text;
+  }
+}
+
+}  // namespace
+}  // namespace palun

@@ -37,6 +37,11 @@ TEST_F(OwnLookTest, EachPaintSlotKeepsItsOwnColour) {
   Play("expect not text \"offline mode\"\nexpect store noneA == 0.0");
 }
 
+TEST_F(OwnLookTest, ABikeThatIsNotOwnedKeepsItsFactoryPaint) {
+  Play("start GameShop\ntap TabCat\nwait 0.1\ntap TabMotor\ntap NextMotor\ntap TabCat\nwait 0.1");
+  EXPECT_EQ(BikePaint(Game(), 1, 0)->color, BikeDesigns()[1].paint);
+}
+
 TEST_F(OwnLookTest, APictureIsSavedForTheBikeItWasOpenedFor) {
   Play("start GameShop\ntap NextMotor");
   The<DecalAplod>().OpenForDecal(2);

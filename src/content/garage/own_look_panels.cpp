@@ -4,6 +4,7 @@
 #include "appearance/plates/number_plates.h"
 #include "appearance/plates/plate_picture.h"
 #include "appearance/sound/motor_sound_manager.h"
+#include "content/garage/readout.h"
 #include "content/screens/picture_form.h"
 #include "engine/app.h"
 
@@ -11,16 +12,6 @@ namespace palun {
 namespace {
 
 constexpr float kPopupWidth = 560, kPreviewHeight = 280;
-
-// Keeps widgets in step with what they show.
-class PanelRefresh : public Component {
- public:
-  explicit PanelRefresh(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
-  void OnLateUpdate(float /*dt*/) override { refresh_(); }
-
- private:
-  std::function<void()> refresh_;
-};
 
 // A pop-up whose close button, "Tutup<word>", is left to the editor.
 template <class Editor>
@@ -73,11 +64,13 @@ Object& ForOwnedBike(Garage& garage, Object& panel) {
   Object& content = ui.Column("Isi").Flex().Self();
   Object& hint =
       ui.Label("BelumPunya", "Beli motor ini dulu untuk mengubahnya.").Wrapped().Flex().Hidden().Self();
-  panel.Add<PanelRefresh>([&content, &hint, &shop = garage.shop] {
+  panel.Add<Readout>([&content, &hint, &shop = garage.shop] {
     content.SetActive(shop.CurrentMotor().IsUnlocked);
     hint.SetActive(!shop.CurrentMotor().IsUnlocked);
   });
+  // It waits for the check above, or a picker would paint a bike that is only being looked at.
   content.SetActive(false);
+  garage.shop.onMotorShown.Add(content, [&content](int) { content.SetActive(false); });
   return content;
 }
 
@@ -121,7 +114,7 @@ void BuildPlatePanel(Garage& garage, Object& panel) {
   Button& photo = ui.Button("FotoPlat", Icon::Photo, "Foto Plat")
                       .OnClick(picture, &DecalAplodPlat::OpenPanel)
                       .As<Button>();
-  panel.Add<PanelRefresh>([&] {
+  panel.Add<Readout>([&] {
     fit.label->SetText(plates.areObjectsActive ? "Lepas Plat" : "Pasang Plat");
     letters.label->SetText(plates.areTextsEnabled ? "Sembunyikan Teks" : "Tampilkan Teks");
     letters.interactable = text.interactable = photo.interactable = plates.areObjectsActive;

@@ -3,6 +3,7 @@
 #include "catalogue/keys.h"
 #include "content/garage/engine_parts.h"
 #include "content/garage/list_entries.h"
+#include "content/garage/readout.h"
 #include "engine/app.h"
 #include "engine/render/particles.h"
 #include "riding/arcade/arcade_bike.h"
@@ -11,17 +12,6 @@ namespace palun {
 namespace {
 
 constexpr float kStockTopSpeed = 100, kBestTopSpeed = 450;
-
-// Keeps a text, or a bar, up to date.
-class Readout : public Component {
- public:
-  explicit Readout(std::function<void()> show) : show_(std::move(show)) {}
-
-  void OnLateUpdate(float /*dt*/) override { show_(); }
-
- private:
-  std::function<void()> show_;
-};
 
 void Show(Widget label, std::function<std::string()> text) {
   label.Self().Add<Readout>([label, text = std::move(text)] { label.As<Text>().SetText(text()); });

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "playthrough/playthrough.h"
 #include "riding/skidmarks.h"
+#include "riding/wheeled/limb_solver.h"
 
 namespace palun {
 namespace {
@@ -91,6 +92,17 @@ void AddSkidMark(benchmark::State& state) {
   state.counters["heap growth"] = double(heapAfter) - double(heapBefore);
 }
 BENCHMARK(AddSkidMark);
+
+void SolveLimb(benchmark::State& state) {
+  Playthrough game;
+  Play(game, "start TestTrack\nwait 0.5");
+  IK& limb = *game.Game().GetScene().FindOfType<IK>();
+  const size_t heapBefore = mallinfo2().uordblks;
+  for (auto _ : state) limb.DoIK();
+  const size_t heapAfter = mallinfo2().uordblks;
+  state.counters["heap growth"] = double(heapAfter) - double(heapBefore);
+}
+BENCHMARK(SolveLimb);
 
 }  // namespace
 }  // namespace palun

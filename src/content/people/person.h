@@ -32,6 +32,8 @@ std::vector<ListBoncengan> AddPassengers(Object& parent, const std::function<voi
 // Shows and hides the descendants of `to`, and gives them materials, as their namesakes under `from`.
 void CopyLooks(const Object& from, Object& to);
 
+// Gives the person's limbs their bodies, colliders and joints, and lists them in a RagdollReference.
+void AddRagdollLimbs(const Person& person);
 // A limp copy of `rider`, in the same clothes and with its hips where the rider's are in `frame`.
 Template RagdollTemplate(Handle<Object> rider, Handle<Object> frame);
 

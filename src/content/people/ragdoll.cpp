@@ -37,7 +37,7 @@ constexpr std::array kLimbs{
 };
 
 RigidBody& AddLimb(Object& bone, const Limb& limb) {
-  RigidBody* socket = bone.GetInParents<RigidBody>();
+  RigidBody* socket = limb.bone == Hips ? nullptr : bone.GetInParents<RigidBody>();
   bone.layer = Layer::Ragdoll;
   auto& collider =
       bone.Add<CapsuleCollider>(limb.radius, std::abs(limb.length), Axis::Y, kUp * (limb.length / 2));
@@ -69,11 +69,15 @@ void CopyLooks(const Object& from, Object& to) {
   }
 }
 
+void AddRagdollLimbs(const Person& person) {
+  auto& links = person.root->Add<RagdollReference>();
+  for (const Limb& limb : kLimbs) links.*limb.link = AddLimb(person.Bone(limb.bone), limb);
+}
+
 Template RagdollTemplate(Handle<Object> rider, Handle<Object> frame) {
   return {"Ragdoll", [rider, frame](Object& root) {
             const Person person = BuildPerson(root);
-            auto& links = root.Add<RagdollReference>();
-            for (const Limb& limb : kLimbs) links.*limb.link = AddLimb(person.Bone(limb.bone), limb);
+            AddRagdollLimbs(person);
             if (!rider || !frame) return;
             CopyLooks(*rider, root);
             person.Bone(Hips).SetLocalPosition(

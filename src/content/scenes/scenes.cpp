@@ -11,6 +11,9 @@ void AddScenes(App& app) {
   app.AddScene("InGameRace", BuildRaceScene);
   app.AddScene("Sarvo-Launcher", BuildLauncherScene);
   app.AddScene("InGameMabar", BuildRoomScene);
+  app.AddScene("TestTrack", BuildTestTrackScene);
+  app.AddScene("TestTrackMabar", BuildOnlineTestTrackScene);
+  app.AddScene("TestSwitcher", BuildSwitcherScene);
 }
 
 }  // namespace palun

@@ -15,5 +15,9 @@ void BuildFreeRideScene(Scene& scene);
 void BuildRaceScene(Scene& scene);
 void BuildLauncherScene(Scene& scene);
 void BuildRoomScene(Scene& scene);
+// The test grounds, which only --scene opens.
+void BuildTestTrackScene(Scene& scene);
+void BuildOnlineTestTrackScene(Scene& scene);
+void BuildSwitcherScene(Scene& scene);
 
 }  // namespace palun

@@ -33,6 +33,12 @@ void NetworkView::OnDestroy() {
   if (id_) Net(*this).Objects().Unbind(*this);
 }
 
+int NetworkView::Id() const {
+  const auto [owner, number, part] = id_.value_or(wire::ViewId{});
+  return static_cast<int>(static_cast<unsigned>(owner) * 1000 + static_cast<unsigned>(number) * 10 +
+                          static_cast<unsigned>(part));
+}
+
 void NetworkView::GatherParts() {
   if (std::exchange(gathered_, true)) return;
   for (Networked* part : Self().GetAllInChildren<Networked>(Include::Hidden)) {

@@ -51,6 +51,8 @@ class NetworkView final : public Component {
   int sceneId = 0;
 
   bool IsMine() const;
+  // The same on every client, and 0 for a view that sends nothing.
+  int Id() const;
   // Null when the owner has left, and for a scene's view outside a room. Do not keep the pointer.
   const NetPlayer* Owner() const;
   // What the creator passed to Instantiate.

@@ -1,0 +1,129 @@
+#include "riding/wheeled/wheeled_bike.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "rider/wheeled/standing_pose.h"
+#include "riding/arcade/bike_switcher.h"
+#include "riding/wheeled/companions.h"
+#include "riding/wheeled/input_manager.h"
+#include "riding/wheeled/limb_solver.h"
+#include "support/game_test.h"
+#include "support/test_app.h"
+
+namespace palun {
+namespace {
+
+class TestTrack : public GameTest {
+ protected:
+  void SetUp() override { Play("start TestTrack\nwait 1"); }
+  WheeledBike& Bike() { return The<WheeledBike>(); }
+};
+
+TEST_F(TestTrack, TheThrottleSettlesNearAHalfAndTheBikeStaysUprightInATurn) {
+  Play("place tag:Motor -200 0 0 0\nkey W down\nwait 4\nkey A down");
+  EXPECT_NEAR(Bike().inputs->vInput, 0.49, 0.01);
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(Game(), 1);
+    ASSERT_GT(Bike().Self().Up().y, 0.8f);
+  }
+  EXPECT_GT(Bike().Self().Right().y, 0.2f) << "it leans into the turn";
+}
+
+TEST_F(TestTrack, OnlyAHardStopIsACrash) {
+  for (const auto& [loss, crashes] : {std::pair{4.4f, false}, {5.2f, true}}) {
+    Bike().rb->velocity = kForward * 20.0f;
+    RunFrames(Game(), 9);
+    // Into the next window, so that it samples one speed before the stop and one after.
+    for (const float sampled = The<CrashSensor>().rbSpeed; The<CrashSensor>().rbSpeed == sampled;)
+      RunFrames(Game(), 1);
+    Bike().rb->velocity = kForward * (The<CrashSensor>().rbSpeed - loss);
+    RunFrames(Game(), 8);
+    EXPECT_EQ(Bike().isCrashed, crashes) << loss;
+  }
+}
+
+TEST_F(TestTrack, OneShotNitrousBurnsAWholeTankAndRefillsIt) {
+  auto& nitrous = The<Nitrous>();
+  nitrous.saveNitrous = false;
+  Play("key \"Left Alt\" down\nwait 0.1\nkey \"Left Alt\" up\nwait 2.7");
+  EXPECT_TRUE(nitrous.isBoosting);
+  EXPECT_EQ(nitrous.numberOfTanks, 3);
+  EXPECT_TRUE(RunUntil(Game(), 0.5f, [&] { return nitrous.numberOfTanks == 2; }));
+  EXPECT_TRUE(RunUntil(Game(), 6, [&] { return nitrous.numberOfTanks == 3; }));
+  EXPECT_FALSE(nitrous.isBoosting);
+}
+
+TEST_F(TestTrack, NoPosesAndNoBikesDoNothing) {
+  The<PoseManagerFix>().poses.clear();
+  Play(
+      "press Gas\nwait 2\npress Standing\nexpect within 2 log Standing\nwait 0.5\nexpect not log \"Selected "
+      "Pose\"");
+  auto& switcher = Game().GetScene().AddObject("Switcher").Add<BikeSwitcher>();
+  switcher.SwitchToNextBike();
+  switcher.SwitchToPreviousBike();
+  EXPECT_EQ(switcher.GetCurrentBike(), nullptr);
+}
+
+class TestTrackOnline : public GameTest {
+ protected:
+  Object& Copy() {
+    const auto bikes = Game().GetScene().FindAllOfType<RB_ControllerPhoton>();
+    return (*std::ranges::find_if(bikes, [](auto* bike) { return !bike->IsMine(); }))->Self();
+  }
+};
+
+TEST_F(TestTrackOnline, TheCopyFollowsWithItsHandsOnTheBarsAndCrashesWithItsOwner) {
+  Play(R"(player Budi
+          start TestTrackMabar
+          player Ani
+          start TestTrackMabar
+          expect within 2 count tag:Motor == 2
+          expect within 1 shown Gas)");
+  Object& own = *Game().GetScene().FindWithTag("Motor");
+  own.SetPosition(kForward * 520.0f);
+  Play("press Rebah\nwait 0.2\nplayer Budi");
+  EXPECT_TRUE(Copy().Get<Input_ManagerPhoton>()->isLeanBack);
+  Play("player Ani\nrelease Rebah\npress Gas\nwait 4");
+  const Vec3 owner = own.Position();
+  Play("player Budi");
+  EXPECT_FALSE(Copy().Get<Input_ManagerPhoton>()->isLeanBack);
+  EXPECT_THAT(Copy().Position(), IsNear(owner, 3));
+  for (const IK* limb : Copy().GetAllInChildren<IK>()) {
+    EXPECT_THAT(limb->Self().Position(), IsNear(limb->target->Position(), 0.03f)) << limb->Self().Name();
+  }
+
+  const auto hips = [&] { return Copy().FindDescendant("pelvis")->Get<RigidBody>(); };
+  ASSERT_TRUE(hips()->isKinematic);
+  Play("player Ani\nexpect within 8 shown Reset\nrelease Gas\nwait 1\nplayer Budi");
+  EXPECT_FALSE(hips()->isKinematic);
+  Play("player Ani\ntap Reset\nwait 2\nplayer Budi");
+  EXPECT_TRUE(hips()->isKinematic);
+  EXPECT_GT(Copy().Up().y, 0.95f);
+}
+
+TEST(LimbSolver, ReachesWhatItCanKeepsItsLengthsAndBendsTowardsThePole) {
+  const auto app = MakeTestApp();
+  Scene& scene = app->GetScene();
+  Object& top = scene.AddObject("Body", {1, 2, 3}, Euler(20, 70, 10)).AddChild("Top");
+  Object& middle = top.AddChild("Middle", {0, -0.4f, 0.02f});
+  Object& end = middle.AddChild("End", {0, -0.3f, 0});
+  auto& solver = end.Add<IK>();
+  solver.iterations = 50;
+  solver.pole = scene.AddObject("Pole", top.Position() + kUp * 5.0f);
+  const float upper = Distance(top.Position(), middle.Position());
+  for (const Vec3& offset : {Vec3(0.4f, 0, 0), Vec3(-0.2f, 0, 0.5f), Vec3(0, 0, -0.3f), Vec3(3, 0, 0)}) {
+    solver.target->SetPosition(top.Position() + offset);
+    solver.DoIK();
+    EXPECT_THAT(end.Position(), IsNear(top.Position() + ClampLength(offset, upper + 0.3f), solver.delta));
+    EXPECT_NEAR(Distance(top.Position(), middle.Position()), upper, 1e-4);
+    EXPECT_NEAR(Distance(middle.Position(), end.Position()), 0.3, 1e-4);
+    EXPECT_GE(middle.Position().y, top.Position().y + (Length(offset) < 0.7f ? 0.1f : -1e-3f));
+  }
+
+  solver.chainLength = 9;
+  solver.DoIK();
+  EXPECT_TRUE(IsFinite(end.Position())) << "a chain longer than its ancestors is refused";
+}
+
+}  // namespace
+}  // namespace palun

@@ -1,12 +1,17 @@
+#include <unistd.h>
+
 #include <set>
 
 #include "appearance/accessories/manipulator.h"
 #include "appearance/accessories/tweak_panel.h"
+#include "appearance/loading/motor_modifan_load.h"
 #include "appearance/paint/main_paint_picker.h"
 #include "appearance/pictures/part_pictures.h"
 #include "appearance/plates/plate_picture.h"
 #include "content/bikes/bike_model.h"
 #include "engine/audio/audio_output.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/storage/files.h"
 #include "shell/ui_services/music_players.h"
 #include "support/game_test.h"
@@ -109,7 +114,66 @@ TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
     EXPECT_NEAR(ToEuler(Find("Engsel Jok").LocalRotation()).x, 290, 0.1f);
     for (int i = 0; i < 30; ++i) The<SliderPositionControl>().OnButtonScaleUpBanClicked();
     EXPECT_EQ(Find("tag:bandepan").LocalScale(), Vec3(2, 1, 1));
+    const auto& tint = The<LightColorChanger>();
+    EXPECT_EQ(tint.areaLight->color, BikePaint(Game(), bike, 0)->color);
+
+    Play("restart GameShop\ntap TabGeser\nwait 1.5");
+    const Object& part = Find("tag:BodyPart");
+    const Mesh& mesh = *part.Get<MeshRenderer>()->mesh;
+    const Vec3 panel = part.ToWorldPoint(mesh.vertices[mesh.vertices.size() / 4].position);
+    const Vec2 at = Vec2(Camera::Current(Game().GetScene())->WorldToScreen(panel)) / Game().screenSize;
+    Play(fmt::format("drag {0} {1} {0} {1} 0.05\nexpect shown GeserAtas", at.x, 1 - at.y));
+    const Object& moved = *The<UIManipulatorController>().selectedObject;
+    const Vec3 rest = moved.Position();
+    Play("tap GeserAtas");
+    EXPECT_GT(moved.Position().y, rest.y);
     Play("kill");
+  }
+}
+
+TEST_F(OwnLookTest, BadFilesLeaveTheSavedSoundAndPictureWhole) {
+  Play(R"(start GameShop
+          tap TabFoto
+          wait 0.1
+          tap FotoBody
+          tap PilihFotoBody
+          pick "files/Pictures/senja é.png"
+          tap SimpanFotoBody
+          tap TabSuara
+          wait 0.1
+          tap PilihSuara
+          pick files/Music/deru.mp3
+          expect within 1 text "berhasil dimuat")");
+  const std::filesystem::path folder = Game().DataFolder();
+  const std::filesystem::path soundFile = folder / "MotorSounds/motor_0_sound.mp3";
+  const std::filesystem::path pictureFile = Game().Store().GetString("customDecalPath_Motor0_Decal0");
+  const std::string sound = *ReadFile(soundFile), picture = *ReadFile(pictureFile);
+  const auto pickAsSound = [&](const std::string& bytes) {
+    ASSERT_TRUE(WriteFile(folder / "new.mp3", bytes));
+    Play("tap TabSuara\nwait 0.1\ntap PilihSuara\npick new.mp3\nwait 0.1");
+    EXPECT_EQ(*ReadFile(soundFile), sound);
+  };
+
+  // Eight-bit mono at 8 kHz.
+  using namespace std::string_literals;
+  const std::string anHour =
+      "RIFF\x24\x74\xB7\x01WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"s +
+      "data\0\x74\xB7\x01"s + std::string(8000 * 3600, '\x80');
+  for (const std::string& bytes : {""s, sound.substr(0, 40), picture, anHour}) {
+    pickAsSound(bytes);
+    Play("expect text \"Gagal memuat\"");
+  }
+  Play("expect log \"it is longer than\"");
+  // A good sound whose copy cannot be written.
+  std::filesystem::create_directory(fmt::format("{}.{}.tmp", soundFile.string(), getpid()));
+  pickAsSound(sound + sound);
+  Play("expect log \"Gagal menyalin suara\"");
+
+  for (const std::string& bytes : {""s, picture.substr(0, picture.size() / 2), sound}) {
+    ASSERT_TRUE(WriteFile(folder / "new.png", bytes));
+    Play("restart GameShop\ntap TabFoto\nwait 0.1\ntap FotoBody\ntap PilihFotoBody\npick new.png");
+    Play("expect log new.png\ntap SimpanFotoBody");
+    EXPECT_EQ(*ReadFile(pictureFile), picture);
   }
 }
 

@@ -9,7 +9,8 @@
 #include "engine/render/gl/renderer.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace palun {
@@ -27,12 +28,20 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
-// The graphics driver never frees the tables that it sets up on loading. That is no leak of ours.
+// The graphics driver keeps some tables in globals for good. Once it is unloaded they would look like
+// leaks, so under the sanitizer it stays.
+void PinDriverForLeakCheck() {
 #ifdef __SANITIZE_ADDRESS__
-using WhileDriverLoads = __lsan::ScopedDisabler;
-#else
-struct WhileDriverLoads {};
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
+}
 
 Result<> StartVideo(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -121,7 +130,6 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   KeepFreedMemory();
   std::unique_ptr<Display> display(new Display());
   State& state = *display->state_;
-  [[maybe_unused]] const WhileDriverLoads loading{};
   if (const Result<> video = StartVideo(options.offscreen); !video) return Failure{video.Error()};
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -141,6 +149,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   SDL_SetWindowMinimumSize(state.window, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);
   state.renderer.emplace();
+  PinDriverForLeakCheck();
   return display;
 }
 

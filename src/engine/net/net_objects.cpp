@@ -96,14 +96,16 @@ void NetObjects::Apply(const wire::Call& call) {
 void NetObjects::Apply(const wire::State& state) {
   NetworkView* view = Find(state.view);
   const NetPlayer* owner = view ? view->Owner() : nullptr;
-  if (owner && owner->actor == state.sender) view->ReadStreams(state.streams);
+  if (owner && owner->actor == state.sender) view->ReadStreams(state.streams, state.time);
 }
 
 void NetObjects::SendStates() {
   // A copy, because a component may do anything while it writes.
   for (const auto& [id, view] : std::map(views_)) {
     if (!view || !view->IsLive() || !view->IsMine()) continue;
-    wire::State state{.view = id, .streams = view->WriteStreams()};
+    wire::State state{.view = id,
+                      .streams = view->WriteStreams(),
+                      .time = static_cast<float>(client_.GetApp().GetClock().realTime)};
     if (!std::ranges::all_of(state.streams, &NetValues::empty)) client_.SendToRoom(std::move(state));
   }
 }

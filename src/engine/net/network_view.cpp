@@ -97,8 +97,9 @@ std::vector<NetValues> NetworkView::WriteStreams() {
   return streams;
 }
 
-void NetworkView::ReadStreams(const std::vector<NetValues>& streams) {
+void NetworkView::ReadStreams(const std::vector<NetValues>& streams, float sentAt) {
   if (streams.size() != parts_.size()) return;
+  stateTime_ = sentAt;
   for (size_t i = 0; i < streams.size(); ++i) {
     if (parts_[i] && !streams[i].empty()) dynamic_cast<Networked*>(parts_[i].Get())->ReadStream({streams[i]});
   }

@@ -72,6 +72,9 @@ class NetworkView final : public Component {
   }
   // Who sent the call that is being handled; null at any other time.
   const NetPlayer* Sender() const { return sender_; }
+  // When the owner wrote the latest state that arrived, by the owner's clock: seconds since its game
+  // started. The owner's clock only moves forwards, so copies can lay states out on it.
+  float StateTime() const { return stateTime_; }
 
   // The local player's share of a call happens at once. Calls are reliable, and keep their order.
   template <class... Args>
@@ -107,7 +110,7 @@ class NetworkView final : public Component {
 
   void GatherParts();
   std::vector<NetValues> WriteStreams();
-  void ReadStreams(const std::vector<NetValues>& streams);
+  void ReadStreams(const std::vector<NetValues>& streams, float sentAt);
 
   std::optional<wire::ViewId> id_;
   bool gathered_ = false;
@@ -115,6 +118,7 @@ class NetworkView final : public Component {
   std::vector<Method> methods_;
   NetValues creationData_;
   const NetPlayer* sender_ = nullptr;
+  float stateTime_ = 0;
 };
 
 }  // namespace palun

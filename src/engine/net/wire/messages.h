@@ -74,7 +74,8 @@ struct State {
   int sender = 0;
   ViewId view;
   std::vector<NetValues> streams;  // one for each observed component
-  auto Fields() { return std::tie(sender, view, streams); }
+  float time = 0;                  // when it was written, by the sender's clock: seconds since it started
+  auto Fields() { return std::tie(sender, view, streams, time); }
 };
 
 // From a game to the relay.

@@ -10,13 +10,13 @@ class Text;
 // A scene's costume catalogue. It dresses that scene's rider in the saved clothes when the scene starts.
 class DataKostum : public Component, public CostumeLists {
  public:
-  void PanggilHelmDipakai() { WearSaved(CostumeKind::Helm); }
-  void PanggilJaketDipakai() { WearSaved(CostumeKind::Jacket); }
-  void PanggilHoodieDipakai() { WearSaved(CostumeKind::Hoodie); }
-  void PanggilRanselDipakai() { WearSaved(CostumeKind::Ransel); }
-  void PanggilSepatuDipakai() { WearSaved(CostumeKind::Sepatu); }
-  void PanggilCelanaDipakai() { WearSaved(CostumeKind::Celana); }
-  void PanggilRambutDipakai() { WearSaved(CostumeKind::Rambut); }
+  void PanggilHelmDipakai() { Dress(CostumeKind::Helm); }
+  void PanggilJaketDipakai() { Dress(CostumeKind::Jacket); }
+  void PanggilHoodieDipakai() { Dress(CostumeKind::Hoodie); }
+  void PanggilRanselDipakai() { Dress(CostumeKind::Ransel); }
+  void PanggilSepatuDipakai() { Dress(CostumeKind::Sepatu); }
+  void PanggilCelanaDipakai() { Dress(CostumeKind::Celana); }
+  void PanggilRambutDipakai() { Dress(CostumeKind::Rambut); }
   // Shows an entry on the rider without selecting it.
   void TryOn(CostumeKind kind, int index);
 
@@ -33,8 +33,12 @@ class DataKostum : public Component, public CostumeLists {
   Handle<Text> HelmLepasPasangButtonText, HelmLepasPasangButtonText2;
   bool expectsHelmetButtons = true;  // the garage has both; a riding screen need not
 
- private:
+ protected:
+  // Puts on the one item of that kind that this rider is meant to wear: here the saved one.
+  virtual void Dress(CostumeKind kind) { WearSaved(kind); }
   void WearSaved(CostumeKind kind);
+
+ private:
   void ShowSavedPassenger();
   void BindHelmetButton(Button* button, Text* label, std::string_view field);
   void ShowHelmetLabel(Text& label) const;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/platform/display.h"
 #include "engine/storage/files.h"
+#include "launch/lag_option.h"
 #include "launch/launch.h"
 #include "launch/screen_size.h"
 
@@ -11,11 +12,16 @@ namespace palun {
 namespace {
 
 Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen,
-              const std::vector<std::string>& servers) {
+              const std::vector<std::string>& servers, const std::string& lagText) {
   for (const std::string& text : servers) {
     const Result<NetAddress> server = NetAddress::Parse(text);
     if (!server) return Failure{server.Error()};
     options.servers.push_back(*server);
+  }
+  if (!lagText.empty()) {
+    const Result<SimulatedLag> lag = ParseLag(lagText);
+    if (!lag) return Failure{lag.Error()};
+    options.lag = *lag;
   }
   const Result<glm::ivec2> size = ParseScreenSize(sizeText);
   if (!size) return Failure{size.Error()};
@@ -42,6 +48,7 @@ int main(int argc, char** argv) {
   std::string size = "1280x720";
   bool fullscreen = false;
   std::vector<std::string> servers;
+  std::string lag;
   CLI::App arguments("PalunSim: build a motorbike, ride it through town, and race it.");
   arguments.failure_message([](const CLI::App*, const CLI::Error& error) {
     return fmt::format("{}. Run with --help for the options.\n", error.what());
@@ -52,13 +59,14 @@ int main(int argc, char** argv) {
                        "Where the saved game goes; sync it between machines");
   arguments.add_option("--server", servers,
                        "A relay for online play, HOST[:PORT]; repeat it for more servers");
+  arguments.add_option("--lag", lag, "Delay, jitter and loss on every message of online play: MS,MS,PERCENT");
   arguments.add_option("--scene", options.scene, "Start in this scene");
   arguments.add_option("--size", size, "The window's size, WxH");
   arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
   arguments.add_flag("--verbose", options.app.verbose, "Copy the log to the terminal");
   CLI11_PARSE(arguments, argc, argv);
 
-  const palun::Result<> result = palun::Play(options, size, fullscreen, servers);
+  const palun::Result<> result = palun::Play(options, size, fullscreen, servers, lag);
   if (!result) fmt::print(stderr, "{}\n", result.Error());
   return result ? 0 : 1;
 }

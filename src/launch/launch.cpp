@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "content/scenes/scenes.h"
+#include "engine/net/net_client.h"
 #include "launch/relay_locator.h"
 #include "services/device.h"
 #include "services/file_picker.h"
@@ -22,6 +23,7 @@ void ProvideServices(App& app, const LaunchOptions& options) {
   app.Provide<FilePicker>(std::make_shared<FileBrowser>(UserHomeFolder()));
   app.Provide<Browser>(std::make_shared<SystemBrowser>());
   app.Provide(std::make_shared<RelayLocator>(app, options.servers, wire::kDefaultPort));
+  app.Service<NetClient>().SetSimulatedLag(options.lag);
 }
 
 }  // namespace

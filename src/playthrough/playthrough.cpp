@@ -74,7 +74,7 @@ void Playthrough::Execute(ScriptLine& line) {
       {"expect", &P::Expect},   {"controls", &P::ListControls},
       {"shot", &P::Shot},       {"relay", &P::ControlRelay},
       {"copy", &P::Copy},       {"paste", &P::Paste},
-      {"pick", &P::Pick},
+      {"pick", &P::Pick},       {"lag", &P::Lag},
   };
   for (const auto& [word, command] : kCommands) {
     if (!line.Accept(word)) continue;
@@ -206,6 +206,16 @@ void Playthrough::Pick(ScriptLine& line) {
 void Playthrough::Network(ScriptLine& line) {
   Current().device->online = line.Either("on", "off");
   Advance(1);
+}
+
+void Playthrough::Lag(ScriptLine& line) {
+  SimulatedLag lag;
+  if (!line.Accept("off")) {
+    lag.delay = line.Number() / 1000;
+    lag.jitter = line.Number() / 1000;
+    lag.loss = line.Number() / 100;
+  }
+  if (!Game().Service<NetClient>().SetSimulatedLag(lag)) throw PlayError("that lag cannot be set");
 }
 
 void Playthrough::ControlRelay(ScriptLine& line) {

@@ -74,6 +74,7 @@ class Playthrough {
   void Pinch(ScriptLine& line);
   void Network(ScriptLine& line);
   void ControlRelay(ScriptLine& line);
+  void Lag(ScriptLine& line);
   void Place(ScriptLine& line);
   void Resize(ScriptLine& line);
   void WaitFor(ScriptLine& line);

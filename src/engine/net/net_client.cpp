@@ -47,7 +47,9 @@ const NetPlayer& NetClient::LocalPlayer() const {
 void NetClient::Connect() {
   if (link_) Close(DisconnectCause::ByClient, "");
   const NetAddress address = locateRelay ? locateRelay(applicationId) : NetAddress{};
-  link_ = std::make_unique<RelayLink>(address, wire::Hello{applicationId, LocalPlayer().userId});
+  const wire::Hello hello{applicationId, LocalPlayer().userId};
+  link_ = std::make_unique<RelayLink>(address, hello, GetApp().GetRandom(), traffic_);
+  link_->SetLag(lag_);
   phase_ = Phase::Connecting;
   disconnectMessage_.clear();
 }
@@ -72,6 +74,19 @@ void NetClient::ForgetRoom() {
   objects_.Release([](wire::ViewId) { return true; });
   room_ = {};
   local_.actor = 0;
+}
+
+bool NetClient::SetSimulatedLag(const SimulatedLag& lag) {
+  constexpr double kLongest = 10;  // seconds; the relay gives up on a player who is silent for longer
+  const auto isTime = [](double seconds) { return seconds >= 0 && seconds <= kLongest; };
+  if (!isTime(lag.delay) || !isTime(lag.jitter) || !(lag.loss >= 0 && lag.loss <= 1)) {
+    GetApp().GetLog().Error("The simulated lag was not set: times go from 0 to {} s, loss from 0 to 1.",
+                            kLongest);
+    return false;
+  }
+  lag_ = lag;
+  if (link_) link_->SetLag(lag_);
+  return true;
 }
 
 bool NetClient::Expect(Phase phase, std::string_view action) const {

@@ -46,6 +46,13 @@ class NetClient final : public System {
   // Why the last connection ended, in words for the player; empty when the player ended it.
   const std::string& DisconnectMessage() const { return disconnectMessage_; }
 
+  // For trying the game on a poor line: from now on, on this connection and the next ones. False, with
+  // the reason in the log, for a negative or endless time or a loss outside 0..1.
+  bool SetSimulatedLag(const SimulatedLag& lag);
+  const SimulatedLag& GetSimulatedLag() const { return lag_; }
+  // Since the game started, over all its connections.
+  const NetTraffic& Traffic() const { return traffic_; }
+
   Event<> connected;  // also after leaving a room, when lobbies and rooms can be joined again
   Event<DisconnectCause> disconnected;
 
@@ -145,6 +152,8 @@ class NetClient final : public System {
   NetRoom room_;
   mutable NetPlayer local_;  // its user id is made on first use
   NetObjects objects_{*this};
+  SimulatedLag lag_;
+  NetTraffic traffic_;
   bool holding_ = false;
   double untilSend_ = 0;
   double untilStates_ = 0;

@@ -1,6 +1,7 @@
 // The values and records that the game and the multiplayer service exchange.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -85,6 +86,29 @@ enum class DisconnectCause {
   InvalidApplicationId,
   BrokeLimits,
   kLast = BrokeLimits
+};
+
+// A poor line, put on a client's own messages both ways to try the game on one. Each message is held
+// `delay` seconds, give or take up to `jitter`, and `loss` is the fraction of states that never arrive.
+// Reliable messages are only held, and neither kind overtakes one of its own kind.
+struct SimulatedLag {
+  double delay = 0;
+  double jitter = 0;
+  double loss = 0;
+
+  bool IsOff() const { return delay <= 0 && jitter <= 0 && loss <= 0; }
+};
+
+// Bytes of messages that a client has handed to the network and taken from it, without the transport's
+// own headers. Unreliable is states; reliable is all the rest.
+struct NetTraffic {
+  struct Bytes {
+    uint64_t reliable = 0;
+    uint64_t unreliable = 0;
+    uint64_t Total() const { return reliable + unreliable; }
+  };
+  Bytes sent;
+  Bytes received;
 };
 
 // The enumerator's name, for the log.

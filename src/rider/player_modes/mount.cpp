@@ -45,10 +45,13 @@ void AdjustFootPosition::OnUpdate(float /*dt*/) {
 }
 
 void AdjustFootPosition::CheckMotorStatusAndHandlePassenger() {
-  const auto* bike = Self().GetInParents<ArcadeBike>();
-  if (bike)
-    SetActive(btnTurunMotor,
-              !bike->isDoingWheelie && Length(motorbikeRigidbody->velocity) < stationaryThreshold);
+  if (const auto* bike = Self().GetInParents<ArcadeBike>()) SetActive(btnTurunMotor, MayGetOff(*bike));
+}
+
+// A speed that is not a number offers nothing.
+bool AdjustFootPosition::MayGetOff(const ArcadeBike& bike) const {
+  return !bike.isDoingWheelie && motorbikeRigidbody &&
+         Length(motorbikeRigidbody->velocity) < stationaryThreshold;
 }
 
 void AdjustFootPosition::ShowMode() {

@@ -5,6 +5,7 @@
 
 namespace palun {
 
+class ArcadeBike;
 class Button;
 class RigidBody;
 
@@ -20,8 +21,8 @@ struct ModeObjects {
 // The mount, on the bike's object tagged "Motor".
 class AdjustFootPosition : public Component, public ModeObjects {
  public:
-  void TurunMotor();
-  void NaikMotor();
+  virtual void TurunMotor();
+  virtual void NaikMotor();
 
   void OnStart() override;
   void OnUpdate(float dt) override;
@@ -32,10 +33,15 @@ class AdjustFootPosition : public Component, public ModeObjects {
   Handle<Object> boncengan;              // the riding passenger
   std::vector<Template> BoncenganSpawn;  // the walking ones, by index
 
+ protected:
+  // Standing still, on both wheels.
+  bool MayGetOff(const ArcadeBike& bike) const;
+  // Shows what the mode shows, and hides the get-off button.
+  void ShowMode();
+
  private:
   void FindPassenger();
   void CheckMotorStatusAndHandlePassenger();
-  void ShowMode();
   void DestroyBoncenganByTag(std::string_view tag);
   Routine LetPassengerOff();
 };
@@ -44,15 +50,15 @@ class AdjustFootPosition : public Component, public ModeObjects {
 class NaikMotorPlayer : public Component {
  public:
   // Puts the walker away in the bike's hierarchy.
-  void NaikKeMotor();
+  virtual void NaikKeMotor();
 
   void OnStart() override;
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override { Offer(other, true); }
   void OnTriggerExit(Collider& other) override { Offer(other, false); }
 
- private:
-  void Offer(const Collider& vehicle, bool near);
+ protected:
+  virtual void Offer(const Collider& vehicle, bool near);
 
   Handle<Object> tombolNaikMotor_, tombolNaikMobil_, motor_;
 };

@@ -103,8 +103,11 @@ class RemoteGame {
     // This process is killed and tidies nothing, so its temporary files go where the parent removes them.
     setenv("TMPDIR", folder_.Path().c_str(), 1);
     Playthrough run({.dataFolder = folder_.Path(), .seed = seed, .servers = {server}});
+    // Between orders the game runs at about real time, as the others do: run flat out, it would let a
+    // toast expire while another process was still playing the lines before the one that looks for it.
+    constexpr int kIdleMilliseconds = 20;
     for (pollfd orders{ends_[1], POLLIN};;) {
-      const bool ordered = poll(&orders, 1, 0) > 0;
+      const bool ordered = poll(&orders, 1, kIdleMilliseconds) > 0;
       const Result<> played = run.Run(ordered ? Receive(ends_[1], run.clipboard) : "wait 0.02");
       if (ordered) Send(ends_[1], run.clipboard, played.Error());
     }

@@ -1,0 +1,150 @@
+#include "catalogue/keys.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "riding/online_fixture.h"
+
+namespace palun {
+namespace {
+
+constexpr float kSpeed = 200 / kKmhPerMs;  // m/s
+
+// A point that moves along x at kSpeed, sent 30 times a second over a poor link, and shown by physics
+// steps of the copy.
+TEST(StateTimeline, ShowsAPoorLinkAsSmoothMotionJustInThePast) {
+  struct Link {
+    float delay, jitter, loss;
+  };
+  for (const auto& [delay, jitter, loss] : {Link{0, 0, 0}, {0.1f, 0.03f, 0}, {0.1f, 0.03f, 0.05f}}) {
+    StateTimeline<float> timeline;
+    Random random(7);
+    std::vector<std::pair<float, float>> inFlight;  // arrival, owner's time
+    std::optional<float> previous;
+    float worstStep = 0, worstLag = 0, leastLag = 1;
+    for (int step = 0; step < 1500; ++step) {
+      const float now = static_cast<float>(step) * kPhysicsStep;
+      // The owner's clock started 3 s earlier.
+      if (step % 3 == 0 && !random.Chance(loss))
+        inFlight.emplace_back(now + delay + random.Float(0, jitter), now + 3);
+      std::erase_if(inFlight, [&](const auto& message) {
+        if (message.first > now) return false;
+        timeline.Add(message.second, now, (message.second - 3) * kSpeed);
+        return true;
+      });
+      const auto sample = timeline.At(now);
+      if (!sample || step < 100) continue;
+      const float shown = std::lerp(sample->from, sample->to, sample->share) + sample->beyond * kSpeed;
+      if (previous) worstStep = std::max(worstStep, std::abs(shown - *previous - kSpeed * kPhysicsStep));
+      previous = shown;
+      const float lag = now - shown / kSpeed;
+      worstLag = std::max(worstLag, lag);
+      leastLag = std::min(leastLag, lag);
+    }
+    // Against 0.37 m a step, and 1.1 m at each state when they are simply taken as they come.
+    EXPECT_LT(worstStep, 0.05f) << delay << " " << jitter << " " << loss;
+    EXPECT_GT(leastLag, delay + 0.05f);
+    EXPECT_LT(worstLag, delay + jitter + 0.16f);
+  }
+}
+
+TEST(StateTimeline, DropsStatesWithoutATimeAndHoldsTheFirstTillItIsDue) {
+  StateTimeline<float> timeline;
+  EXPECT_FALSE(timeline.At(0));
+  timeline.Add(NAN, 0, 1);
+  timeline.Add(5, INFINITY, 1);
+  EXPECT_FALSE(timeline.At(0));
+  timeline.Add(5, 1, 2);
+  timeline.Add(5, 1, 3);  // the same moment again
+  timeline.Add(5.05f, 1.05f, 4);
+  const auto sample = timeline.At(1.05f);
+  ASSERT_TRUE(sample);
+  EXPECT_EQ(sample->from, 2);
+  EXPECT_EQ(sample->share, 0);
+}
+
+class OnlineBikeTest : public OnlineRideTest {};
+
+TEST_F(OnlineBikeTest, ACopyFollowsItsOwnerSmoothlyAndNeverFromTheOrigin) {
+  Rider& owner = Join({60, 0, 0});
+  Rider& watcher = Join({-60, 0, 0});
+  ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
+  EXPECT_THAT(copy.Self().Position(), IsNear(Vec3(60, 0, 0), 1)) << "it starts from its own pose";
+  owner.bike->bikeSettings.maxSpeed = kSpeed;
+  owner.bike->bikeSettings.acceleration = 40;
+  Hold(*owner.app, {.accelerate = true});
+  // The copy's own keys are not its owner's.
+  Hold(*watcher.app, {.reverse = true, .left = true});
+
+  std::optional<Vec3> last;
+  float closestToOrigin = 1e9f, worstJerk = 0;
+  Vec3 lastStep = kZero;
+  Run(8, [&] {
+    const Vec3 shown = copy.Self().Position();
+    closestToOrigin = std::min(closestToOrigin, Length(shown));
+    if (last) {
+      const Vec3 step = shown - *last;
+      worstJerk = std::max(worstJerk, Length(step - lastStep));
+      lastStep = step;
+    }
+    last = shown;
+  });
+  EXPECT_GT(closestToOrigin, 50);
+  ASSERT_GT(Length(owner.bike->bikeReferences.BikeRb->velocity), kSpeed * 0.9f);
+  EXPECT_TRUE(copy.bikeReferences.BikeRb->isKinematic);
+  // Taking each state as it comes would jump about 1.8 m at every one.
+  EXPECT_LT(worstJerk, 0.1f);
+  const Vec3 behind = owner.bike->Self().Position() - copy.Self().Position();
+  EXPECT_NEAR(behind.z / kSpeed, 0.12f, 0.05f) << "shown a little in the past";
+  EXPECT_LT(std::abs(behind.x), 0.2f);
+  EXPECT_NEAR(copy.localBikeVelocity.z, kSpeed, 1);
+  EXPECT_EQ(copy.CurrentSteerInput, 0);
+  EXPECT_FALSE(copy.isDoingBurnout);
+}
+
+TEST_F(OnlineBikeTest, ACopyRearsUpAndSoundsAsItsOwnerDoes) {
+  Rider& owner = Join();
+  Rider& watcher = Join({5, 0, 0});
+  ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
+  const auto pitch = [](const ArcadeBike& bike) {
+    return DeltaAngle(0, ToEuler(bike.bikeReferences.WheelieTransform->LocalRotation()).x);
+  };
+  Hold(*owner.app, {.accelerate = true, .wheelie = true});
+  Run(3);
+  ASSERT_TRUE(owner.bike->isDoingWheelie);
+  EXPECT_TRUE(copy.isDoingWheelie);
+  EXPECT_NEAR(pitch(copy), pitch(*owner.bike), 1);
+  EXPECT_LT(pitch(copy), -20);
+  ASSERT_TRUE(owner.bike->bikeAudio.engineSound);
+  EXPECT_NEAR(copy.bikeAudio.engineSound->pitch, owner.bike->bikeAudio.engineSound->pitch, 0.05f);
+
+  // Down again over a few frames, not in one.
+  Hold(*owner.app, {.accelerate = true});
+  std::vector<float> seen;
+  Run(1.5f, [&] { seen.push_back(pitch(copy)); });
+  EXPECT_FALSE(copy.isDoingWheelie);
+  EXPECT_NEAR(seen.back(), 0, 0.5f);
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_LT(std::abs(seen[i] - seen[i - 1]), 3) << i;
+}
+
+TEST_F(OnlineBikeTest, OnlyTheOwnerSetsTheTuningAndLateJoinersHearIt) {
+  Rider& owner = Join({}, [](App& app) {
+    app.Store().SetFloat(keys::MotorSpeed(0), 240);
+    app.Store().SetFloat(keys::MotorAcceleration(0), 12.5f);
+  });
+  Rider& early = Join({5, 0, 0});
+  EXPECT_EQ(early.CopyOf(owner).bikeSettings.maxSpeed, 240);
+  EXPECT_EQ(early.bike->bikeSettings.maxSpeed, 100) << "its own store holds nothing";
+  EXPECT_EQ(early.bike->bikeSettings.acceleration, 50);
+
+  // Another player may not retune somebody's bike, on any client.
+  early.CopyOf(owner).View()->Call("SyncBikeSettings", Receivers::AllBuffered, 1.0f, 1.0f);
+  Run(0.3f);
+  Rider& late = Join({10, 0, 0});
+  for (const ArcadeBikeControllerProPhoton* bike :
+       {owner.bike.Get(), &early.CopyOf(owner), &late.CopyOf(owner)}) {
+    EXPECT_EQ(bike->bikeSettings.maxSpeed, 240);
+    EXPECT_EQ(bike->bikeSettings.acceleration, 12.5f);
+  }
+}
+
+}  // namespace
+}  // namespace palun

@@ -1,0 +1,219 @@
+#include "appearance/loading/load_item_modifan_mabar.h"
+#include "appearance/loading/motor_modifan_load_mabar.h"
+#include "engine/render/renderers.h"
+#include "engine/storage/settings_store.h"
+#include "relay/net_fixture.h"
+
+namespace palun {
+namespace {
+
+using enum BikeSlot;
+
+MaterialPtr Named(const std::string& name, Color color = kWhite) {
+  auto material = std::make_shared<Material>();
+  material->name = name;
+  material->color = color;
+  return material;
+}
+
+// Two bike models that share their body paint with the catalogue, each with two rims a side, three rim
+// colours, three exhausts and two of the other online parts.
+struct Catalogue {
+  std::array<MaterialPtr, 2> paint{Named("Cat0", {0.5f, 0.5f, 0.5f, 1}),
+                                   Named("Cat1", {0.5f, 0.5f, 0.5f, 1})};
+  std::vector<MaterialPtr> rimColors{Named("Rim0"), Named("Rim1"), Named("Rim2")};
+
+  Template Bike(int bike) const {
+    return {
+        fmt::format("Model{}", bike), [this, bike](Object& root) {
+          root.Add<NetworkView>();
+          auto& fitter = root.Add<MotorModifanLoadMabar>();
+          Motor& record = fitter.motor;
+          record = {.IDMotor = bike, .NamaMotor = root.Name(), .GameObjekMotor = root};
+          record.ModifanWarnas = {{bike, 0, paint[bike], "warnaMotor"}};
+          for (const char* panel : {"Body", "Tank"}) {
+            root.AddChild(panel).Add<MeshRenderer>(nullptr, paint[bike]);
+          }
+          const std::pair<BikeSlot, int> slots[] = {{VelgFront, 2}, {VelgRear, 2}, {Knalpot, 3},
+                                                    {Shock, 2},     {Piringan, 2}, {Kaliper, 2}};
+          for (const auto& [slot, count] : slots) {
+            for (int i = 0; i < count; ++i) {
+              Object& part = root.AddChild(fmt::format("{}{}", SlotWord(slot), i));
+              part.Add<MeshRenderer>(nullptr, Named("Chrome"));
+              const bool rim = slot == VelgFront || slot == VelgRear;
+              record.AddPart(slot, {part.Name(), 0, {part}, rim ? rimColors : std::vector<MaterialPtr>()});
+            }
+          }
+        }};
+  }
+};
+
+struct Build {
+  int bike = 0;
+  std::optional<Color> paint;
+  int knalpot = 0, velgFront = 0, velgColor = 0, velgRear = 0, velgRearColor = 0, piringan = 0;
+};
+
+class OnlineBike : public NetTest {
+ protected:
+  // In the room, with the saved build, and the online scene started.
+  TestPlayer& Ride(const std::string& name, const Build& build) {
+    TestPlayer& player = AddPlayer(name);
+    Register(player);
+    player.net->JoinOrCreateRoom("Room");
+    Run();
+    Save(player, build);
+    StartLoader(player);
+    Run();
+    return player;
+  }
+  void Register(TestPlayer& player) const {
+    for (int bike : {0, 1}) player.net->Objects().AddTemplate(catalogue.Bike(bike));
+    for (const char* scene : {"GameShop", "Sarvo-Launcher"}) player.app->AddScene(scene, [](Scene&) {});
+  }
+  static void Save(TestPlayer& player, const Build& build) {
+    SettingsStore& store = player.app->Store();
+    store.SetInt("SelectedMotor", build.bike);
+    store.SetInt("selectedItemKnalpotIndex", build.knalpot);
+    store.SetInt("selectedItemVelgFrontIndex", build.velgFront);
+    store.SetInt("selectedVelgColorIndex", build.velgColor);
+    store.SetInt("selectedItemVelgRearIndex", build.velgRear);
+    store.SetInt("selectedVelgRearColorIndex", build.velgRearColor);
+    store.SetInt("selectedItemPiringanIndex", build.piringan);
+    if (build.paint) {
+      for (const auto& [channel, value] : {std::pair{"R", build.paint->r},
+                                           {"G", build.paint->g},
+                                           {"B", build.paint->b},
+                                           {"A", build.paint->a}}) {
+        store.SetFloat(fmt::format("warnaMotor{}", channel), value);
+      }
+    }
+  }
+  LoadItemModifanMabar& StartLoader(TestPlayer& player) const {
+    Scene& scene = player.app->GetScene();
+    LoadItemModifanMabar* loader = nullptr;
+    scene.Build([&] {
+      loader = &scene.AddObject("Loader").Add<LoadItemModifanMabar>();
+      loader->spawnPosition = scene.AddObject("Spawn", {10, 0, 5});
+      for (int bike : {0, 1}) {
+        loader->listMotors.push_back({.IDMotor = bike, .NamaMotor = fmt::format("Model{}", bike)});
+        loader->listMotors.back().motorTemplate.name = fmt::format("Model{}", bike);
+      }
+    });
+    return *loader;
+  }
+
+  // How one player's bike looks on a screen: where it stands, its body colour and what is fitted.
+  static std::string Look(const MotorModifanLoadMabar& fitter) {
+    const Object& bike = fitter.Self();
+    std::string look = fmt::format("x{} {}", bike.Position().x, RgbaHex(ColorOf(bike, "Body")));
+    if (ColorOf(bike, "Tank") != ColorOf(bike, "Body")) look += " two-tone";
+    for (const char* slot : {"VelgFront", "VelgRear", "Knalpot", "Piringan"}) {
+      look += fmt::format(" {}:", slot);
+      for (int i = 0; i < 3; ++i) {
+        const Object* part = bike.FindDescendant(fmt::format("{}{}", slot, i));
+        if (part && part->IsActiveSelf())
+          look += fmt::format("{}{}", i, part->Get<MeshRenderer>()->SharedMaterial()->name);
+      }
+    }
+    return look;
+  }
+  static Color ColorOf(const Object& bike, std::string_view part) {
+    return bike.FindDescendant(part)->Get<MeshRenderer>()->SharedMaterial()->color;
+  }
+  static std::map<std::string, std::string> Looks(const TestPlayer& player) {
+    std::map<std::string, std::string> looks;
+    for (const MotorModifanLoadMabar* fitter :
+         player.app->GetScene().FindAllOfType<MotorModifanLoadMabar>()) {
+      looks[fitter->View()->Owner()->nickname] = Look(*fitter);
+    }
+    return looks;
+  }
+  static MotorModifanLoadMabar& BikeOf(const TestPlayer& player, const std::string& owner) {
+    for (MotorModifanLoadMabar* fitter : player.app->GetScene().FindAllOfType<MotorModifanLoadMabar>()) {
+      if (fitter->View()->Owner()->nickname == owner) return *fitter;
+    }
+    throw std::runtime_error("no bike of " + owner);
+  }
+
+  Catalogue catalogue;
+};
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(OnlineBike, EveryoneSeesEachBikeAsItsOwnerBuiltIt) {
+  TestPlayer& ana = Ride("Ana", {.bike = 0, .paint = kRed, .knalpot = 2, .velgFront = 1, .velgColor = 2});
+  TestPlayer& budi =
+      Ride("Budi", {.bike = 0, .paint = kBlue, .velgRear = 1, .velgRearColor = 1, .piringan = 1});
+  // No saved paint, and an exhaust past the end of the list.
+  TestPlayer& cici = Ride("Cici", {.bike = 1, .knalpot = 3});
+  const std::map<std::string, std::string> expected{
+      {"Ana", "x10 FF0000FF VelgFront:1Rim2 VelgRear:0Rim0 Knalpot:2Chrome Piringan:0Chrome"},
+      {"Budi", "x16 0000FFFF VelgFront:0Rim0 VelgRear:1Rim1 Knalpot:0Chrome Piringan:1Chrome"},
+      {"Cici", "x22 808080FF VelgFront:0Rim0 VelgRear:0Rim0 Knalpot: Piringan:0Chrome"}};
+  for (TestPlayer* player : {&ana, &budi, &cici}) {
+    EXPECT_EQ(Looks(*player), expected) << player->net->LocalPlayer().nickname;
+    for (const MotorModifanLoadMabar* bike : player->app->GetScene().FindAllOfType<MotorModifanLoadMabar>()) {
+      EXPECT_EQ(bike->Self().Rotation(), kIdentity);
+    }
+  }
+  EXPECT_EQ(catalogue.paint[0]->color, (Color{0.5f, 0.5f, 0.5f, 1})) << "the catalogue keeps its paint";
+  EXPECT_EQ(ana.app->Store().GetInt("selectedVelgColorIndex"), 2);
+  EXPECT_EQ(cici.app->Store().GetInt("selectedVelgRearColorIndex"), 0);
+  EXPECT_FALSE(cici.app->Store().HasKey("warnaMotorR"));
+
+  const NetProperties& published = cici.net->FindPlayer(budi.net->LocalPlayer().actor)->properties;
+  EXPECT_EQ(PropertyOr(published, "selectedPiringanIndex", -1), 1);
+  EXPECT_FALSE(published.contains("selectedItemPiringanIndex"));
+  EXPECT_EQ(PropertyOr(published, "selectedItemVelgRearIndex", -1), 1);
+}
+
+TEST_F(OnlineBike, OnlyTheOwnerChangesHowABikeLooks) {
+  TestPlayer& ana = Ride("Ana", {.bike = 0, .paint = kRed, .knalpot = 2});
+  TestPlayer& budi = Ride("Budi", {.bike = 0, .paint = kBlue});
+  const std::string anaAsBuilt = Looks(ana)["Ana"];
+  ASSERT_EQ(Looks(budi)["Ana"], anaAsBuilt);
+  NetworkView& copy = *BikeOf(budi, "Ana").View();
+  copy.Call("SyncMotorMaterialColor", Receivers::Others, 0.f, 1.f, 0.f, 1.f);
+  copy.Call("SyncBedaMotorMaterialColor", Receivers::Others, 0, 0.f, 1.f, 0.f, 1.f);
+  copy.Call("SyncAllModifications", Receivers::Others, 1, 1, 1, 1, 1, 1, 1, 1);
+  copy.Call("SyncVelgColorsForPlayer", Receivers::Others, 0, 0, 1, 1);
+  Run();
+  EXPECT_EQ(Looks(ana)["Ana"], anaAsBuilt);
+  TestPlayer& late = Ride("Cici", {.bike = 1});
+  EXPECT_EQ(Looks(late)["Ana"], anaAsBuilt);
+
+  // Bad values from the owner change nothing they cannot name.
+  NetworkView& own = *BikeOf(ana, "Ana").View();
+  own.Call("SyncBedaMotorMaterialColor", Receivers::Others, -1, 0.f, 1.f, 0.f, 1.f);
+  own.Call("SyncVelgColorsForPlayer", Receivers::Others, 7, -1, 9, 9);
+  Run();
+  EXPECT_EQ(Looks(budi)["Ana"], anaAsBuilt);
+}
+
+TEST_F(OnlineBike, TheWayHomeLeavesTheRoomAndKeepsWhatChangedOnTheWay) {
+  TestPlayer& ana = Ride("Ana", {.bike = 0, .velgColor = 1});
+  TestPlayer& budi = Ride("Budi", {.bike = 1});
+  SettingsStore& store = ana.app->Store();
+  store.SetInt("selectedVelgColorIndex", 2);
+  store.SetInt("selectedHelmIndex", 4);
+  ana.app->GetScene().FindOfType<LoadItemModifanMabar>()->ExitRoomAndLoadGameShop();
+  Run();
+  EXPECT_EQ(ana.app->GetScene().Name(), "GameShop");
+  EXPECT_FALSE(ana.net->InRoom());
+  EXPECT_EQ(store.GetInt("selectedVelgColorIndex"), 2);
+  EXPECT_EQ(store.GetInt("selectedHelmIndex"), 4);
+  EXPECT_EQ(Looks(budi).count("Ana"), 0u);
+
+  // Without a connection there is no room to ride in.
+  TestPlayer& offline = AddPlayer("Dewi");
+  Register(offline);
+  offline.net->Disconnect();
+  StartLoader(offline);
+  Run();
+  EXPECT_EQ(offline.app->GetScene().Name(), "Sarvo-Launcher");
+  EXPECT_TRUE(Looks(offline).empty());
+}
+
+}  // namespace
+}  // namespace palun

@@ -26,11 +26,12 @@ Object& AddPads(ScreenKit& ui) {
   return gas.Self();
 }
 
-Object& AddDrawer(ScreenKit& ui, FungsiMobileMotor& hud) {
+Object& AddDrawer(ScreenKit& ui, FungsiMobileMotor& hud, bool inRoom) {
   const Widget drawer = ui.Grid("Laci", 2, [&] {
     ui.Button("ZoomIn", Icon::ZoomIn, "Dekat");
     ui.Button("ZoomOut", Icon::ZoomOut, "Jauh");
     ui.Button("Switch_Camera", Icon::Photo, "Vlog");
+    if (inRoom) return;
     ui.Button("Helm", Icon::Helmet, "Lepas Helm");
     hud.toggleCeperModeButton =
         ui.Button("Ceper", Icon::Height, "Blom Ceper").OnClick(hud, &FungsiMobileMotor::ToggleCeperMode);
@@ -61,8 +62,8 @@ void AddReset(ScreenKit& ui, ResetBike& reset) {
 
 }  // namespace
 
-RidingScreen BuildRidingScreen(Scene& scene) {
-  ScreenKit ui(scene, "CanvasMotor");
+RidingScreen BuildRidingScreen(Scene& scene, const RidingScreenKind& kind) {
+  ScreenKit ui(scene, kind.canvas);
   // These two live apart from the canvas, which a race hides.
   Object& services = scene.AddObject("FungsiMotor");
   RidingScreen screen{.canvas = ui.Root(), .hud = services.Add<FungsiMobileMotor>()};
@@ -70,16 +71,18 @@ RidingScreen BuildRidingScreen(Scene& scene) {
 
   ui.Box("AreaKamera", kClear).Fill().Self().Add<CameraTouchControlMotor>().touchSensitivity = 0.22f;
   ui.Row("Kiri", [&] {
-      ui.Button("Garage", Icon::Home, "Garasi").OnClick(hud, &FungsiMobileMotor::GameShop);
+      screen.garage = ui.Button("Garage", Icon::Home, "Garasi").OnClick(hud, &FungsiMobileMotor::GameShop);
       hud.moneyText = ui.Chip("Uang", Icon::Coin, "0");
     }).At(Anchor::TopLeft);
-  ui.Row("Spidometer", [&] { ui.Label("SpeedoMeterDigital", "0/Kmh").Style(Font::Display, 34); })
-      .Backed(theme::kPanel, UiImage::kRound)
-      .Aligned(Align::Centre, Align::Centre)
-      .Size(212, theme::kTouchSize)
-      .At(Anchor::Top);
+  if (!kind.inRoom) {
+    ui.Row("Spidometer", [&] { ui.Label("SpeedoMeterDigital", "0/Kmh").Style(Font::Display, 34); })
+        .Backed(theme::kPanel, UiImage::kRound)
+        .Aligned(Align::Centre, Align::Centre)
+        .Size(212, theme::kTouchSize)
+        .At(Anchor::Top);
+  }
   screen.gas = AddPads(ui);
-  screen.drawer = AddDrawer(ui, hud);
+  screen.drawer = AddDrawer(ui, hud, kind.inRoom);
   ui.Row("Kanan", [&] {
       ui.Button("GantiKamera", Icon::CameraSwitch, "Camera: 1");
       ui.Button("Menu", Icon::Menu).Toggles(*screen.drawer);

@@ -2,6 +2,7 @@
 #include "content/people/walking_clips.h"
 #include "content/sounds/sounds.h"
 #include "content/world/free_ride.h"
+#include "content/world/walker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -57,26 +58,10 @@ class Ignition : public Component {
 };
 
 Object& AddWalker(const PlayerBike& bike) {
-  Object& walker = bike.controller.Self().AddChild("PlayerWalk").SetTag("PlayerWalk").SetActive(false);
-  walker.layer = Layer::Player;
+  Object& walker = bike.controller.Self().AddChild("PlayerWalk").SetActive(false);
   walker.Add<BesideTheBike>(*bike.controller.bikeReferences.Rotator);
-  auto& body = walker.Add<RigidBody>();
-  body.mass = 70;
-  body.freezeRotation = glm::bvec3(true);
-  auto& controller = walker.Add<JUCharacterController>();
-  controller.capsule = walker.Add<CapsuleCollider>(0.28f, 1.7f, Axis::Y, kUp * 0.85f);
-  controller.capsule->friction = 0;
-
-  const Person person = BuildPerson(walker.AddChild("Karakter"));
+  const Person person = BuildWalker(walker.Add<JUCharacterController>());
   person.root->Add<DressedAs>(bike.rider.root.Get());
-  AddWalkerClips(*person.animator);
-  person.Bone(HumanBone::Head).AddChild("HeadCamTarget", {0, 0.12f, 0.24f});
-  controller.animator = person.animator;
-  controller.ragdollTemplate = RagdollTemplate(person.root, walker);
-
-  Object& reach = walker.AddChild("Jangkauan");
-  reach.layer = Layer::Zone;
-  reach.Add<SphereCollider>(1.6f, kUp).isTrigger = true;
   walker.Add<NaikMotorPlayer>();
   return walker;
 }

@@ -92,6 +92,11 @@ inline constexpr const char* kLastSpinTime = "LastSpinTime";
 inline constexpr const char* kKnownCloudCopies = "KnownCloudCopies";
 inline constexpr const char* kKnownLocalCopies = "KnownLocalCopies";
 
+// Ranked play, per user id of the multiplayer service.
+
+inline std::string Exp(std::string_view userId) { return fmt::format("{}_EXP", userId); }
+inline std::string WinStreak(std::string_view userId) { return fmt::format("{}_WinStreak", userId); }
+
 inline constexpr const char* kGraphicsQuality = "GraphicsQuality";
 
 }  // namespace palun::keys

@@ -11,6 +11,8 @@ void AddScenes(App& app) {
   app.AddScene("InGameRace", BuildRaceScene);
   app.AddScene("Sarvo-Launcher", BuildLauncherScene);
   app.AddScene("InGameMabar", BuildRoomScene);
+  app.AddScene("RankedScene", BuildRankedScene);
+  app.AddScene("TemporaryRoom", BuildTemporaryRoomScene);
   app.AddScene("TestTrack", BuildTestTrackScene);
   app.AddScene("TestTrackMabar", BuildOnlineTestTrackScene);
   app.AddScene("TestSwitcher", BuildSwitcherScene);

@@ -15,6 +15,8 @@ void BuildFreeRideScene(Scene& scene);
 void BuildRaceScene(Scene& scene);
 void BuildLauncherScene(Scene& scene);
 void BuildRoomScene(Scene& scene);
+void BuildRankedScene(Scene& scene);
+void BuildTemporaryRoomScene(Scene& scene);
 // The test grounds, which only --scene opens.
 void BuildTestTrackScene(Scene& scene);
 void BuildOnlineTestTrackScene(Scene& scene);

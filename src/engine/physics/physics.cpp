@@ -33,6 +33,10 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, const Q
   return world_->OverlapSphere(centre, radius, filter);
 }
 
+std::vector<Collider*> Physics::OverlapBox(const Pose& box, Vec3 halfExtents, const QueryFilter& filter) {
+  return world_->OverlapBox(box, halfExtents, filter);
+}
+
 void Physics::Step(float dt) { world_->Step(dt); }
 
 Collider::Collider() : state_(std::make_unique<ColliderState>()) {}

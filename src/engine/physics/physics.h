@@ -37,6 +37,8 @@ class Physics {
   std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance,
                                    const QueryFilter& filter = {});
   std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, const QueryFilter& filter = {});
+  // A box of those half sizes, centred on the pose and turned with it.
+  std::vector<Collider*> OverlapBox(const Pose& box, Vec3 halfExtents, const QueryFilter& filter = {});
 
   // Simulates, then reports contacts and triggers. Called by the App.
   void Step(float dt);

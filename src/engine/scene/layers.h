@@ -5,7 +5,18 @@
 namespace palun {
 
 // What kind of thing an object is, for ray casts and collision filters.
-enum class Layer : uint8_t { Default, Ground, Player, Vehicle, Ragdoll, Prop, Water, Zone, Editable };
+enum class Layer : uint8_t {
+  Default,
+  Ground,
+  Player,
+  Vehicle,
+  Ragdoll,
+  Prop,
+  Water,
+  Zone,
+  Editable,
+  PlayerMotor = Player,  // what the players ride; the online race looks for it by this name
+};
 
 using LayerMask = uint32_t;
 

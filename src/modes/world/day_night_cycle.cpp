@@ -5,7 +5,9 @@
 
 namespace palun {
 
-void DayNightCycle::OnStart() {
+void DayNightCycle::OnStart() { FindBikeLights(); }
+
+void DayNightCycle::FindBikeLights() {
   if (Object* headlight = GetScene().Find("Biled")) {
     for (Light* light : headlight->GetAllInChildren<Light>(Include::Hidden)) motorLights_.emplace_back(light);
     lampuJauh_ = headlight->FindChild("LampuJauh");
@@ -18,21 +20,26 @@ void DayNightCycle::OnUpdate(float dt) {
   timeOfDay += dt / dayDuration * 24;
   if (timeOfDay >= 24) timeOfDay = 0;
   const int hour = static_cast<int>(timeOfDay);
-  timeText->SetText(fmt::format("{:02}:{:02}", hour, static_cast<int>((timeOfDay - float(hour)) * 60)));
+  if (timeText)
+    timeText->SetText(fmt::format("{:02}:{:02}", hour, static_cast<int>((timeOfDay - float(hour)) * 60)));
 
   const bool lightsOn = hour >= nightStartHour || hour < nightEndHour;
-  for (Light* light : motorLights_) {
-    if (light) light->SetEnabled(lightsOn);
-  }
+  SwitchBikeLights(lightsOn);
   ShowSky(hour >= kDayStart && hour < kDayEnd);
   UpdateGhost(lightsOn);
+}
+
+void DayNightCycle::SwitchBikeLights(bool on) {
+  for (Light* light : motorLights_) {
+    if (light) light->SetEnabled(on);
+  }
 }
 
 void DayNightCycle::ShowSky(bool daytime) {
   const float turn = timeOfDay / 24 * 360;
   directionalLight->Self().SetRotation(Euler(turn - 90, 170, 0));
   intensityMultiplier = Clamp01(CosDeg(turn));
-  directionalLight->intensity = daytime ? 1.5f : std::max(0.3f * intensityMultiplier, 0.1f);
+  directionalLight->intensity = daytime ? DaytimeIntensity() : std::max(0.3f * intensityMultiplier, 0.1f);
   environment->sky = daytime ? daySkybox : nightSkybox;
   environment->ambientIntensity = daytime ? 1 : 0.2f;
   if (weatherIcons.size() >= 2) {

@@ -14,7 +14,7 @@ class DayNightCycle : public Component {
  public:
   static constexpr int kDayStart = 7, kDayEnd = 19;  // of the sky; the bike's lights have their own hours
 
-  void ToggleLampuJauh();
+  virtual void ToggleLampuJauh();
 
   void OnStart() override;
   void OnUpdate(float dt) override;
@@ -32,12 +32,21 @@ class DayNightCycle : public Component {
   float intensityMultiplier = 1;
   int nightStartHour = 19, nightEndHour = 7;
 
- private:
-  void ShowSky(bool daytime);
-  void UpdateGhost(bool night);
+ protected:
+  // What differs online.
+  virtual float DaytimeIntensity() const { return 1.5f; }
+  virtual void SwitchBikeLights(bool on);
+  virtual void UpdateGhost(bool night);
+
+  // The lights of the first "Biled" in the scene, and its high beam; the button is bound to it.
+  void FindBikeLights();
 
   std::vector<Handle<Light>> motorLights_;
   Handle<Object> lampuJauh_;
+
+ private:
+  void ShowSky(bool daytime);
+
   Handle<Object> pocongInstance_;
 };
 

@@ -24,6 +24,7 @@ class PhysicsWorld {
   std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance,
                                    const QueryFilter& filter);
   std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, const QueryFilter& filter);
+  std::vector<Collider*> OverlapBox(const Pose& box, Vec3 halfExtents, const QueryFilter& filter);
 
  private:
   struct Touching {

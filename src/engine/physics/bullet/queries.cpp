@@ -81,6 +81,23 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, co
   return found;
 }
 
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Pose& box, Vec3 halfExtents,
+                                                const QueryFilter& filter) {
+  const btBoxShape shape(ToBullet(halfExtents));
+  Bounds bounds;
+  for (const float x : {-1.0f, 1.0f}) {
+    for (const float y : {-1.0f, 1.0f}) {
+      for (const float z : {-1.0f, 1.0f})
+        bounds.Add(box.position + box.rotation * (halfExtents * Vec3(x, y, z)));
+    }
+  }
+  std::vector<Collider*> found = Nearby(bounds, filter);
+  std::erase_if(found, [&](const Collider* collider) {
+    return !Overlaps(collider->state_->shape, PoseOf(*collider), shape, box);
+  });
+  return found;
+}
+
 // The part of `travel` that the body, standing at its start, can make before something stops it.
 // It keeps its velocity: the next step finds the contact and works out the impact.
 Vec3 PhysicsWorld::FreeTravel(const RigidBody& body, Vec3 travel) {

@@ -1,5 +1,7 @@
+#include "appearance/costume/data_kostum_photon.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/storage/settings_store.h"
 #include "rider/online_room.h"
 #include "rider/player_modes/mount_online.h"
 
@@ -99,6 +101,26 @@ TEST_F(OnlineFoot, ALateJoinerSeesTheWalkerAndTheEmptySeatAndCanGetOffBesideIt) 
   Run();
   EXPECT_EQ(WalkerOwners(budi), (std::vector<std::string>{"Budi", "Ani"}));
   EXPECT_EQ(WalkerOwners(ani), (std::vector<std::string>{"Ani", "Budi"}));
+}
+
+TEST_F(OnlineFoot, TheWalkerWearsWhatTheRiderWearsOnEveryClient) {
+  RoomPlayer& ani = Join("Ani");
+  RoomPlayer& budi = Join("Budi");
+  auto& rider = *ani.Mount().brnRxkingKostum;
+  rider.currentRanselIndex = 2;
+  rider.currentCelanaIndex = 5;
+  rider.currentHelmIndex = 1;
+  ani.Tap("Turun");
+  Run();
+  RoomPlayer& cici = Join("Cici");
+  for (const RoomPlayer* player : {&ani, &budi, &cici}) {
+    const auto& walker = *player->Walkers().at(0)->Get<DataKostumPhoton>();
+    EXPECT_EQ((std::array{walker.currentHelmIndex, walker.currentRanselIndex, walker.currentCelanaIndex}),
+              (std::array{1, 2, 5}));
+  }
+  EXPECT_EQ(ani.app->Store().GetInt("selectedRanselIndex"), 2);
+  EXPECT_EQ(ani.app->Store().GetInt("selectedCelanaIndex"), 5);
+  EXPECT_EQ(budi.app->Store().GetInt("selectedRanselIndex"), 0);
 }
 
 TEST_F(OnlineFoot, TheGetOnButtonComesBesideYourOwnBikeForEveryNewWalker) {

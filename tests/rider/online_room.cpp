@@ -1,5 +1,6 @@
 #include "rider/online_room.h"
 
+#include "appearance/costume/data_kostum_photon.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
@@ -20,7 +21,9 @@ void AddBikeTemplate(NetObjects& objects) {
                          root.Add<StandingBike>();
                          root.AddChild("Motor").SetTag("Motor");
                          root.AddChild("Rider").AddChild("T-Pose").SetTag("Tpose");
-                         root.Add<AdjustFootPositionPhoton>().motorbikeRigidbody = body;
+                         auto& mount = root.Add<AdjustFootPositionPhoton>();
+                         mount.motorbikeRigidbody = body;
+                         mount.brnRxkingKostum = root.Add<DataKostumPhoton>();
                        }});
 }
 
@@ -29,6 +32,7 @@ void AddWalkerTemplate(NetObjects& objects, const std::function<void(Object&)>& 
                          root.SetTag("PlayerWalk");
                          root.Add<NetworkView>();
                          root.Add<NaikMotorPlayerPhoton>();
+                         root.Add<DataKostumPhoton>();
                          if (furnish) furnish(root);
                        }});
 }

@@ -1,5 +1,6 @@
 #include "rider/player_modes/mount_online.h"
 
+#include "appearance/costume/data_kostum_photon.h"
 #include "engine/net/net_client.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -110,6 +111,31 @@ void AdjustFootPositionPhoton::TurunMotor() {
 void AdjustFootPositionPhoton::CreateWalker() {
   GetLog().Info("Instansi PlayerWalk untuk pemain ini...");
   CharaInWalk = Net(*this).Objects().Instantiate(kWalkerTemplate, {Self().Position() + kWalkerOffset});
+  auto* costume = CharaInWalk ? CharaInWalk->Get<DataKostumPhoton>() : nullptr;
+  if (costume && brnRxkingKostum) DressWalker(*costume);
+}
+
+// Here at once, and on the other clients, and for whoever joins later, by the buffered call.
+void AdjustFootPositionPhoton::DressWalker(DataKostumPhoton& walker) const {
+  const DataKostumPhoton& rider = *brnRxkingKostum;
+  walker.currentHelmIndex = rider.currentHelmIndex;
+  walker.currentJacketIndex = rider.currentJacketIndex;
+  walker.currentRanselIndex = rider.currentRanselIndex;
+  walker.currentSepatuIndex = rider.currentSepatuIndex;
+  walker.currentRambutIndex = rider.currentRambutIndex;
+  walker.currentCelanaIndex = rider.currentCelanaIndex;
+  walker.currentHoodieIndex = rider.currentHoodieIndex;
+  walker.PanggilHelmDipakai();
+  walker.PanggilJaketDipakai();
+  walker.PanggilCelanaDipakai();
+  walker.PanggilSepatuDipakai();
+  walker.PanggilRambutDipakai();
+  walker.PanggilRanselDipakai();
+  walker.PanggilHoodieDipakai();
+  walker.CallSyncPlayerCustomization(walker.currentHelmIndex, walker.currentJacketIndex,
+                                     walker.currentRanselIndex, walker.currentSepatuIndex,
+                                     walker.currentRambutIndex, walker.currentCelanaIndex,
+                                     walker.currentHoodieIndex);
 }
 
 void AdjustFootPositionPhoton::NaikMotor() {

@@ -7,6 +7,8 @@
 
 namespace palun {
 
+class DataKostumPhoton;
+
 // On the networked bike's root. Getting off creates a walker on every client; getting on destroys it.
 class AdjustFootPositionPhoton : public AdjustFootPosition, public Networked {
  public:
@@ -20,8 +22,9 @@ class AdjustFootPositionPhoton : public AdjustFootPosition, public Networked {
   void WriteStream(NetStream& stream) override;
   void ReadStream(const NetStream& stream) override;
 
-  Handle<Object> motor;       // set: getting off stops the bike at once
-  Handle<Object> bikeObject;  // the local player's bike, when it is the first one found
+  Handle<DataKostumPhoton> brnRxkingKostum;  // the rider's clothes, which the walker puts on
+  Handle<Object> motor;                      // set: getting off stops the bike at once
+  Handle<Object> bikeObject;                 // the local player's bike, when it is the first one found
   Handle<NetworkView> bikePhotonView;
 
  private:
@@ -32,6 +35,7 @@ class AdjustFootPositionPhoton : public AdjustFootPosition, public Networked {
   void UpdateCharaInMotorStatus() { SetActive(CharaInMotor, naikMotor); }
   void CheckMotorStatusAndHandlePassenger();
   void CreateWalker();
+  void DressWalker(DataKostumPhoton& walker) const;
 };
 
 // Relays the walking canvas's buttons to the local player's bike.

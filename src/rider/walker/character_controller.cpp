@@ -16,16 +16,19 @@ constexpr float kRollMultiplier = 1.5f;
 void JUCharacterController::OnCreate() {
   rb = KarakterRB = Self().Get<RigidBody>();
   if (!DirectionTransform) DirectionTransform = Self();
-  if (!IsInMabarScene()) GetLog().Info("Bukan scene InGameMabar: karakter tidak perlu jaringan.");
+  if (!IsInMabarScene()) return GetLog().Info("Bukan scene InGameMabar: karakter tidak perlu jaringan.");
+  photonView = Self().GetOrAdd<NetworkView>();
+  GetLog().Info("NetworkView dipasang pada {}.", Self().Name());
 }
 
-// Paused, or another player's.
-bool JUCharacterController::IsIdle() const {
-  return GetClock().timeScale == 0 || (IsInMabarScene() && Self().IsRemote());
+bool JUCharacterController::SkipsFrame() const {
+  return GetClock().timeScale == 0 || (IsInMabarScene() && !IsMine());
 }
+
+bool JUCharacterController::SkipsPhysicsStep() const { return IsDead || DisableAllMove || SkipsFrame(); }
 
 void JUCharacterController::OnUpdate(float dt) {
-  if (IsIdle()) return;
+  if (SkipsFrame()) return;
   GroundCheck();
   HealthCheck();
   SetAnimatorParameters();
@@ -43,7 +46,7 @@ void JUCharacterController::OnUpdate(float dt) {
 }
 
 void JUCharacterController::OnPhysicsStep(float dt) {
-  if (IsDead || DisableAllMove || IsIdle()) return;
+  if (SkipsPhysicsStep()) return;
   Movement(dt);
   SlopeSlide();
   StepCorrectionMovement();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/network_view.h"
 #include "rider/walker/walking_character.h"
 
 namespace palun {
@@ -23,6 +24,7 @@ class JUCharacterController : public WalkingCharacter {
   void OnCollisionEnter(const Collision& collision) override;
 
   Handle<RigidBody> KarakterRB;
+  Handle<NetworkView> photonView;  // only in the town online, where each client has every walker
   bool UseDefaultControllerInput = true;
   bool AutoRun = true;          // past half way on an axis
   bool WalkOnRunButton = true;  // with AutoRun, the run button walks
@@ -48,8 +50,13 @@ class JUCharacterController : public WalkingCharacter {
   virtual void Movement(float dt);
   virtual void LocomotionModeController();
 
+ protected:
+  // Paused, or another player's.
+  virtual bool SkipsFrame() const;
+  virtual bool SkipsPhysicsStep() const;
+  bool IsMine() const { return photonView && photonView->IsMine(); }
+
  private:
-  bool IsIdle() const;
   void ReadStance(const WalkerInput& input);
   void ReadPace(const WalkerInput& input);
   void ReadItemUse(const WalkerInput& input);
@@ -69,7 +76,7 @@ class JUGameManager : public Component {
 // The emote button: each press plays the other of the walker's two dances.
 class AnimationEmot : public Component {
  public:
-  void ToggleAnimation();
+  virtual void ToggleAnimation();
   void StopAnimationsOnJoystickMove();
 
   void OnStart() override;
@@ -79,8 +86,8 @@ class AnimationEmot : public Component {
   bool isPubgPlaying = false;
   bool isJoystickMoving = false;
 
- private:
-  Animator* WalkersAnimator() const;
+ protected:
+  virtual Animator* WalkersAnimator() const;
 };
 
 }  // namespace palun

@@ -1,16 +1,30 @@
 #include "rider/walker/joystick_virtual.h"
 
 #include "engine/animation/animator.h"
+#include "engine/net/network_view.h"
 #include "engine/scene/scene.h"
 
 namespace palun {
 
 void JoystickVirtual::OnStart() {
+  isInMabarScene = GetScene().Name() == "InGameMabar";
+  if (isInMabarScene) return FindLocalPlayer();
   localPlayer_ = GetScene().FindWithTag("PlayerWalk");
   playerAnimator_ = localPlayer_ ? localPlayer_->GetInChildren<Animator>() : nullptr;
 }
 
+void JoystickVirtual::FindLocalPlayer() {
+  for (Object* walker : GetScene().FindAllWithTag("PlayerWalk")) {
+    const auto* view = walker->Get<NetworkView>();
+    if (!view || !view->IsMine()) continue;
+    localPlayer_ = walker;
+    playerAnimator_ = walker->GetInChildren<Animator>();
+    return GetLog().Info("Karakter lokal ditemukan: {}", walker->Name());
+  }
+}
+
 void JoystickVirtual::OnUpdate(float /*dt*/) {
+  if (isInMabarScene && !localPlayer_) FindLocalPlayer();
   if (!localPlayer_) return;
   knob->anchoredPosition =
       Vec2(InputVector.x, InputVector.z) * Self().Get<RectTransform>()->Size() * JoystickMaxDistance;
@@ -30,6 +44,7 @@ void JoystickVirtual::OnDrag(const PointerEvent& event) {
 }
 
 void JoystickVirtual::OnPointerUp(const PointerEvent&) {
+  if (!localPlayer_) return;
   IsPressed = false;
   SetInput(Vec2(0));
 }

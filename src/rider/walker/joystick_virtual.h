@@ -27,10 +27,12 @@ class JoystickVirtual : public PointerHandler {
   bool IsPressed = false;
   float Intensity = 0;
   bool isJoystickMoving = false;
+  bool isInMabarScene = false;  // online: every player's walker is here, and ours may come later
   Event<> onPressed;
 
  private:
   void SetInput(Vec2 input);
+  void FindLocalPlayer();
 
   Handle<Object> localPlayer_;
   Handle<Animator> playerAnimator_;

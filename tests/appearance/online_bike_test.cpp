@@ -1,8 +1,12 @@
 #include "appearance/loading/load_item_modifan_mabar.h"
 #include "appearance/loading/motor_modifan_load_mabar.h"
+#include "appearance/paint/main_paint_picker.h"
+#include "appearance/paint/paid_paint_pickers.h"
 #include "engine/render/renderers.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/button.h"
 #include "relay/net_fixture.h"
+#include "services/device.h"
 
 namespace palun {
 namespace {
@@ -141,6 +145,28 @@ class OnlineBike : public NetTest {
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
+struct Reachable : Reachability {
+  bool IsReachable() override { return true; }
+};
+
+// The main and the online paint picker, each on a view of the scene's.
+std::pair<FCP_ExampleScript*, FCP_ExampleScriptPhoton*> AddPickers(App& app) {
+  app.Provide<Reachability>(std::make_shared<Reachable>());
+  Scene& scene = app.GetScene();
+  std::pair<FCP_ExampleScript*, FCP_ExampleScriptPhoton*> pickers;
+  scene.Build([&] {
+    Object& main = scene.AddObject("MainPaint");
+    main.Add<NetworkView>().sceneId = 1;
+    auto& picker = *(pickers.first = &main.Add<FCP_ExampleScript>());
+    picker.saveButton = &main.AddChild("Save").Add<Button>();
+    picker.fakeSaveButton = &main.AddChild("FakeSave").Add<Button>();
+    Object& online = scene.AddObject("OnlinePaint");
+    online.Add<NetworkView>().sceneId = 2;
+    pickers.second = &online.Add<FCP_ExampleScriptPhoton>();
+  });
+  return pickers;
+}
+
 TEST_F(OnlineBike, EveryoneSeesEachBikeAsItsOwnerBuiltIt) {
   TestPlayer& ana = Ride("Ana", {.bike = 0, .paint = kRed, .knalpot = 2, .velgFront = 1, .velgColor = 2});
   TestPlayer& budi =
@@ -189,6 +215,26 @@ TEST_F(OnlineBike, OnlyTheOwnerChangesHowABikeLooks) {
   own.Call("SyncVelgColorsForPlayer", Receivers::Others, 7, -1, 9, 9);
   Run();
   EXPECT_EQ(Looks(budi)["Ana"], anaAsBuilt);
+}
+
+TEST_F(OnlineBike, APickedColourGoesOnThePaintersBikeAlone) {
+  TestPlayer& ana = Ride("Ana", {.bike = 0, .paint = kRed});
+  TestPlayer& budi = Ride("Budi", {.bike = 0, .paint = kBlue});
+  auto [anaMain, anaOnline] = AddPickers(*ana.app);
+  AddPickers(*budi.app);
+  Run();
+  anaMain->SendMotorBodyColorToOthers({0, 1, 0, 1});
+  Run();
+  EXPECT_EQ(RgbaHex(ColorOf(BikeOf(budi, "Ana").Self(), "Body")), "00FF00FF");
+  EXPECT_EQ(RgbaHex(ColorOf(BikeOf(budi, "Budi").Self(), "Body")), "0000FFFF");
+  // As the online picker sends a change.
+  anaOnline->View()->Call("SyncMotorBodyColor", Receivers::OthersBuffered, 1.f, 1.f, 0.f, 1.f);
+  Run();
+  EXPECT_EQ(RgbaHex(ColorOf(BikeOf(budi, "Ana").Self(), "Body")), "FFFF00FF");
+  EXPECT_EQ(RgbaHex(ColorOf(BikeOf(ana, "Ana").Self(), "Body")), "FF0000FF") << "the painter's own bike";
+  EXPECT_EQ(RgbaHex(ColorOf(BikeOf(budi, "Budi").Self(), "Body")), "0000FFFF");
+  EXPECT_EQ(catalogue.paint[0]->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(budi.app->Store().GetFloat("warnaMotorB"), 1);
 }
 
 TEST_F(OnlineBike, TheWayHomeLeavesTheRoomAndKeepsWhatChangedOnTheWay) {

@@ -22,6 +22,14 @@ std::string RgbaHex(Color color) {
   return fmt::format("{:02X}{:02X}{:02X}{:02X}", bytes.r, bytes.g, bytes.b, bytes.a);
 }
 
+MotorModifanLoadMabar* MotorModifanLoadMabar::OfPlayer(Scene& scene, int actor) {
+  for (MotorModifanLoadMabar* bike : scene.FindAllOfType<MotorModifanLoadMabar>(Include::Hidden)) {
+    const NetPlayer* owner = bike->View() ? bike->View()->Owner() : nullptr;
+    if (owner && owner->actor == actor) return bike;
+  }
+  return nullptr;
+}
+
 void MotorModifanLoadMabar::DeclareCalls(NetworkView& view) {
   using Self = MotorModifanLoadMabar;
   view.OnCall("SyncMotorMaterialColor", *this, &Self::SyncMotorMaterialColor);

@@ -24,7 +24,12 @@ class MotorModifanLoadMabar : public MotorModifanLoad, public Networked {
         piringan = 0;
   };
 
+  // The bike of the player with that actor number on this client, or null.
+  static MotorModifanLoadMabar* OfPlayer(Scene& scene, int actor);
+
   void LoadMotorBodyColor();
+  // Paints this copy's own body, and nothing else.
+  void SetBodyColor(Color color);
   void ChangeVelgColors(int frontColorIndex, int rearColorIndex);
   void ApplyFrontColor(int colorIndex);
   void ApplyRearColor(int colorIndex);
@@ -69,7 +74,6 @@ class MotorModifanLoadMabar : public MotorModifanLoad, public Networked {
   void OwnMaterials();
   void Fit(Object& bike, Motor& record, const Fitting& fitting);
   bool PaintRim(BikeSlot rim, int rimIndex, int colorIndex);
-  void SetBodyColor(Color color);
   bool PaintBody(std::string_view receiver, Color color);
   std::string SenderName() const;
 

@@ -1,5 +1,6 @@
 #include "appearance/paint/main_paint_picker.h"
 
+#include "appearance/loading/motor_modifan_load_mabar.h"
 #include "appearance/paint/stored_color.h"
 #include "engine/net/net_client.h"
 #include "engine/ui/color_picker.h"
@@ -129,11 +130,13 @@ void FCP_ExampleScript::SendMotorBodyColorToOthers(Color c) {
     View()->Call("SyncMotorBodyColor", Receivers::OthersBuffered, c.r, c.g, c.b, c.a);
 }
 
+// A peer's colour goes on that peer's bike alone: this player's picker, garage bike and catalogue keep
+// their own.
 void FCP_ExampleScript::SyncMotorBodyColor(float r, float g, float b, float a) {
-  UpdateCurrentMaterial();
-  if (!currentMaterial) return;
-  savedColor = SoundColor(r, g, b, a);
-  ApplySavedColor();
+  const NetPlayer* sender = View() ? View()->Sender() : nullptr;
+  if (auto* bike = sender ? MotorModifanLoadMabar::OfPlayer(GetScene(), sender->actor) : nullptr) {
+    bike->SetBodyColor(SoundColor(r, g, b, a));
+  }
 }
 
 }  // namespace palun

@@ -1,5 +1,6 @@
 #include "appearance/paint/paid_paint_pickers.h"
 
+#include "appearance/loading/motor_modifan_load_mabar.h"
 #include "appearance/paint/stored_color.h"
 #include "engine/net/net_client.h"
 #include "engine/ui/color_picker.h"
@@ -90,11 +91,12 @@ void FCP_ExampleScriptPhoton::SaveColorToPlayerPrefss() {
 void FCP_ExampleScriptPhoton::SyncMotorBodyColor(float r, float g, float b, float a) {
   const NetPlayer* sender = View() ? View()->Sender() : nullptr;
   LogColor("[RPC] SyncMotorBodyColor received from " + (sender ? sender->nickname : ""), {r, g, b, a});
-  const MaterialPtr paint = ShownPaint(0);
-  if (!paint) return GetLog().Error("[RPC] Motor material is null!");
-  const Color32 bytes = paint->color = SoundColor(r, g, b, a);
-  GetLog().Info("[RPC] Motor body color applied: {:02X}{:02X}{:02X}{:02X}", bytes.r, bytes.g, bytes.b,
-                bytes.a);
+  // Only on the sender's own bike: the shown bike and the catalogue keep this player's paint.
+  auto* bike = sender ? MotorModifanLoadMabar::OfPlayer(GetScene(), sender->actor) : nullptr;
+  if (!bike) return GetLog().Error("[RPC] Motor material is null!");
+  const Color color = SoundColor(r, g, b, a);
+  bike->SetBodyColor(color);
+  GetLog().Info("[RPC] Motor body color applied: {}", RgbaHex(color));
 }
 
 }  // namespace palun

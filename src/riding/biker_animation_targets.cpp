@@ -27,4 +27,22 @@ void RiderPoses::UpdateTargetsIfHidden(const Scene& scene) {
   }
 }
 
+void BikerAnimationTargetsPhoton::WriteStream(NetStream& stream) {
+  if (!IsMine()) return;
+  for (const Object* pose :
+       {hipIdleTarget, hipNormalSpeedTarget, hipHighSpeedTarget, hipInAirTarget, hipReverseTarget,
+        spineIdleTarget, spineNormalSpeedTarget, spineHighSpeedTarget, spineReverseTarget, leftlegIdleTarget,
+        leftlegInMotionTarget, leftlegReverseTarget, rightlegIdleTarget, rightlegInMotionTarget,
+        rightlegReverseTarget, leftHandTarget, rightHandTarget, leftHandReverseTarget,
+        rightHandReverseTarget}) {
+    const Pose world = pose ? pose->WorldPose() : Pose{};
+    stream.Write(world.position, world.rotation);
+  }
+}
+
+void BikerAnimationTargetsPhoton::ReadStream(const NetStream& stream) {
+  std::vector<Pose> received(kStreamed);
+  if (!stream.Read(received)) GetLog().Warning("Dropped a damaged pose list on '{}'.", Self().Name());
+}
+
 }  // namespace palun

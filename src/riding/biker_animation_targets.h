@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/network_view.h"
 #include "engine/scene/object.h"
 
 namespace palun {
@@ -23,6 +24,22 @@ class BikerAnimationTargets : public Component, public RiderPoses {
  public:
   void OnStart() override { FindTargetsByTag(GetScene()); }
   void OnUpdate(float /*dt*/) override { UpdateTargetsIfHidden(GetScene()); }
+};
+
+// The same on an online bike: the owner keeps its links current and streams the nineteen poses. A copy
+// reads them and keeps its own, which lie on its own bike already.
+class BikerAnimationTargetsPhoton : public BikerAnimationTargets, public Networked {
+ public:
+  static constexpr size_t kStreamed = 19;
+
+  void OnStart() override {
+    if (IsMine()) BikerAnimationTargets::OnStart();
+  }
+  void OnUpdate(float dt) override {
+    if (IsMine()) BikerAnimationTargets::OnUpdate(dt);
+  }
+  void WriteStream(NetStream& stream) override;
+  void ReadStream(const NetStream& stream) override;
 };
 
 }  // namespace palun

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "riding/arcade/arcade_bike.h"
+#include "riding/arcade/online_bike.h"
 
 namespace palun {
 
@@ -26,14 +26,20 @@ void CrashDetector::ForceActivateRagdoll() {
   bikeRagdollInstance_ = GetScene().Instantiate(dummyBikePrefab, pose);
   characterRagdollInstance_ = GetScene().Instantiate(characterRagdollPrefab, pose);
   CopyPose(*characterRagdollInstance_);
+  const auto [velocity, spin] = BikeMotion();
   for (Object* wreck : {bikeRagdollInstance_.Get(), characterRagdollInstance_.Get()}) {
     for (RigidBody* part : wreck->GetAllInChildren<RigidBody>()) {
-      part->velocity = Body() ? Body()->velocity : kZero;
-      part->angularVelocity = Body() ? Body()->angularVelocity : kZero;
+      part->velocity = velocity;
+      part->angularVelocity = spin;
     }
   }
   Self().SetActive(false);
   onRagdollActivated.Raise();
+}
+
+std::pair<Vec3, Vec3> CrashDetector::BikeMotion() const {
+  if (!Body()) return {kZero, kZero};
+  return {Body()->velocity, Body()->angularVelocity};
 }
 
 void CrashDetector::CopyPose(const Object& ragdoll) const {
@@ -71,6 +77,60 @@ void RagdollActivator::FindPoseSource() {
   if (!characterAnimatorObject_) return GetLog().Warning("Tidak ada objek dengan tag 'Tpose'.");
   characterAnimator = characterAnimatorObject_->Get<Animator>();
   if (!characterAnimator) GetLog().Warning("Objek dengan tag 'Tpose' tidak memiliki Animator.");
+}
+
+void RagdollActivatorPhoton::OnCreate() {
+  onRagdollActivated.Add(*this, &RagdollActivatorPhoton::TellCopies);
+  onBikeReEnabled.Add(*this, &RagdollActivatorPhoton::TellCopies);
+}
+
+void RagdollActivatorPhoton::OnStart() {
+  if (IsMine()) FindPoseSource();
+}
+
+void RagdollActivatorPhoton::OnUpdate(float /*dt*/) {
+  if (IsMine() && (!characterAnimatorObject_ || !characterAnimatorObject_->IsActive())) FindPoseSource();
+}
+
+void RagdollActivatorPhoton::FindPoseSource() {
+  characterAnimatorObject_ = GetScene().FindWithTag("Tpose");
+  if (!characterAnimatorObject_) return GetLog().Warning("No object found with the tag 'Tpose'.");
+  characterAnimator = characterAnimatorObject_->Get<Animator>();
+  if (!characterAnimator) GetLog().Warning("The object tagged 'Tpose' has no Animator.");
+}
+
+// Only the owner judges a hit: a copy's body is placed, not pushed, and would feel hits that never were.
+void RagdollActivatorPhoton::OnCollisionEnter(const Collision& collision) {
+  if (IsMine()) CrashDetector::OnCollisionEnter(collision);
+}
+
+void RagdollActivatorPhoton::DeclareCalls(NetworkView& view) {
+  view.OnCall("SyncCrash", *this, &RagdollActivatorPhoton::SyncCrash);
+}
+
+void RagdollActivatorPhoton::TellCopies() {
+  if (IsMine() && View()) View()->Call("SyncCrash", Receivers::Others, HasCrashed());
+}
+
+// A state that left before the crash may still arrive after the call that told of it. The owner sends
+// none while it lies crashed, so only one written well after the last is from after the reset.
+void RagdollActivatorPhoton::ReadStream(const NetStream& stream) {
+  constexpr float kStale = 0.5f;  // seconds
+  bool crashed = false;
+  if (!stream.Read(crashed)) return;
+  const float written = std::exchange(lastStateTime_, View()->StateTime());
+  if (crashed || View()->StateTime() > written + kStale) SyncCrash(crashed);
+}
+
+void RagdollActivatorPhoton::SyncCrash(bool crashed) {
+  if (IsMine() || crashed == HasCrashed()) return;
+  crashed ? ForceActivateRagdoll() : ReEnableBike();
+}
+
+std::pair<Vec3, Vec3> RagdollActivatorPhoton::BikeMotion() const {
+  const auto* online = dynamic_cast<const ArcadeBikeControllerProPhoton*>(bikeController.Get());
+  if (IsMine() || !online) return CrashDetector::BikeMotion();
+  return {online->ShownVelocity(), kZero};
 }
 
 }  // namespace palun

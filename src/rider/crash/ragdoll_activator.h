@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/net/network_view.h"
 #include "engine/scene/scene.h"
 #include "riding/ports.h"
 
@@ -32,6 +33,10 @@ class CrashDetector : public CrashRecovery {
   bool IgnoreBottomCollision = true;  // contacts no higher than the collider's centre never crash
   Event<> onRagdollActivated, onBikeReEnabled;
 
+ protected:
+  // The bike's velocity and spin, in m/s and rad/s, that the wreck and the rider carry on with.
+  virtual std::pair<Vec3, Vec3> BikeMotion() const;
+
  private:
   // Asked for each time: the bike gets a new body when it is unloaded from the car.
   RigidBody* Body() const;
@@ -55,6 +60,33 @@ class RagdollActivator : public CrashDetector {
   void FindPoseSource();
 
   Handle<Object> characterAnimatorObject_;
+};
+
+// An online bike's: the owner's copy tests its contacts and poses its ragdoll from its own rider; every
+// other copy crashes and comes back with its owner, posed from the rider it shows.
+class RagdollActivatorPhoton : public CrashDetector, public Networked {
+ public:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate(float dt) override;
+  void OnCollisionEnter(const Collision& collision) override;
+
+  void DeclareCalls(NetworkView& view) override;
+  void WriteStream(NetStream& stream) override { stream.Write(HasCrashed()); }
+  void ReadStream(const NetStream& stream) override;
+
+ protected:
+  std::pair<Vec3, Vec3> BikeMotion() const override;
+
+ private:
+  void FindPoseSource();
+  // The owner's bike is hidden while it lies crashed, and a hidden bike streams nothing, so both
+  // edges are also told by a call.
+  void TellCopies();
+  void SyncCrash(bool crashed);
+
+  Handle<Object> characterAnimatorObject_;
+  float lastStateTime_ = 0;  // by the owner's clock
 };
 
 }  // namespace palun

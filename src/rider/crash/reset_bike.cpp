@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/audio/audio_source.h"
+#include "engine/net/network_view.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "rider/crash/ragdoll_activator.h"
@@ -18,6 +19,10 @@ void ResetBike::OnStart() {
   KameraUtama = GetScene().FindWithTag("MainCamera");
   bikeObject = GetScene().FindWithTag("PlayerMotor");
   GetScene().SetInstance(this);
+  WireButtons();
+}
+
+void ResetBike::WireButtons() {
   if (UnRagdollBikeButton) UnRagdollBikeButton->onClick.Add(*this, &ResetBike::UnRagdoll);
   if (resetBikeButton) resetBikeButton->onClick.Add(*this, &ResetBike::ResetCurrentBike);
 }
@@ -68,6 +73,61 @@ void ResetBike::PlaceBike() {
 
 void ResetBike::UnRagdoll() {
   if (CrashDetector* detector = Detector()) detector->ReEnableBike();
+}
+
+void ResetBikePhoton::OnStart() {
+  ButtonKamera = GetScene().Find("Switch_Camera");
+  KameraUtama = GetScene().FindWithTag("MainCamera");
+  bikeObject = GetScene().FindWithTag("PlayerMotor");
+  if (!bikeObject) return GetLog().Error("No bike object tagged 'PlayerMotor' was found.");
+  if (!bikeObject->Get<NetworkView>()) GetLog().Error("The bike object has no NetworkView.");
+  GetScene().SetInstance(this);
+  WireButtons();
+  SetActive(TombolReset, false);
+}
+
+bool ResetBikePhoton::IsLocalBike() const {
+  const auto* view = bikeObject ? bikeObject->Get<NetworkView>() : nullptr;
+  return view && view->IsMine();
+}
+
+void ResetBikePhoton::OnUpdate(float /*dt*/) {
+  if (!bikeObject) bikeObject = GetScene().FindWithTag("PlayerMotor");
+  const auto* detector = bikeObject ? bikeObject->Get<RagdollActivatorPhoton>() : nullptr;
+  if (!IsLocalBike() || !detector) return;
+  if (detector->HasCrashed() && !isResetButtonVisible) {
+    RememberFall();
+    SetActive(TombolReset, true);
+    isResetButtonVisible = true;
+    SetActive(ButtonKamera, false);
+  } else if (!detector->HasCrashed() && isResetButtonVisible) {
+    SetActive(TombolReset, false);
+    isResetButtonVisible = false;
+    SetActive(ButtonKamera, true);
+  }
+}
+
+void ResetBikePhoton::ResetCurrentBike() {
+  if (!bikeObject) return GetLog().Error("ResetCurrentBike: bikeObject is null. Cannot reset bike.");
+  if (!IsLocalBike()) return GetLog().Error("ResetCurrentBike: the bike is not the local player's.");
+  auto* detector = bikeObject->Get<RagdollActivatorPhoton>();
+  if (!detector)
+    return GetLog().Error("ResetCurrentBike: RagdollActivatorPhoton component is missing on bikeObject.");
+  // Without a crash there is no fall to go back to, only the last one or the world's origin.
+  if (!detector->HasCrashed()) return;
+  detector->ReEnableBike();
+  auto* body = bikeObject->Get<RigidBody>();
+  if (!body) return GetLog().Error("ResetCurrentBike: Rigidbody component is missing on bikeObject.");
+  body->Stop();
+  PlaceBike();
+  if (auto* sound = bikeObject->Get<AudioSource>(); sound && sound->IsPlaying()) {
+    GetLog().Warning("Audio detected playing on bikeObject after reset.");
+    sound->Stop();
+  }
+}
+
+void ResetBikePhoton::UnRagdoll() {
+  if (IsLocalBike()) ResetBike::UnRagdoll();
 }
 
 }  // namespace palun

@@ -11,7 +11,7 @@ class CrashDetector;
 class ResetBike : public Component {
  public:
   // Upright and at rest, a metre above where it fell.
-  void ResetCurrentBike();
+  virtual void ResetCurrentBike();
 
   void OnStart() override;
   void OnUpdate(float dt) override;
@@ -26,11 +26,28 @@ class ResetBike : public Component {
 
  protected:
   CrashDetector* Detector() const;
+  void WireButtons();
   void RememberFall();
   void PlaceBike();
+  // Back on its wheels where it lies, neither raised nor set upright.
+  virtual void UnRagdoll();
+};
+
+// The online reset: it watches the local player's bike, and shows the control once per crash in place of
+// the vlog camera's switch.
+class ResetBikePhoton : public ResetBike {
+ public:
+  void ResetCurrentBike() override;
+
+  void OnStart() override;
+  void OnUpdate(float dt) override;
+
+  Handle<Object> ButtonKamera;
+  bool isResetButtonVisible = false;
 
  private:
-  void UnRagdoll();
+  bool IsLocalBike() const;
+  void UnRagdoll() override;
 };
 
 }  // namespace palun

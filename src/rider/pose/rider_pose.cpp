@@ -11,9 +11,17 @@ constexpr float kBackingUpBelow = -0.5f;  // m/s
 }  // namespace
 
 void RiderPose::OnStart() {
+  StoreKneeHints();
+  InitializeRigTargets();
+  StoreReverseFeet();
+}
+
+void RiderPose::StoreKneeHints() {
   leftHintRest_ = leftLegHint_rig->LocalPosition();
   rightHintRest_ = rightLegHint_rig->LocalPosition();
-  InitializeRigTargets();
+}
+
+void RiderPose::StoreReverseFeet() {
   leftReverseRest_ = leftlegReverseTarget->LocalPosition();
   rightReverseRest_ = rightlegReverseTarget->LocalPosition();
 }
@@ -28,9 +36,17 @@ void RiderPose::InitializeRigTargets() {
 }
 
 void RiderPose::OnUpdate(float dt) {
+  ReadBike();
+  PoseForBike(dt);
+}
+
+void RiderPose::ReadBike() {
   const Vec3 velocity = bikeController->localBikeVelocity;
   currentSpeed = velocity.z < 0 ? -Length(velocity) : Length(velocity);
   currentLeanAngle = bikeController->currentLeanAngle;
+}
+
+void RiderPose::PoseForBike(float dt) {
   HandleLeaning(dt);
   HandleHipTargets();
   HandleSpineTargets();
@@ -114,6 +130,41 @@ void RiderPose::ReverseLegAnimation() {
   const double phase = GetClock().time * reverseStepSpeed;
   leftlegReverseTarget->SetLocalPosition(leftReverseRest_ + step(phase));
   rightlegReverseTarget->SetLocalPosition(rightReverseRest_ + step(phase + kPi));
+}
+
+void RiderPose::CopySettingsFrom(const RiderPose& source) {
+  static_cast<RiderPoses&>(*this) = source;
+  maxHipPosOffset = source.maxHipPosOffset;
+  maxHipRotOffset = source.maxHipRotOffset;
+  maxSpineRotOffset = source.maxSpineRotOffset;
+  maxKneeOffset = source.maxKneeOffset;
+  spineTipOffset = source.spineTipOffset;
+  normalSpeedThreshold = source.normalSpeedThreshold;
+  highSpeedThreshold = source.highSpeedThreshold;
+  leanSpeed = source.leanSpeed;
+  transitionSpeed = source.transitionSpeed;
+  useReverseLegAnimation = source.useReverseLegAnimation;
+  reverseStepHeight = source.reverseStepHeight;
+  reverseStepDistance = source.reverseStepDistance;
+  reverseStepSpeed = source.reverseStepSpeed;
+  hipTarget_rig = source.hipTarget_rig;
+  spineRootTarget_rig = source.spineRootTarget_rig;
+  spineTipTarget_rig = source.spineTipTarget_rig;
+  rightLegTarget_rig = source.rightLegTarget_rig;
+  rightLegHint_rig = source.rightLegHint_rig;
+  leftLegTarget_rig = source.leftLegTarget_rig;
+  leftLegHint_rig = source.leftLegHint_rig;
+  rightHandTarget_rig = source.rightHandTarget_rig;
+  leftHandTarget_rig = source.leftHandTarget_rig;
+  headLookAtTarget_rig = source.headLookAtTarget_rig;
+  currentSpeed = source.currentSpeed;
+  currentLeanAngle = source.currentLeanAngle;
+  leanRatio_ = source.leanRatio_;
+  leanLerp_ = source.leanLerp_;
+  leftHintRest_ = source.leftHintRest_;
+  rightHintRest_ = source.rightHintRest_;
+  leftReverseRest_ = source.leftReverseRest_;
+  rightReverseRest_ = source.rightReverseRest_;
 }
 
 void BikerAnimationController::OnStart() {

@@ -37,7 +37,16 @@ class RiderPose : public Component, public RiderPoses {
   float currentLeanAngle = 0;
 
  protected:
+  friend class CopyBikerControllerSettings;
+
   void InitializeRigTargets();
+  // Every link, setting and running value but the bike's.
+  void CopySettingsFrom(const RiderPose& source);
+  void StoreKneeHints();
+  void StoreReverseFeet();
+  void ReadBike();
+  // From the lean to the reverse steps, in that order.
+  void PoseForBike(float dt);
 
  private:
   bool IsBackingUp() const;

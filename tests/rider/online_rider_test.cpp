@@ -1,0 +1,120 @@
+#include "content/people/seating.h"
+#include "engine/physics/rigid_body.h"
+#include "rider/crash/ragdoll_activator.h"
+#include "rider/crash/reset_bike.h"
+#include "rider/pose/online_rider_pose.h"
+#include "riding/biker_animation_targets.h"
+#include "riding/online_fixture.h"
+
+namespace palun {
+namespace {
+
+constexpr float kSpeed = 200 / kKmhPerMs;  // m/s
+
+// The online bike with its rider, seated as offline and handed over to the networked pose.
+void SeatOnlineRider(ArcadeBikeControllerProPhoton& controller, const ArcadeBikeParts& parts) {
+  Object& root = controller.Self();
+  const Person rider = SeatRider(parts.model, controller, RiderRole::Player);
+  Object& frame = *root.FindDescendant("Posisi Joki");
+  frame.Get<BikerAnimationController>()->SetEnabled(false);
+  frame.Add<BikerAnimationControllerPhoton>().bikeController = controller;
+  auto& copier = root.Add<CopyBikerControllerSettings>();
+  copier.sourceObject = frame;
+  copier.targetObject = frame;
+  SetUpCrash(root.Add<RagdollActivatorPhoton>(), controller, parts.model, 0, rider);
+}
+
+class OnlineRiderTest : public OnlineRideTest {
+ protected:
+  OnlineRiderTest() { equip = SeatOnlineRider; }
+
+  static BikerAnimationControllerPhoton& PoseOf(const ArcadeBike& bike) {
+    return *bike.Self().FindDescendant("Posisi Joki")->Get<BikerAnimationControllerPhoton>();
+  }
+  // Where the hips are, on the bike's seat.
+  static Vec3 HipsOnSeat(const ArcadeBike& bike) {
+    const BikerAnimationControllerPhoton& pose = PoseOf(bike);
+    return pose.Self().ToLocalPoint(pose.hipTarget_rig->Position());
+  }
+  static RagdollActivatorPhoton& DetectorOf(const ArcadeBike& bike) {
+    return *bike.Self().Get<RagdollActivatorPhoton>();
+  }
+};
+
+TEST_F(OnlineRiderTest, AtFullSpeedInABendTheCopysRiderStaysOnItsSeatAndNobodyCrashes) {
+  Rider& owner = Join({0, 0, 0});
+  Rider& watcher = Join({-8, 0, 0});
+  ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
+  ASSERT_EQ(PoseOf(copy).transitionSpeed, PoseOf(*owner.bike).transitionSpeed);
+  owner.bike->bikeSettings.maxSpeed = kSpeed;
+  owner.bike->bikeSettings.acceleration = 40;
+  Hold(*owner.app, {.accelerate = true});
+  Run(4);
+  Hold(*owner.app, {.accelerate = true, .right = true});
+
+  float worst = 0;
+  Run(4, [&] { worst = std::max(worst, Distance(HipsOnSeat(copy), HipsOnSeat(*owner.bike))); });
+  ASSERT_GT(Length(owner.bike->localBikeVelocity), kSpeed * 0.8f);
+  ASSERT_LT(owner.bike->currentLeanAngle, -5) << "it leans into the bend";
+  // Laid out as they come, the owner's world poses would stand 5 m ahead of the bike that is shown.
+  EXPECT_LT(worst, 0.05f);
+  for (const ArcadeBike* bike : {owner.bike.Get(), &copy, &owner.CopyOf(watcher), watcher.bike.Get()})
+    EXPECT_FALSE(DetectorOf(*bike).HasCrashed());
+}
+
+TEST_F(OnlineRiderTest, ACopyCrashesAndComesBackWithItsOwnerAndOnlyTheOwnerIsOfferedTheReset) {
+  Rider& owner = Join({0, 0, 0});
+  Rider& watcher = Join({-8, 0, 0});
+  // The second player's reset service must find its own bike, not the first player's.
+  std::vector<ResetBikePhoton*> services;
+  for (Rider* rider : {&owner, &watcher}) {
+    Scene& scene = rider->GetScene();
+    scene.AddObject("Switch_Camera");
+    auto& service = scene.AddObject("Reset").Add<ResetBikePhoton>();
+    service.TombolReset = scene.AddObject("TombolReset");
+    services.push_back(&service);
+  }
+  owner.bike->bikeSettings.acceleration = 40;
+  Hold(*owner.app, {.accelerate = true});
+  Run(3);
+  ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
+
+  DetectorOf(*owner.bike).ForceActivateRagdoll();
+  Run(0.5f);
+  EXPECT_FALSE(copy.Self().IsActiveSelf());
+  Object* limp = DetectorOf(copy).CharacterRagdollInstance();
+  ASSERT_TRUE(limp);
+  EXPECT_GT(Length(limp->GetInChildren<RigidBody>()->velocity), 5) << "it carries on with the bike's speed";
+  EXPECT_TRUE(services[0]->TombolReset->IsActiveSelf());
+  EXPECT_FALSE(owner.GetScene().Find("Switch_Camera", Include::Hidden)->IsActiveSelf());
+  EXPECT_FALSE(services[1]->TombolReset->IsActiveSelf());
+  services[1]->ResetCurrentBike();  // the watcher's own bike has not crashed
+  Run(0.5f);
+  EXPECT_TRUE(DetectorOf(copy).HasCrashed());
+
+  Hold(*owner.app, {});
+  services[0]->ResetCurrentBike();
+  Run(1);
+  EXPECT_TRUE(copy.Self().IsActiveSelf());
+  EXPECT_FALSE(DetectorOf(copy).CharacterRagdollInstance());
+  EXPECT_THAT(copy.Self().Position(), IsNear(owner.bike->Self().Position(), 0.5f));
+  EXPECT_FALSE(services[0]->TombolReset->IsActiveSelf());
+  EXPECT_TRUE(owner.GetScene().Find("Switch_Camera")->IsActiveSelf());
+}
+
+TEST(BikerAnimationTargetsPhoton, StreamsItsNineteenPosesAndACopyKeepsItsOwn) {
+  auto app = MakeTestApp();
+  Object& holder = app->GetScene().AddObject("Bat");
+  auto& targets = holder.Add<BikerAnimationTargetsPhoton>();
+  targets.hipNormalSpeedTarget = holder.AddChild("HipNormal", {0, 1, 0});
+  NetStream stream;
+  targets.WriteStream(stream);
+  ASSERT_EQ(stream.values.size(), 38u);
+  EXPECT_EQ(std::get<Vec3>(stream.values[2]), Vec3(0, 1, 0));
+  stream.values[2] = Vec3(5, 5, 5);
+  targets.ReadStream(stream);
+  EXPECT_EQ(targets.hipNormalSpeedTarget->Position(), Vec3(0, 1, 0));
+}
+
+}  // namespace
+}  // namespace palun

@@ -6,7 +6,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/text.h"
 #include "modes/online/ranked/rank.h"
-#include "riding/arcade/arcade_bike.h"
+#include "riding/arcade/online_bike.h"
 
 namespace palun {
 namespace {
@@ -125,7 +125,7 @@ void RaceManagerMabar::ReturnToGameshop() {
 }
 
 void RaceManagerMabar::EnablePlayerMotors() {
-  for (ArcadeBike* bike : GetScene().FindAllOfType<ArcadeBike>()) {
+  for (ArcadeBikeControllerProPhoton* bike : GetScene().FindAllOfType<ArcadeBikeControllerProPhoton>()) {
     if (RigidBody* body = bike->bikeReferences.BikeRb) body->isKinematic = false;
   }
 }

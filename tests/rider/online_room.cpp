@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kBikesApart = 3;  // metres along x, by actor number
 
-void AddBikeTemplate(NetObjects& objects) {
-  objects.AddTemplate({"Bike", [](Object& root) {
+void AddBikeTemplate(NetObjects& objects, const std::function<void(Object&)>& furnish) {
+  objects.AddTemplate({"Bike", [furnish](Object& root) {
                          root.SetTag("PlayerMotor");
                          root.Add<NetworkView>();
                          auto& body = root.Add<RigidBody>();
@@ -24,6 +24,7 @@ void AddBikeTemplate(NetObjects& objects) {
                          auto& mount = root.Add<AdjustFootPositionPhoton>();
                          mount.motorbikeRigidbody = body;
                          mount.brnRxkingKostum = root.Add<DataKostumPhoton>();
+                         if (furnish) furnish(root);
                        }});
 }
 
@@ -66,7 +67,7 @@ OnlineRoom::OnlineRoom() {
 void OnlineRoom::AddScenes(RoomPlayer& player) {
   for (const char* name : {"InGameMabar", "InGameMabarRace"}) {
     player.app->AddScene(name, [this, &player](Scene& scene) {
-      AddBikeTemplate(player.net->Objects());
+      AddBikeTemplate(player.net->Objects(), furnishBike);
       AddWalkerTemplate(player.net->Objects(), furnishWalker);
       AddScreens(scene);
       if (furnish) furnish(scene);

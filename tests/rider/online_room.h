@@ -47,6 +47,7 @@ class OnlineRoom : public ::testing::Test {
   // Called by each scene's builder after the standard objects: tests add their own here.
   std::function<void(Scene&)> furnish;
   std::function<void(Object& walker)> furnishWalker;
+  std::function<void(Object& bike)> furnishBike;
 
  private:
   void AddScenes(RoomPlayer& player);

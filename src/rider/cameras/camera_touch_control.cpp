@@ -13,7 +13,9 @@ void CameraDragArea::OnDrag(const PointerEvent& event) {
     cameraControl->RotateCamera(event.delta.x * touchSensitivity, event.delta.y * touchSensitivity);
 }
 
-void VlogCameraControl::OnStart() {
+void VlogCameraControl::OnStart() { SetUpVlog(); }
+
+void VlogCameraControl::SetUpVlog() {
   if (!cameraVlog) cameraVlog = GetScene().Find("CameraVlog", Include::Hidden);
   if (!cameraVlog) GetLog().Error("Camera Vlog tidak ditemukan sebagai child dari Camera Controller!");
   SetActive(cameraVlog, false);
@@ -51,7 +53,9 @@ void CameraTouchControl::OnStart() {
   joystick_ = joystick ? joystick->Get<JoystickVirtual>() : nullptr;
 }
 
-void CameraTouchControl::OnUpdate(float dt) {
+void CameraTouchControl::OnUpdate(float dt) { Walk(dt); }
+
+void CameraTouchControl::Walk(float dt) {
   if (!joystick_ || !player_ || !cameraControl || joystick_->InputVector == kZero) return;
   // Not scaled back up once it is level, so a camera that looks down walks slower.
   const Vec3 step = cameraControl->Self().ToWorldDirection(joystick_->InputVector) * Vec3(1, 0, 1);

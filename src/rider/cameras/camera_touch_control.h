@@ -21,7 +21,7 @@ class CameraDragArea : public PointerHandler {
 // A drag area that also swaps its camera for the vlog camera, from the button "Switch_Camera".
 class VlogCameraControl : public CameraDragArea {
  public:
-  void PanggilKameraVlog();
+  virtual void PanggilKameraVlog();
   // Back to the usual camera, if the vlog is showing.
   void LeaveVlog();
 
@@ -33,9 +33,10 @@ class VlogCameraControl : public CameraDragArea {
   Handle<Button> switchCameraButton;
 
  protected:
+  // The button and the vlog camera, when they are not linked.
+  void SetUpVlog();
   void ShowVlog(bool shown);
 
- private:
   bool isVlogCameraActive_ = false;
 };
 
@@ -51,9 +52,10 @@ class CameraTouchControl : public CameraDragArea {
   float moveSpeed = 5;  // 0 leaves the moving to the player's own controller
 
  protected:
-  const char* playerTag_ = "PlayerWalk";
+  // Along the camera's heading, and turned to face the way it goes.
+  void Walk(float dt);
 
- private:
+  const char* playerTag_ = "PlayerWalk";
   Handle<Object> player_;
   Handle<JoystickVirtual> joystick_;
 };

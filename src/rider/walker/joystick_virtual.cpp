@@ -1,8 +1,7 @@
 #include "rider/walker/joystick_virtual.h"
 
 #include "engine/animation/animator.h"
-#include "engine/net/network_view.h"
-#include "engine/scene/scene.h"
+#include "rider/walker/local_walker.h"
 
 namespace palun {
 
@@ -14,13 +13,11 @@ void JoystickVirtual::OnStart() {
 }
 
 void JoystickVirtual::FindLocalPlayer() {
-  for (Object* walker : GetScene().FindAllWithTag("PlayerWalk")) {
-    const auto* view = walker->Get<NetworkView>();
-    if (!view || !view->IsMine()) continue;
-    localPlayer_ = walker;
-    playerAnimator_ = walker->GetInChildren<Animator>();
-    return GetLog().Info("Karakter lokal ditemukan: {}", walker->Name());
-  }
+  Object* walker = FindLocalWalker(GetScene());
+  if (!walker) return;
+  localPlayer_ = walker;
+  playerAnimator_ = walker->GetInChildren<Animator>();
+  GetLog().Info("Karakter lokal ditemukan: {}", walker->Name());
 }
 
 void JoystickVirtual::OnUpdate(float /*dt*/) {

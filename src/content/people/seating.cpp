@@ -135,6 +135,15 @@ void Follow(RiderPose& pose, const BikerRigReferences& rig) {
   pose.reverseStepDistance = 0.2f;
 }
 
+RiderPose* AddPose(Object& frame, RiderRole role) {
+  switch (role) {
+    case RiderRole::Player: return &frame.Add<BikerAnimationController>();
+    case RiderRole::Rival: return &frame.Add<BikerAnimationControllerAI>();
+    case RiderRole::InRoom: return nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Person SeatRider(const BikeModel& bike, ArcadeBike& controller, RiderRole role, const Outfit& outfit) {
@@ -144,18 +153,20 @@ Person SeatRider(const BikeModel& bike, ArcadeBike& controller, RiderRole role, 
   Person person = BuildPerson(bike.root->AddChild("Joki"), outfit);
   const RiderPoses poses = AddPoses(frame, bike, posture);
 
-  RiderPose& pose = role == RiderRole::Player ? static_cast<RiderPose&>(frame.Add<BikerAnimationController>())
-                                              : frame.Add<BikerAnimationControllerAI>();
-  static_cast<RiderPoses&>(pose) = poses;
-  pose.bikeController = controller;
-  Follow(pose, AddRig(person, frame, posture));
-  if (role != RiderRole::Player) return person;
+  const BikerRigReferences& rig = AddRig(person, frame, posture);
+  if (RiderPose* pose = AddPose(frame, role)) {
+    static_cast<RiderPoses&>(*pose) = poses;
+    pose->bikeController = controller;
+    Follow(*pose, rig);
+  }
+  if (role == RiderRole::Rival) return person;
 
   person.root->SetTag("Tpose");
   poses.hipIdleTarget->SetTag("HipIdleTarget");
   poses.spineIdleTarget->SetTag("SpineIdleTarget");
   poses.rightHandTarget->SetTag("RightHandTarget");
-  static_cast<RiderPoses&>(frame.SetTag("Bat").Add<BikerAnimationTargets>()) = poses;
+  frame.SetTag("Bat");
+  if (role == RiderRole::Player) static_cast<RiderPoses&>(frame.Add<BikerAnimationTargets>()) = poses;
   return person;
 }
 

@@ -8,9 +8,11 @@ namespace palun {
 
 class ArcadeBike;
 
-enum class RiderRole { Player, Rival };
+// In a room every client poses the riders of the other players' bikes as their owners send.
+enum class RiderRole { Player, Rival, InRoom };
 
-// Seats a rider whose posture follows the controller. The player's is tagged "Tpose", and its poses "Bat".
+// Seats a rider whose posture follows the controller. The player's, in a room too, is tagged "Tpose", and
+// its poses "Bat".
 Person SeatRider(const BikeModel& bike, ArcadeBike& controller, RiderRole role, const Outfit& outfit = {});
 
 // Adds the passengers, hidden, on the pillion.

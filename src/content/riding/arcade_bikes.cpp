@@ -1,7 +1,10 @@
 #include "content/riding/arcade_bikes.h"
 
+#include "appearance/costume/data_kostum_photon.h"
 #include "appearance/loading/motor_modifan_load.h"
+#include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/bikes/bike_catalogue.h"
+#include "content/online/name_tag.h"
 #include "content/riding/bike_cameras.h"
 #include "content/riding/bike_effects.h"
 #include "content/riding/own_look.h"
@@ -9,10 +12,13 @@
 #include "engine/ui/button.h"
 #include "garage/shop/data_kostum.h"
 #include "rider/crash/ragdoll_activator.h"
+#include "riding/arcade/online_bike.h"
 #include "riding/arcade/player_bike.h"
 
 namespace palun {
 namespace {
+
+constexpr float kNameTagHeight = 2.2f;  // metres, over the rider's helmet
 
 // Tuned for buttons that are either pressed or not.
 void Tune(ArcadeBike& controller, const BikeLayout& layout) {
@@ -85,8 +91,9 @@ Template WreckTemplate(const BikeModel& ridden, int bike) {
           }};
 }
 
-void DressFromStore(Object& root, const CostumeLists& costumes) {
-  auto& dresser = root.Add<DataKostum>();
+void DressFromStore(Object& root, const CostumeLists& costumes, Riding riding) {
+  // In a room the owner's copy dresses from the store, and tells the others what it wears.
+  auto& dresser = riding == Riding::InRoom ? root.Add<DataKostumPhoton>() : root.Add<DataKostum>();
   static_cast<CostumeLists&>(dresser) = costumes;
   const Object* control = root.GetScene().Find("Helm", Include::Hidden);
   dresser.HelmLepasPasangButton = control ? control->Get<Button>() : nullptr;
@@ -94,9 +101,34 @@ void DressFromStore(Object& root, const CostumeLists& costumes) {
   dresser.expectsHelmetButtons = false;
 }
 
-PlayerBike BuildPlayerBike(Object& root, int bike) {
+ArcadeBike& AddController(Object& root, Riding riding) {
+  if (riding == Riding::InRoom) return root.Add<ArcadeBikeControllerProPhoton>();
+  return root.Add<ArcadeBikeControllerPro>();
+}
+
+CrashDetector* AddCrashDetector(Object& root, Riding riding) {
+  if (riding == Riding::InRoom) return nullptr;
+  return &root.Add<RagdollActivator>();
+}
+
+// The parts, paint and accessories saved in the garage. In a room the owner's copy tells the others how
+// it is fitted and painted, and the accessories stay as built: the store holds only the local player's.
+void AddFitting(Object& root, const ArcadeBikeParts& parts, int bike, Riding riding) {
+  if (riding == Riding::InRoom) {
+    root.Add<MotorModifanLoadMabar>().motor = MotorRecord(bike, parts.model);
+    return;
+  }
+  root.Add<MotorModifanLoad>().motor = MotorRecord(bike, parts.model);
+  AddStoredAccessories(root, parts.model);
+}
+
+}  // namespace
+
+PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding) {
+  const bool inRoom = riding == Riding::InRoom;
   root.SetTag("PlayerMotor").layer = Layer::Player;
-  auto& controller = root.Add<ArcadeBikeControllerPro>();
+  if (inRoom) root.Add<NetworkView>();
+  auto& controller = AddController(root, riding);
   const ArcadeBikeParts parts = BuildArcadeBike(controller, bike);
   parts.body->SetTag("Motor").Add<SphereCollider>(0.3f, Vec3(0, 0.8f, 0.7f)).isTrigger = true;
   controller.bikeInput = {{Key::W, Key::Up},   {Key::S, Key::Down},  {Key::Space},
@@ -105,22 +137,20 @@ PlayerBike BuildPlayerBike(Object& root, int bike) {
   controller.bikeSettings.rollingResistance = 2.5f;
   controller.bikeReferences.highSpeedParticle = AddSpeedStreaks(*parts.body);
 
-  root.Add<MotorModifanLoad>().motor = MotorRecord(bike, parts.model);
-  AddStoredAccessories(root, parts.model);
+  AddFitting(root, parts, bike, riding);
   auto& tint = root.Add<LightColorChanger>();
   tint.areaLight = parts.model.duskLight;
   tint.bodyMesh = parts.model.body;
 
-  Person rider = SeatRider(parts.model, controller, RiderRole::Player);
-  rider.costumes.ListBoncenganItem = SeatPassengers(parts.model);
-  DressFromStore(root, rider.costumes);
-  auto& detector = root.Add<RagdollActivator>();
-  SetUpCrash(detector, controller, parts.model, bike, rider);
+  Person rider = SeatRider(parts.model, controller, inRoom ? RiderRole::InRoom : RiderRole::Player);
+  if (!inRoom) rider.costumes.ListBoncenganItem = SeatPassengers(parts.model);
+  DressFromStore(root, rider.costumes, riding);
+  CrashDetector* detector = AddCrashDetector(root, riding);
+  if (detector) SetUpCrash(*detector, controller, parts.model, bike, rider);
   AddBikeCameras(controller, detector, *parts.body, rider, parts.model.layout);
+  if (inRoom) AddNameTag(root, kNameTagHeight);
   return {controller, detector, parts, rider};
 }
-
-}  // namespace
 
 ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   Object& root = controller.Self();
@@ -159,12 +189,12 @@ void SetUpCrash(CrashDetector& detector, ArcadeBike& controller, const BikeModel
   detector.characterRagdollPrefab = RagdollTemplate(rider.root, controller.bikeReferences.LeanTransform);
 }
 
-std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike&)>& equip) {
+std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike&)>& equip, Riding riding) {
   std::vector<Motor> motors;
   for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike) {
     Motor& motor = motors.emplace_back(MotorRecord(bike));
-    motor.motorTemplate = {motor.NamaMotor, [bike, equip](Object& root) {
-                             const PlayerBike built = BuildPlayerBike(root, bike);
+    motor.motorTemplate = {motor.NamaMotor, [bike, equip, riding](Object& root) {
+                             const PlayerBike built = BuildPlayerBike(root, bike, riding);
                              if (equip) equip(built);
                            }};
   }

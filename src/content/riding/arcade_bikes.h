@@ -30,14 +30,22 @@ void SetUpCrash(CrashDetector& detector, ArcadeBike& controller, const BikeModel
 
 struct PlayerBike {
   ArcadeBike& controller;
-  CrashDetector& detector;
+  CrashDetector* detector;
   ArcadeBikeParts parts;
   Person rider;
 };
 
-// The catalogue for a build loader: each record with the template of the player's bike. `equip` adds
-// whatever else the scene wants on it.
-std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike&)>& equip = {});
+// Who rides a player's bike: the player alone, or a player in a room, where every client holds a copy of
+// it and the owner's copy tells the others what it does and how it looks.
+enum class Riding { Alone, InRoom };
+
+// The player's bike at position `bike` of the catalogue, on `root`.
+PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding = Riding::Alone);
+
+// The catalogue for a build loader: each record with the template of the player's bike, named as the
+// bike. `equip` adds whatever else the scene wants on it.
+std::vector<Motor> PlayerBikeCatalogue(const std::function<void(const PlayerBike&)>& equip = {},
+                                       Riding riding = Riding::Alone);
 
 struct RivalLook {
   std::string name;

@@ -50,7 +50,7 @@ void KeepCrashInView(CrashDetector& detector, CameraController& set, OrbitCamera
 
 }  // namespace
 
-void AddBikeCameras(ArcadeBike& controller, CrashDetector& detector, Object& body, const Person& rider,
+void AddBikeCameras(ArcadeBike& controller, CrashDetector* detector, Object& body, const Person& rider,
                     const BikeLayout& layout) {
   Object& bike = controller.Self();
   auto& set = bike.AddChild("CameraController").Add<CameraController>();
@@ -67,7 +67,7 @@ void AddBikeCameras(ArcadeBike& controller, CrashDetector& detector, Object& bod
   set.minFOV = 42;
   set.maxFOV = 62;
   controller.bikeReferences.cameraController = set;
-  KeepCrashInView(detector, set, orbit, body);
+  if (detector) KeepCrashInView(*detector, set, orbit, body);
 
   // Just in front of the rider's chin, looking over the bars.
   auto& vlog =
@@ -87,7 +87,7 @@ void AddBikeCameras(ArcadeBike& controller, CrashDetector& detector, Object& bod
   }
   if (auto* area = OnScreen<VlogCameraControl>(bike, "AreaKamera")) {
     area->cameraControl = orbit;
-    detector.onRagdollActivated.Add(*area, &VlogCameraControl::LeaveVlog);
+    if (detector) detector->onRagdollActivated.Add(*area, &VlogCameraControl::LeaveVlog);
   }
 }
 

@@ -1,0 +1,58 @@
+#include "content/online/room_riding.h"
+
+#include "content/online/room_screen.h"
+#include "content/world/free_ride.h"
+#include "content/world/walking_controls.h"
+#include "engine/render/camera.h"
+#include "rider/player_modes/mount_online.h"
+#include "rider/walker/character_controller.h"
+#include "rider/walker/joystick_virtual.h"
+#include "rider/walker/walking_character.h"
+
+namespace palun {
+namespace {
+
+// The walker is made when the player gets off, and brings its own dancing: the button is all it needs.
+Object& AddWalking(Scene& scene, RoomRiding& room) {
+  // These three are shown only while the player walks.
+  scene.AddObject("Game Manager").SetActive(false).Add<JUGameManager>();
+  Object& view = scene.AddObject("Camera Controller").SetActive(false);
+  view.Add<Camera>().nearPlane = 0.1f;
+  auto& input = scene.AddObject("JU Input Manager").SetActive(false).Add<WalkerInput>();
+
+  ScreenKit ui(scene, "KOVAR Default User Interface");
+  ui.Root().SetActive(false);
+  input.joystick = AddJoystick(ui);
+  AddMoves(ui, input);
+  auto& bike = ui.Root().Add<DetectorScriptPhoton>();
+  ui.Row("Naik", [&] {
+      ui.Button("Enter The Vehicle Button (1)", Icon::Bike, "Naik Motor")
+          .Accent()
+          .Hidden()
+          .OnClick(bike, [&bike] {
+            // The local player's walker is the first one found.
+            if (Object* walker = bike.GetScene().FindWithTag("PlayerWalk")) {
+              if (auto* offer = walker->Get<NaikMotorPlayerPhoton>()) offer->NaikKeMotor();
+            }
+            bike.NaikMotor();
+          });
+    }).At(Anchor::Bottom, {0, 28});
+  ui.Row("TombolSine", [&] {
+      ui.Button("TombolEmot", Icon::Music, "Joget");
+    }).At(Anchor::TopRight, {theme::kMargin, 82});
+  room.waysHome.push_back(ui.Button("Garage", Icon::Home, "Garasi").At(Anchor::TopLeft));
+  return ui.Root();
+}
+
+}  // namespace
+
+RoomRiding AddRoomRiding(Scene& scene, const RoomRidingKind& kind) {
+  RoomRiding room{.riding = BuildRidingScreen(scene, {.canvas = "CanvasUIMobile", .inRoom = true})};
+  room.waysHome.push_back(room.riding.garage);
+  AddParkingControls(room.riding);
+  if (kind.canGetOff) room.walking = AddWalking(scene, room);
+  AddRoomScreen(scene);
+  return room;
+}
+
+}  // namespace palun

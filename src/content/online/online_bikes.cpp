@@ -1,17 +1,37 @@
 #include "content/online/online_bikes.h"
 
+#include "appearance/costume/data_kostum_photon.h"
+#include "content/online/name_tag.h"
 #include "content/riding/arcade_bikes.h"
+#include "content/world/walker.h"
 #include "engine/net/net_client.h"
+#include "modes/online/room/player_presence.h"
 #include "rider/player_modes/mount_online.h"
+#include "rider/walker/walker_online.h"
 
 namespace palun {
 namespace {
+
+constexpr float kWalkerTagHeight = 2.05f;  // metres, over the walker's head
 
 // What a player's bike needs in a room besides riding: getting off and on, where that is allowed.
 void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
   Object& root = bike.controller.Self();
   if (room.walking)
     root.Add<AdjustFootPositionPhoton>().motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;
+}
+
+void BuildOnlineWalker(Object& root) {
+  root.Add<NetworkView>();
+  const Person person = BuildWalker(root.Add<JUCharacterControllerPhoton>());
+  auto& dresser = root.Add<DataKostumPhoton>();
+  static_cast<CostumeLists&>(dresser) = person.costumes;
+  dresser.expectsHelmetButtons = false;
+  root.Add<NaikMotorPlayerPhoton>();
+  root.Add<AnimationEmotPhoton>().animController = person.animator;
+  // The copies go where the owner's walker is, and walk as it does.
+  root.Add<PlayerSync>().animator = person.animator;
+  AddNameTag(root, kWalkerTagHeight);
 }
 
 }  // namespace
@@ -22,6 +42,11 @@ std::vector<Motor> AddOnlineBikes(Scene& scene, const RoomRiding& room) {
   NetObjects& objects = scene.GetApp().Service<NetClient>().Objects();
   for (const Motor& bike : bikes) objects.AddTemplate(bike.motorTemplate);
   return bikes;
+}
+
+void AddOnlineWalker(Scene& scene) {
+  scene.GetApp().Service<NetClient>().Objects().AddTemplate(
+      {AdjustFootPositionPhoton::kWalkerTemplate, BuildOnlineWalker});
 }
 
 }  // namespace palun

@@ -10,4 +10,7 @@ namespace palun {
 // Registers each bike's template under the bike's name, and returns the records for the build loader.
 std::vector<Motor> AddOnlineBikes(Scene& scene, const RoomRiding& room);
 
+// Registers "PlayerWalk".
+void AddOnlineWalker(Scene& scene);
+
 }  // namespace palun

@@ -1,9 +1,12 @@
-// "InGameMabar": the town where a room's players ride, each on the bike they built.
+// "InGameMabar": the town where a room's players ride, each on the bike they built, and race each other
+// down the long straight when they like.
 #include "appearance/loading/load_item_modifan_mabar.h"
 #include "content/online/online_bikes.h"
+#include "content/online/online_race.h"
 #include "content/online/room_riding.h"
 #include "content/places/town.h"
 #include "content/scenes/scenes.h"
+#include "content/world/free_ride.h"
 
 namespace palun {
 namespace {
@@ -12,6 +15,27 @@ namespace {
 // first six are on the road.
 constexpr Vec3 kFirstBike{-4.5f, 0, -4};
 constexpr float kBikeSpacing = 1.8f;
+// A quarter-mile up the straight, from a line just ahead of where they stand.
+constexpr Vec3 kRaceStart{0, 0, 30};
+constexpr float kRaceLength = 400;
+constexpr Vec3 kStartArea{12, 4, 6};
+
+// The free ride's throttle never hides: the start area shows this instead once two bikes are in it.
+Object& AddReadyLine(Scene& scene) {
+  ScreenKit ui(scene, "CanvasSiapBalap", 2);
+  return ui.Label("SiapBalap", "Siap balap!")
+      .Style(Font::Display, 40, theme::kAccent)
+      .Shadowed()
+      .At(Anchor::Top, {0, 96})
+      .Self();
+}
+
+void AddStraightRace(Scene& scene) {
+  Object& ready = AddReadyLine(scene);
+  const Pose start{kRaceStart};
+  const Pose finish{kRaceStart + kForward * kRaceLength};
+  AddOnlineRace(scene, start, finish, {.startSize = kStartArea, .gas = ready, .brake = ready});
+}
 
 }  // namespace
 
@@ -22,6 +46,10 @@ void BuildRoomScene(Scene& scene) {
   loader.listMotors = AddOnlineBikes(scene, room);
   loader.spawnPosition = scene.AddObject("Start", kFirstBike);
   loader.spawnOffset = kBikeSpacing;
+  AddOnlineWalker(scene);
+  ScreenKit world(scene, "CanvasDunia", 1);
+  AddDayAndNight(world, town, room.riding, true);
+  AddStraightRace(scene);
   BindWayHome(room, loader, &LoadItemModifanMabar::ExitRoomAndLoadGameShop);
 }
 

@@ -11,6 +11,7 @@ void AddScenes(App& app) {
   app.AddScene("InGameRace", BuildRaceScene);
   app.AddScene("Sarvo-Launcher", BuildLauncherScene);
   app.AddScene("InGameMabar", BuildRoomScene);
+  app.AddScene("InGameMabarRace", BuildOnlineRaceScene);
   app.AddScene("RankedScene", BuildRankedScene);
   app.AddScene("TemporaryRoom", BuildTemporaryRoomScene);
   app.AddScene("TestTrack", BuildTestTrackScene);

@@ -15,6 +15,7 @@ void BuildFreeRideScene(Scene& scene);
 void BuildRaceScene(Scene& scene);
 void BuildLauncherScene(Scene& scene);
 void BuildRoomScene(Scene& scene);
+void BuildOnlineRaceScene(Scene& scene);
 void BuildRankedScene(Scene& scene);
 void BuildTemporaryRoomScene(Scene& scene);
 // The test grounds, which only --scene opens.

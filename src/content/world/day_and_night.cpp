@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "modes/world/animated_props.h"
 #include "modes/world/day_night_cycle.h"
+#include "modes/world/mode_malam_photon.h"
 
 namespace palun {
 namespace {
@@ -18,6 +19,8 @@ Sky Mix(const Sky& a, const Sky& b, float t) {
   sky.stars = Lerp(a.stars, b.stars, t);
   return sky;
 }
+
+constexpr int kClockViewId = 1;
 
 // The cycle knows only day and night. This colours both by the hour, so that each runs into a twilight.
 class Twilight : public Component {
@@ -71,25 +74,39 @@ void BuildGhost(Object& root) {
 
 }  // namespace
 
-void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& riding) {
+void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& riding, bool inRoom) {
   Scene& scene = hud.Root().GetScene();
   Object& clock = scene.AddObject("Siang Malam");
   clock.Add<Twilight>();
-  auto& cycle = clock.Add<DayNightCycle>();
-  cycle.directionalLight = town.daylight.sun;
-  cycle.environment = town.daylight.environment;
-  cycle.pocongPrefab = {"Pocong", BuildGhost};
-  cycle.pocongSpawnPoint = clock.AddChild("Tempat Pocong", town.ghostSpot.position, town.ghostSpot.rotation);
-  hud.Row("Waktu",
-          [&] {
-            cycle.weatherIcons = {hud.Symbol(Icon::Sun, 20, theme::kAccent), hud.Symbol(Icon::Moon, 20)};
-            cycle.timeText = hud.Label("Jam", "00:00").Style(Font::Bold, 20);
-          })
-      .Backed(theme::kPanel, UiImage::kRound)
-      .Aligned(Align::Centre, Align::Centre)
-      .Size(112, 36)
-      .At(Anchor::TopLeft, {theme::kMargin + 24, 232});
-  cycle.lampuJauhButton =
+  DayNightCycle* cycle = nullptr;
+  if (inRoom) {
+    // The scene's own object, whose clock the room's master keeps for everybody.
+    clock.Add<NetworkView>().sceneId = kClockViewId;
+    cycle = &clock.Add<ModeMalamPhoton>();
+  } else {
+    cycle = &clock.Add<DayNightCycle>();
+    cycle->pocongPrefab = {"Pocong", BuildGhost};
+    cycle->pocongSpawnPoint =
+        clock.AddChild("Tempat Pocong", town.ghostSpot.position, town.ghostSpot.rotation);
+  }
+  cycle->directionalLight = town.daylight.sun;
+  cycle->environment = town.daylight.environment;
+  const Widget time =
+      hud.Row("Waktu",
+              [&] {
+                cycle->weatherIcons = {hud.Symbol(Icon::Sun, 20, theme::kAccent), hud.Symbol(Icon::Moon, 20)};
+                cycle->timeText = hud.Label("Jam", "00:00").Style(Font::Bold, 20);
+              })
+          .Backed(theme::kPanel, UiImage::kRound)
+          .Aligned(Align::Centre, Align::Centre)
+          .Size(112, 36);
+  // In a room the room's own column is on the left, and the race's rank line takes the top.
+  if (inRoom) {
+    time.At(Anchor::Top, {0, 66});
+  } else {
+    time.At(Anchor::TopLeft, {theme::kMargin + 24, 232});
+  }
+  cycle->lampuJauhButton =
       ScreenKit(*riding.canvas).Button("TombolLampuJauh", Icon::Light).At(Anchor::BottomLeft, {66, 190});
 }
 

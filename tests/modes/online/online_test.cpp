@@ -136,6 +136,10 @@ TEST_F(Online, AToastHoldsForTwoSecondsAndFadesInOneAlsoAfterAnother) {
 
 TEST_F(Online, CopiesEaseAfterTheirOwnerWhoAloneCanRenameThem) {
   App &ani = Host("Ani"), &budi = Guest("Budi");
+  // Walkers carry the body sync.
+  Play(
+      "player Ani\n expect within 3 shown Turun\n tap Turun\n player Budi\n expect within 3 shown Turun\n"
+      " tap Turun\n wait 0.5");
   auto &own = Own<PlayerSync>(ani), &copy = Copy<PlayerSync>(budi);
   const Vec3 target = own.Self().Position() + Vec3(10, 0, 0);
   own.Self().SetWorldPose({target, Euler(0, 45, 0)});
@@ -151,11 +155,12 @@ TEST_F(Online, CopiesEaseAfterTheirOwnerWhoAloneCanRenameThem) {
 
   copy.View()->Call("UpdateNicknameRPC", Receivers::All, "Fool");
   Play("wait 0.2");
-  EXPECT_EQ(Own<NicknameMabar>(ani).nicknameText->GetText(), "Ani");
-  EXPECT_EQ(Copy<NicknameMabar>(budi).nicknameText->GetText(), "Ani");
+  const auto tag = [](const PlayerSync& walker) { return walker.Self().GetInChildren<NicknameMabar>(); };
+  EXPECT_EQ(tag(own)->nicknameText->GetText(), "Ani");
+  EXPECT_EQ(tag(copy)->nicknameText->GetText(), "Ani");
   own.View()->Call("UpdateNicknameRPC", Receivers::All, "Kak Ani");
   Play("wait 0.2");
-  EXPECT_EQ(Copy<NicknameMabar>(budi).nicknameText->GetText(), "Kak Ani");
+  EXPECT_EQ(tag(copy)->nicknameText->GetText(), "Kak Ani");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void NicknameMabar::UpdateNicknameRPC(const std::string& newNickname) {
 
 void PlayerSync::OnCreate() {
   rb = Self().Get<RigidBody>();
-  animator = Self().Get<Animator>();
+  if (!animator) animator = Self().Get<Animator>();
   // Until it hears from its owner, a copy stays where it was made.
   SyncPositionRotation(Self().Position(), Self().Rotation());
   if (rb && !IsMine()) rb->isKinematic = true;

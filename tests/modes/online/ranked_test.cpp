@@ -184,10 +184,8 @@ TEST_F(Ranked, TwoEntriesStartTheCountdownAndTheFirstBikeSeenAfterGoWins) {
   Put(ani, 1, kOnTheStart);
   Play("expect within 0.2 text \"Race starts in: 3\"");
   Put(ani, 1, kOnTheFinish);
-  const std::string budiId = Id(As("Budi"));
-  Play(fmt::format(
-      "player Ani\n expect within 3.5 text \"{} WINS!\"\n expect text \"(EXP: 200, Win Streak: 0)\"",
-      budiId));
+  // The winner goes by the name that the players know.
+  Play("expect within 3.5 text \"Budi WINS!\"\n expect text \"(EXP: 200, Win Streak: 0)\"");
   EXPECT_EQ(CountLines(ani, "Finish detected"), 2);
 
   // Budi sees the race his own way: two bikes reach the finish in one step, and only one of them wins.

@@ -14,6 +14,14 @@ namespace {
 constexpr std::string_view kFreeRideScene = "InGameMabar";
 constexpr std::string_view kRankedRaceScene = "InGameMabarRace";
 
+// Players know each other by nickname: the user id is for telling them apart.
+std::string NameOf(const NetClient& net, const std::string& userId) {
+  for (const NetPlayer& player : net.CurrentRoom().players) {
+    if (player.userId == userId && !player.nickname.empty()) return player.nickname;
+  }
+  return userId;
+}
+
 }  // namespace
 
 std::string RaceManagerMabar::GetRank(int exp) { return std::string(RankTitle(exp)); }
@@ -60,6 +68,7 @@ void RaceManagerMabar::DeclareWinner(const std::string& winner) {
 
 void RaceManagerMabar::ShowResult(bool localWon, const std::string& winner) {
   const std::string_view scene = GetScene().Name();
+  const std::string name = NameOf(Net(*this), winner);
   if (scene == kFreeRideScene) {
     if (localWon) {
       GetLog().Info("[DEBUG] Local player menang!");
@@ -67,14 +76,14 @@ void RaceManagerMabar::ShowResult(bool localWon, const std::string& winner) {
       GetLog().Info("[DEBUG] {} menang. Pemain lokal kalah.", winner);
     }
     if (!finishText) return;
-    finishText->SetText(localWon ? "You Win!" : winner + " Wins!");
+    finishText->SetText(localWon ? "You Win!" : name + " Wins!");
     SetActive(finishText, true);
     // A result of the race before must not cut this one short.
     StopRoutine(hideRoutine_);
     hideRoutine_ = StartRoutine(HideFinishText());
   } else if (scene == kRankedRaceScene) {
     SetActive(finishPopup, true);
-    if (popupText) popupText->SetText(localWon ? "YOU WIN!" : winner + " WINS!");
+    if (popupText) popupText->SetText(localWon ? "YOU WIN!" : name + " WINS!");
   }
 }
 

@@ -2,6 +2,7 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "appearance/paint/main_paint_picker.h"
 #include "appearance/paint/paid_paint_pickers.h"
+#include "content/bikes/bike_catalogue.h"
 #include "engine/render/renderers.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/button.h"
@@ -93,16 +94,20 @@ class OnlineBike : public NetTest {
       }
     }
   }
-  LoadItemModifanMabar& StartLoader(TestPlayer& player) const {
+  // With the two test models, unless told otherwise.
+  LoadItemModifanMabar& StartLoader(TestPlayer& player, std::vector<Motor> motors = {}) const {
+    if (motors.empty()) {
+      for (int bike : {0, 1}) {
+        motors.push_back({.IDMotor = bike, .NamaMotor = fmt::format("Model{}", bike)});
+        motors.back().motorTemplate.name = motors.back().NamaMotor;
+      }
+    }
     Scene& scene = player.app->GetScene();
     LoadItemModifanMabar* loader = nullptr;
     scene.Build([&] {
       loader = &scene.AddObject("Loader").Add<LoadItemModifanMabar>();
       loader->spawnPosition = scene.AddObject("Spawn", {10, 0, 5});
-      for (int bike : {0, 1}) {
-        loader->listMotors.push_back({.IDMotor = bike, .NamaMotor = fmt::format("Model{}", bike)});
-        loader->listMotors.back().motorTemplate.name = fmt::format("Model{}", bike);
-      }
+      loader->listMotors = std::move(motors);
     });
     return *loader;
   }
@@ -215,6 +220,76 @@ TEST_F(OnlineBike, OnlyTheOwnerChangesHowABikeLooks) {
   own.Call("SyncVelgColorsForPlayer", Receivers::Others, 7, -1, 9, 9);
   Run();
   EXPECT_EQ(Looks(budi)["Ana"], anaAsBuilt);
+}
+
+TEST_F(OnlineBike, OnTheStripTheBikesStandInTheFirstPlacesWhateverTheirNumbers) {
+  TestPlayer& ana = AddPlayer("Ana");
+  Register(ana);
+  ana.net->JoinOrCreateRoom("Room");
+  AddMember("Budi").net->LeaveRoom();
+  TestPlayer& cici = AddPlayer("Cici");
+  Register(cici);
+  cici.net->JoinOrCreateRoom("Room");
+  Run();
+  ASSERT_EQ(cici.net->LocalPlayer().actor, 3);
+  for (TestPlayer* player : {&ana, &cici}) {
+    Scene& scene = player->app->GetScene();
+    scene.Build([&] {
+      auto& loader = scene.AddObject("Loader").Add<LoadItemModifanMabar>();
+      loader.spawnByPlaceInRoom = true;
+      loader.listMotors = {{.motorTemplate = {"Model0", {}}}};
+    });
+  }
+  Run();
+  EXPECT_EQ(BikeOf(ana, "Cici").Self().Position().x, 6);
+  EXPECT_EQ(BikeOf(cici, "Ana").Self().Position().x, 0);
+}
+
+TEST_F(OnlineBike, TheGaragesModelsWearTheirOwnersPaint) {
+  constexpr int kBike = 3;
+  const auto real = [](Object& root) {
+    root.Add<NetworkView>();
+    const BikeModel model = BuildBikeModel(root, kBike);
+    root.Add<MotorModifanLoadMabar>().motor = MotorRecord(kBike, model);
+  };
+  std::vector<TestPlayer*> players;
+  for (const auto& [name, paint, exhaust] : {std::tuple{"Ana", kRed, 1}, {"Budi", kBlue, 2}}) {
+    TestPlayer& player = AddPlayer(name);
+    player.net->Objects().AddTemplate({"Real", real});
+    player.net->JoinOrCreateRoom("Room");
+    Run();
+    Save(player, {.bike = kBike, .paint = paint, .knalpot = exhaust});
+    StartLoader(player, std::vector<Motor>(kBike + 1, {.motorTemplate = {"Real", {}}}));
+    Run();
+    players.push_back(&player);
+  }
+  for (TestPlayer* player : players) {
+    const MaterialPtr shared = BikePaint(*player->app, kBike, 0);
+    // Built alike, it shows which materials are the paint.
+    Object& reference = player->app->GetScene().AddObject("Reference");
+    BuildBikeModel(reference, kBike);
+    const std::vector<MeshRenderer*> plain = reference.GetAllInChildren<MeshRenderer>(Include::Hidden);
+    for (const auto& [owner, paint, exhaust] : {std::tuple{"Ana", kRed, 1}, {"Budi", kBlue, 2}}) {
+      MotorModifanLoadMabar& bike = BikeOf(*player, owner);
+      const std::vector<MeshRenderer*> built = bike.Self().GetAllInChildren<MeshRenderer>(Include::Hidden);
+      ASSERT_EQ(built.size(), plain.size());
+      int painted = 0;
+      for (size_t i = 0; i < built.size(); ++i) {
+        for (size_t slot = 0; slot < plain[i]->materials.size(); ++slot) {
+          if (plain[i]->materials[slot] != shared) continue;
+          EXPECT_EQ(built[i]->materials[slot]->color, paint) << owner << " " << built[i]->Self().Name();
+          ++painted;
+        }
+      }
+      EXPECT_GT(painted, 1) << owner;
+      std::vector<int> shown;
+      for (const PartEntry& part : bike.motor.Parts(Knalpot)) {
+        if (part.FirstObject()->IsActiveSelf()) shown.push_back(part.id);
+      }
+      EXPECT_EQ(shown, std::vector{exhaust}) << owner;
+    }
+    EXPECT_EQ(shared->color, BikeDesigns()[kBike].paint);
+  }
 }
 
 TEST_F(OnlineBike, APickedColourGoesOnThePaintersBikeAlone) {

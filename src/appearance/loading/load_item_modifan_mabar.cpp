@@ -55,8 +55,13 @@ void LoadItemModifanMabar::UpdatePlayerProperties() {
 
 Vec3 LoadItemModifanMabar::GetSpawnPosition() const {
   const Vec3 base = spawnPosition ? spawnPosition->Position() : kZero;
-  const int actor = Net(*this).LocalPlayer().actor;
-  return base + Vec3(spawnOffset * static_cast<float>(actor - 1), 0, 0);
+  const NetClient& net = Net(*this);
+  const int actor = net.LocalPlayer().actor;
+  const auto place = spawnByPlaceInRoom
+                         ? std::ranges::count_if(net.CurrentRoom().players,
+                                                 [actor](const NetPlayer& p) { return p.actor < actor; })
+                         : actor - 1;
+  return base + Vec3(spawnOffset * static_cast<float>(place), 0, 0);
 }
 
 std::string LoadItemModifanMabar::TemplateName(const Motor& record) const {

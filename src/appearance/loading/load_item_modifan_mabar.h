@@ -18,7 +18,7 @@ class LoadItemModifanMabar : public Component {
   void LoadLocalData();
   void UpdatePlayerProperties();
   void InstantiateMotor(int motorIndex);
-  // Consecutive players stand `spawnOffset` apart along x.
+  // Consecutive players stand `spawnOffset` apart along x, in the order of their actor numbers.
   Vec3 GetSpawnPosition() const;
   void LogAndSyncMotorMaterial();
   void SendMotorColorToOthers(Color color);
@@ -33,6 +33,9 @@ class LoadItemModifanMabar : public Component {
   std::vector<Motor> listMotors;
   Handle<Object> spawnPosition;
   float spawnOffset = 6;
+  // By the player's place among those present, not by actor number, so that on a strip whose start area
+  // holds two bikes both stand in it even when someone has come and gone before.
+  bool spawnByPlaceInRoom = false;
   Handle<NetworkView> pv;  // the created bike's
 
   // The saved choices, read at the start.

@@ -117,14 +117,10 @@ void JUCharacterController::Movement(float dt) {
 }
 
 void JUCharacterController::SetAnimatorParameters() {
-  animator->SetParameter("pace", VelocityMultiplier);
-  for (const auto& [name, flag] : {std::pair{"moving", IsMoving},
-                                   {"airborne", IsJumping || !IsGrounded},
-                                   {"crouched", IsCrouched},
-                                   {"prone", IsProne},
-                                   {"rolling", IsRolling}}) {
-    animator->SetParameter(name, flag ? 1 : 0);
-  }
+  const std::array<float, kGaitParameters.size()> gait{
+      VelocityMultiplier,    IsMoving ? 1.0f : 0, IsJumping || !IsGrounded ? 1.0f : 0,
+      IsCrouched ? 1.0f : 0, IsProne ? 1.0f : 0,  IsRolling ? 1.0f : 0};
+  for (size_t i = 0; i < gait.size(); ++i) animator->SetParameter(kGaitParameters[i], gait[i]);
 }
 
 void JUCharacterController::SetupDefaultLayersWeights(float dt) {

@@ -7,6 +7,10 @@ namespace palun {
 
 class Button;
 
+// The animator parameters that show how the walker goes: its pace in m/s, then five flags.
+inline constexpr std::array<const char*, 6> kGaitParameters{"pace",     "moving", "airborne",
+                                                            "crouched", "prone",  "rolling"};
+
 // The player's walker: reads the input, and runs the character's steps in order.
 //
 // Fire mode and the arm weights are kept up for a character that holds something. Nobody does yet, so

@@ -2,6 +2,7 @@
 
 #include "catalogue/money.h"
 #include "engine/app.h"
+#include "engine/net/network_view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "riding/arcade/player_bike.h"
@@ -18,7 +19,10 @@ void FungsiMobileMotor::OnStart() {
   const Object* bike = GetScene().FindWithTag("Motor");
   if (!bike) GetLog().Info("Gak ada ");
   inputManager = bike ? bike->Get<RidingButtonListener>() : nullptr;
+  BindButtons();
+}
 
+void FungsiMobileMotor::BindButtons() {
   const auto bind = [this](Button* button, void (FungsiMobileMotor::*handler)()) {
     if (button) button->onClick.Add(*this, handler);
   };
@@ -71,6 +75,29 @@ void FungsiMobileMotor::ToggleCeperMode() {
     GetLog().Warning("toggleCeperModeText reference is null!");
   }
   GetLog().Info("Ceper mode toggled. Current state: {}", isCeper ? "True" : "False");
+}
+
+void FungsiMobileMotorPhoton::OnStart() {
+  GetScene().SetInstance(this);
+  // The rider's standing pose clears the flag through the offline screen's place.
+  GetScene().SetInstance<FungsiMobileMotor>(this);
+  player = GetScene().FindWithTag("PlayerMotor");
+  if (IsPlayersOwn()) {
+    inputManager = player->Get<RidingButtonListener>();
+  } else {
+    GetLog().Info("Motor tidak ditemukan atau bukan milik pemain ini.");
+  }
+  BindButtons();
+}
+
+bool FungsiMobileMotorPhoton::IsPlayersOwn() const {
+  const auto* view = player ? player->Get<NetworkView>() : nullptr;
+  return view && view->IsMine();
+}
+
+void FungsiMobileMotorPhoton::Relay(Action action, bool down) {
+  if (action == Action::BelokKiri) GetLog().Info("Belok Kiri");
+  if (inputManager && IsPlayersOwn()) inputManager->OnRidingButton(action, down);
 }
 
 }  // namespace palun

@@ -62,8 +62,23 @@ class FungsiMobileMotor : public Component {
   Handle<Text> moneyText;
   Handle<Object> Motornya;
 
+ protected:
+  void BindButtons();
+  virtual void Relay(Action action, bool down);
+};
+
+// The online riding screen: the same, without the lowering switch, relaying only to the local player's
+// own bike.
+class FungsiMobileMotorPhoton : public FungsiMobileMotor {
+ public:
+  void OnCreate() override {}
+  void OnStart() override;
+
+  Handle<Object> player;  // the bike tagged "PlayerMotor" when it started
+
  private:
-  void Relay(Action action, bool down);
+  bool IsPlayersOwn() const;
+  void Relay(Action action, bool down) override;
 };
 
 }  // namespace palun

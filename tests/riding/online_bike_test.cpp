@@ -1,7 +1,9 @@
 #include "catalogue/keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "engine/ui/button.h"
 #include "riding/online_fixture.h"
+#include "riding/riding_hud.h"
 
 namespace palun {
 namespace {
@@ -144,6 +146,41 @@ TEST_F(OnlineBikeTest, OnlyTheOwnerSetsTheTuningAndLateJoinersHearIt) {
     EXPECT_EQ(bike->bikeSettings.maxSpeed, 240);
     EXPECT_EQ(bike->bikeSettings.acceleration, 12.5f);
   }
+}
+
+// What a bike that listens to the riding buttons is told.
+class HeardButtons : public RidingButtonListener {
+ public:
+  void OnRidingButton(Action action, bool down) override { heard.emplace_back(action, down); }
+  std::vector<std::pair<Action, bool>> heard;
+};
+
+TEST_F(OnlineBikeTest, TheRidingScreenRelaysOnlyToTheLocalPlayersOwnBike) {
+  using Action = RidingButtonListener::Action;
+  equip = [](ArcadeBikeControllerProPhoton& bike, const ArcadeBikeParts&) {
+    bike.Self().Add<HeardButtons>();
+  };
+  Rider& first = Join();
+  Rider& second = Join({5, 0, 0});
+  Scene& scene = second.GetScene();
+  auto& hud = scene.AddObject("Hud").Add<FungsiMobileMotorPhoton>();
+  hud.gasButton = scene.AddObject("Gas").Add<Button>();
+  hud.standingButton = scene.AddObject("Standing").Add<Button>();
+  Run(0.1f);
+  ASSERT_EQ(hud.player.Get(), &second.bike->Self()) << "the second player finds its own bike first";
+  hud.gasButton->onClick.Raise();
+  hud.standingButton->onClick.Raise();
+  const auto heard = [](const ArcadeBike& bike) { return bike.Self().Get<HeardButtons>()->heard; };
+  EXPECT_THAT(heard(*second.bike),
+              testing::ElementsAre(std::pair{Action::Maju, true}, std::pair{Action::Standing, true},
+                                   std::pair{Action::Standing, false}));
+  EXPECT_THAT(heard(second.CopyOf(first)), testing::IsEmpty());
+  EXPECT_EQ(scene.Instance<FungsiMobileMotor>(), &hud) << "where the standing pose looks for it";
+
+  // Had it found another player's bike, nothing would be relayed.
+  hud.player = second.CopyOf(first).Self();
+  hud.gasButton->onClick.Raise();
+  EXPECT_EQ(heard(*second.bike).size(), 3u);
 }
 
 }  // namespace

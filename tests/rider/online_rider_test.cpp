@@ -1,8 +1,13 @@
 #include "content/people/seating.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/text.h"
 #include "rider/crash/ragdoll_activator.h"
 #include "rider/crash/reset_bike.h"
 #include "rider/pose/online_rider_pose.h"
+#include "rider/pose/showcase.h"
 #include "riding/biker_animation_targets.h"
 #include "riding/online_fixture.h"
 
@@ -100,6 +105,89 @@ TEST_F(OnlineRiderTest, ACopyCrashesAndComesBackWithItsOwnerAndOnlyTheOwnerIsOff
   EXPECT_THAT(copy.Self().Position(), IsNear(owner.bike->Self().Position(), 0.5f));
   EXPECT_FALSE(services[0]->TombolReset->IsActiveSelf());
   EXPECT_TRUE(owner.GetScene().Find("Switch_Camera")->IsActiveSelf());
+}
+
+// Two postures, a style pose and two animated sets on every bike, and the four controls on the screen.
+class OnlineShowcaseTest : public OnlineRideTest {
+ protected:
+  OnlineShowcaseTest() {
+    equip = [](ArcadeBikeControllerProPhoton& bike, const ArcadeBikeParts&) {
+      Object& root = bike.Self();
+      auto& showcase = root.Add<ToggleAndSwitchObjectsPhoton>();
+      showcase.Posisi1 = root.AddChild("Racing");
+      showcase.Posisi2 = root.AddChild("Upright");
+      showcase.objectsToToggle = {root.AddChild("Style")};
+      showcase.animations = {{.animationObjects = {root.AddChild("Still")}},
+                             {.animationObjects = {root.AddChild("Revving")}}};
+      showcase.switchSound = std::make_shared<AudioClip>(AudioClip{.samples = std::vector<int16_t>(22050)});
+    };
+    build = [](Scene& scene) {
+      for (const char* name : {"Gaya1", "Geber", "switch_posduduk"}) scene.AddObject(name).Add<Button>();
+      scene.AddObject("TextPosDuduk").Add<Text>();
+    };
+  }
+  static ToggleAndSwitchObjectsPhoton& ShowcaseOf(const ArcadeBike& bike) {
+    return *bike.Self().Get<ToggleAndSwitchObjectsPhoton>();
+  }
+  static bool Shown(const ArcadeBike& bike, std::string_view part) {
+    return bike.Self().FindChild(part)->IsActiveSelf();
+  }
+  static bool Revving(const ArcadeBike& bike) {
+    return bike.Self().Get<ToggleAndSwitchObjectsPhoton>()->Self().Get<AudioSource>()->IsPlaying();
+  }
+  static void Tap(const Rider& rider, std::string_view name) {
+    rider.GetScene().Find(name, Include::Hidden)->Get<Button>()->onClick.Raise();
+  }
+  static PointerEvents& RevButton(const Rider& rider) {
+    return *rider.GetScene().Find("Geber", Include::Hidden)->Get<PointerEvents>();
+  }
+};
+
+TEST_F(OnlineShowcaseTest, ThePostureIsTheOwnersOnEveryCopyAndForLateJoiners) {
+  Rider& owner = Join();
+  Rider& watcher = Join({5, 0, 0});
+  Tap(owner, "switch_posduduk");
+  Run(0.3f);
+  Rider& late = Join({10, 0, 0});
+  for (const ArcadeBike* bike : {owner.bike.Get(), &watcher.CopyOf(owner), &late.CopyOf(owner)}) {
+    EXPECT_TRUE(Shown(*bike, "Upright"));
+    EXPECT_FALSE(Shown(*bike, "Racing"));
+  }
+  EXPECT_EQ(owner.GetScene().Find("TextPosDuduk", Include::Hidden)->Get<Text>()->GetText(), "Pos Santai");
+  EXPECT_FALSE(owner.GetScene().Find("Geber", Include::Hidden)->IsActiveSelf());
+  // The watcher's controls work the watcher's bike alone, though its screen shows the owner's too.
+  EXPECT_EQ(watcher.GetScene().Find("Geber", Include::Hidden)->GetAllInChildren<PointerEvents>().size(), 1u);
+  Tap(watcher, "switch_posduduk");
+  Tap(watcher, "switch_posduduk");
+  Run(0.3f);
+  EXPECT_TRUE(Shown(watcher.CopyOf(owner), "Upright"));
+  EXPECT_TRUE(Shown(*watcher.bike, "Racing"));
+  EXPECT_TRUE(Shown(*owner.bike, "Upright"));
+}
+
+TEST_F(OnlineShowcaseTest, ARevThatEndedByItselfPlaysAgainOnTheNextPressHereAndOnTheCopies) {
+  Rider& owner = Join();
+  Rider& watcher = Join({5, 0, 0});
+  const ArcadeBike& copy = watcher.CopyOf(owner);
+  RevButton(owner).onDown.Raise();
+  Run(0.2f);
+  EXPECT_TRUE(Shown(*owner.bike, "Revving"));
+  EXPECT_TRUE(Revving(*owner.bike));
+  EXPECT_TRUE(Revving(copy));
+  Run(1);  // past the half-second clip
+  ASSERT_FALSE(Revving(*owner.bike));
+  RevButton(owner).onUp.Raise();
+  EXPECT_TRUE(Shown(*owner.bike, "Revving")) << "the set stays after the release";
+  for (const char* shown : {"Still", "Revving"}) {
+    RevButton(owner).onDown.Raise();
+    Run(0.2f);
+    EXPECT_TRUE(Shown(*owner.bike, shown));
+    EXPECT_TRUE(Revving(*owner.bike)) << shown;
+    EXPECT_TRUE(Revving(copy)) << shown;
+    RevButton(owner).onUp.Raise();
+    Run(0.2f);
+    EXPECT_FALSE(Revving(copy)) << "the release stops it everywhere";
+  }
 }
 
 TEST(BikerAnimationTargetsPhoton, StreamsItsNineteenPosesAndACopyKeepsItsOwn) {

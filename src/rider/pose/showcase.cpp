@@ -1,6 +1,7 @@
 #include "rider/pose/showcase.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/net/net_client.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
@@ -9,11 +10,14 @@
 namespace palun {
 
 template <class T>
-T* ToggleAndSwitchObjects::Named(std::string_view name) const {
+T* ToggleAndSwitchObjects::Named(std::string_view name, std::string_view prefix) const {
   const Object* object = GetScene().Find(name, Include::Hidden);
-  if (!object) GetLog().Error("{} tidak ditemukan!", name);
+  if (!object) GetLog().Error("{}{} tidak ditemukan!", prefix, name);
   return object ? object->Get<T>() : nullptr;
 }
+
+template Button* ToggleAndSwitchObjects::Named<Button>(std::string_view, std::string_view) const;
+template Text* ToggleAndSwitchObjects::Named<Text>(std::string_view, std::string_view) const;
 
 void ToggleAndSwitchObjects::OnStart() {
   animationSwitchButton_ = Named<Button>("Geber");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/net/network_view.h"
 #include "engine/scene/object.h"
 
 namespace palun {
@@ -38,15 +39,55 @@ class ToggleAndSwitchObjects : public Component {
   int currentAnimationIndex = 0;
   bool isPosisi1Active = true;
 
- private:
+ protected:
   template <class T>
-  T* Named(std::string_view name) const;
+  T* Named(std::string_view name, std::string_view prefix = "") const;
   void ShowStyle(int index);
 
   Handle<Text> buttonText_;
   Handle<Button> animationSwitchButton_;
   Handle<AudioSource> audioSource_;
+
+ private:
   bool isTouching_ = false;
+};
+
+// On every online bike. The owner's showcase works the local player's controls, and its posture and rev
+// sound are repeated on the other players' copies of that bike. The sets of animated objects are
+// selected by their place in the list; a rev press steps to the next and leaves it shown.
+class ToggleAndSwitchObjectsPhoton : public ToggleAndSwitchObjects, public Networked {
+ public:
+  using AnimationInfo2 = AnimationInfo;  // its id is not used
+
+  void ActivateObject(int index);
+  void SwitchObjectsAndText();
+  void SwitchToPosisi1();
+  void SwitchToPosisi2();
+  void ResetAllObjects();
+  void StartAnimationSwitch();
+  void SwitchAnimationObjects();
+  void PlaySound();
+  void StopAnimationSwitch();
+  void StopSound();
+  void InitializeAnimations();
+  void InitializeObjects();
+  void AddEventTriggerToAnimationSwitchButton();
+
+  void OnStart() override;
+  void DeclareCalls(NetworkView& view) override;
+
+  std::vector<Handle<Button>> toggleButtons;  // the style buttons: "Gaya1"
+  bool isSoundPlaying = false;                // this copy started the rev sound and has not stopped it
+  Handle<Object> bikeObject;
+  Handle<NetworkView> bikePhotonView;
+
+ private:
+  bool IsOwnersShowcase() const { return bikePhotonView && bikePhotonView->IsMine(); }
+  void ShowPosture(bool racing);
+  void AddSoundSource();
+  void RPC_UpdatePlayerPosition(int photonViewID, bool isPosisi1Active);
+  void RPC_PlaySound();
+  void RPC_StopSound();
 };
 
 }  // namespace palun

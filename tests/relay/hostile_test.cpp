@@ -12,6 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using namespace wire;
+using namespace std::string_literals;
 
 const NetValues kEveryValue = {true, -70000, 2.0f, "héllo 🏍", Vec3(1, 2, 3), kIdentity};
 const NetProperties kProperties = {{"Rank", "Joki"}, {"EXP", 200}};
@@ -19,16 +20,18 @@ const NetProperties kProperties = {{"Rank", "Joki"}, {"EXP", 200}};
 // One of each message. `actor` owns the object that they are about.
 template <class Message>
 std::vector<Message> RoomSamples(int actor) {
-  return {Ping{},
-          SetNickname{actor, "Mallory"},
-          SetProperties{actor, kProperties},
-          RaiseEvent{actor, 3, true, kEveryValue},
-          Spawn{actor, 1, "Probe", {kUp}, kEveryValue},
-          Despawn{actor, 1},
-          Call{actor, {actor, 1}, "Fit", {"pipe", 1.5f}, Call::kOthers, true},
-          Call{actor, {1, 1}, "Paint", {666}, 2},
-          State{actor, {actor, 1}, {{kUp, 1.0f}}},
-          State{actor, {1, 1}, {{kUp, 1.0f}}}};
+  return {
+      Ping{},
+      SetNickname{actor, "Mallory"},
+      SetProperties{actor, kProperties},
+      RaiseEvent{actor, 3, true, kEveryValue},
+      Spawn{actor, 1, "Probe", {kUp}, kEveryValue},
+      Despawn{actor, 1},
+      Call{actor, {actor, 1}, "Fit", {"pipe", 1.5f}, Call::kOthers, true},
+      Call{actor, {1, 1}, "Paint", {666}, 2},
+      State{actor, {actor, 1}, {{kUp, 1.0f}}},
+      State{actor, {1, 1}, {{kUp, 1.0f}}},
+      State{actor, {actor, 1}, {kEveryValue, {Vec3(900, 5, -900), Vec3(901, 5, -900), Vec3(910, 5, -900)}}}};
 }
 
 std::vector<std::string> RequestSamples(int actor) {
@@ -111,10 +114,25 @@ TEST(Decoders, RefuseValuesThatWouldHarmAGame) {
                              std::string(kMaxTextSize + 1, 'x')};
   for (const NetValue& value : harmful) {
     EXPECT_FALSE(DecodeNotice(EncodeNotice(RaiseEvent{.content = {value}}))) << &value - harmful.data();
+    EXPECT_FALSE(DecodeNotice(EncodeNotice(State{.streams = {{kUp}, {value}}}))) << &value - harmful.data();
   }
   EXPECT_FALSE(DecodeNotice(EncodeNotice(Ping{}) + "x"));
   const auto zero = DecodeNotice(EncodeNotice(RaiseEvent{.content = {Quat(0, 0, 0, 0)}}));
   EXPECT_EQ(std::get<RaiseEvent>(zero.value()).content, NetValues{kIdentity});
+
+  // Packed streams by hand: the first is sound, the others lie.
+  const auto state = [](std::string packed) {
+    return DecodeNotice("\x95\x10\x01\x93\x01\x01\x00\xC4"s + static_cast<char>(packed.size()) + packed +
+                        "\xCA\0\0\0\0"s);
+  };
+  ASSERT_TRUE(state("\x01\x02\x01"s));
+  for (const std::string& packed : {"\x05"s, "\x01\xFF\x01"s, "\x01\x01\x0F"s, "\x01\x01\x06\0\0\0\0\0"s,
+                                    "\x01\x01\x09\xFF\xFF\xFF\xFF"s, "\x01\x01\x02\xFF\xFF\xFF\xFF\xFF\x01"s,
+                                    "\x01\x01\x04\x05"
+                                    "abc"s,
+                                    "\x00\x00"s, "\x81\x80\x80\x80\x80\x01"s}) {
+    EXPECT_FALSE(state(packed)) << testing::PrintToString(packed);
+  }
 }
 
 // Ani (actor 1, owner of object 1) and Budi mind their own business.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <msgpack.hpp>
 
+#include "engine/net/wire/values.h"
+
 namespace palun {
 
 std::string_view ToString(DisconnectCause cause) {
@@ -50,25 +52,6 @@ concept Record = requires(T& record) {
 };
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
-
-bool IsUtf8(std::string_view text) {
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // by length: no overlong forms
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<uint8_t>(text[i++]);
-    const int length = std::countl_one(lead);
-    if (lead == 0 || length == 1 || length > 4) return false;
-    char32_t code = lead & (0x7F >> length);
-    for (int more = 1; more < length; ++more, ++i) {
-      if (i == text.size() || (text[i] & 0xC0) != 0x80) return false;
-      code = code << 6 | (text[i] & 0x3F);
-    }
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-  }
-  return true;
-}
-
-// False for NaN too.
-bool IsSane(double number) { return std::abs(number) <= kMaxMagnitude; }
 
 class Writer {
  public:
@@ -120,6 +103,12 @@ class Writer {
   void Write(const NetProperties& table) {
     packer_.pack_map(table.size());
     for (const auto& [key, value] : table) Write(key), Write(value);
+  }
+  // Only a state holds a list of streams.
+  void Write(const std::vector<NetValues>& streams) {
+    const std::string packed = PackStreams(streams);
+    packer_.pack_bin(static_cast<uint32_t>(packed.size()));
+    write(packed.data(), packed.size());
   }
   template <class T>
   void Write(const std::vector<T>& list) {
@@ -193,10 +182,7 @@ struct Reader {
   static bool Read(const Item& in, Quat& out) {
     std::array<float, 4> q{};
     if (!ReadFloats(in, kQuatExtension, q)) return false;
-    // Whatever is not a rotation would shear a model, or turn into NaN when it is normalised.
-    constexpr float kLengthTolerance = 0.01f;
-    out = Quat(q[3], q[0], q[1], q[2]);
-    if (std::abs(glm::length(out) - 1) > kLengthTolerance) out = glm::normalize(out);
+    out = AsRotation(Quat(q[3], q[0], q[1], q[2]));
     return true;
   }
   template <Enumeration T>
@@ -221,6 +207,12 @@ struct Reader {
     }
     return true;
   }
+  static bool Read(const Item& in, std::vector<NetValues>& out) {
+    if (in.type != msgpack::type::BIN) return false;
+    std::optional<std::vector<NetValues>> streams = UnpackStreams({in.via.bin.ptr, in.via.bin.size});
+    if (streams) out = std::move(*streams);
+    return streams.has_value();
+  }
   template <class T>
   static bool Read(const Item& in, std::vector<T>& out) {
     if (in.type != msgpack::type::ARRAY) return false;
@@ -232,7 +224,7 @@ struct Reader {
 template <class Message>
 std::optional<Message> Decode(std::string_view bytes, size_t maxSize) {
   if (bytes.empty() || bytes.size() > maxSize) return std::nullopt;
-  const msgpack::unpack_limit limits(kMaxListLength, kMaxProperties, kMaxTextSize, 0, 1 + sizeof(Quat),
+  const msgpack::unpack_limit limits(kMaxListLength, kMaxProperties, kMaxTextSize, maxSize, 1 + sizeof(Quat),
                                      kMaxDepth);
   const auto referToInput = [](msgpack::type::object_type, size_t, void*) { return true; };
   msgpack::zone zone;

@@ -1,0 +1,118 @@
+// The online town with company: what one rider sends, and how smoothly a full room draws.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/net/net_client.h"
+#include "engine/platform/display.h"
+#include "playthrough/playthrough.h"
+#include "relay/relay.h"
+
+namespace palun {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr std::string_view kRoom = "Bench";
+
+// A relay on loopback that keeps real time on a thread of its own, as a server would.
+class RelayThread {
+ public:
+  RelayThread() : relay_(std::move(*Relay::Start({.address = {.port = 0}}))) {
+    thread_ = std::jthread([this] { relay_->Run([this] { return !stop_; }); });
+  }
+  ~RelayThread() {
+    stop_ = true;
+    thread_.join();
+  }
+  NetAddress Address() const { return relay_->Address(); }
+
+ private:
+  std::unique_ptr<Relay> relay_;
+  std::atomic<bool> stop_ = false;
+  std::jthread thread_;
+};
+
+void Play(Playthrough& game, std::string_view script) {
+  if (const Result<> played = game.Run(script); !played) throw std::runtime_error(played.Error());
+}
+
+// Players P1 to P`count` in the free-ride town of one room, each on a bike with the throttle open.
+class Room {
+ public:
+  explicit Room(int count) : game_({.servers = {relay_.Address()}}) {
+    for (int number = 1; number <= count; ++number) {
+      const std::string name = fmt::format("P{}", number);
+      Play(game_,
+           fmt::format("player {}\nstart Sarvo-Launcher\ntap Server1\n"
+                       "expect within 10 text \"Koneksi Berhasil\"\ntype NickName {}\ntap SaveNickName",
+                       name, name));
+      Play(game_, number == 1 ? fmt::format("type RoomName {}\ntap CreateRoom", kRoom)
+                              : fmt::format("type JoinName {}\ntap JoinRoom", kRoom));
+      Play(game_, "expect within 20 scene InGameMabar\nwait 2\nkey W down");
+      players_.push_back(&game_.Game());
+    }
+    Play(game_, "player P1\nwait 1");
+  }
+
+  Playthrough& Game() { return game_; }
+  App& Player(int index) { return *players_.at(index); }
+  const std::vector<App*>& Players() const { return players_; }
+
+ private:
+  RelayThread relay_;
+  Playthrough game_;
+  std::vector<App*> players_;
+};
+
+// Bytes of messages, without the transport's headers, over game seconds of riding past another player.
+void OneRidersUpload(benchmark::State& state) {
+  Room room(2);
+  const NetClient& net = room.Player(0).Service<NetClient>();
+  const double seconds = 10;
+  for (auto _ : state) {
+    const NetTraffic before = net.Traffic();
+    Play(room.Game(), fmt::format("wait {}", seconds));
+    const NetTraffic after = net.Traffic();
+    state.counters["sent kB/s"] = double(after.sent.Total() - before.sent.Total()) / seconds / 1000;
+    state.counters["states kB/s"] = double(after.sent.unreliable - before.sent.unreliable) / seconds / 1000;
+    state.counters["received kB/s"] =
+        double(after.received.Total() - before.received.Total()) / seconds / 1000;
+  }
+}
+BENCHMARK(OneRidersUpload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// One player's whole frame, simulation, drawing at 1280x720 and screen, with nine others riding along.
+// The others advance between the measured frames.
+void RoomOfTen(benchmark::State& state) {
+  const auto display = Display::Open({.width = 1280, .height = 720, .offscreen = true});
+  if (!display) return state.SkipWithError(display.Error().c_str());
+  Room room(10);
+  App& watcher = room.Player(0);
+  (*display)->Capture(watcher);  // compiles the shaders
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    watcher.RunFrame(kFrame, [&] { (*display)->Draw(watcher); });
+    (*display)->Finish();
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    state.PauseTiming();
+    for (App* other : room.Players()) {
+      if (other != &watcher) other->RunFrame(kFrame);
+    }
+    state.ResumeTiming();
+  }
+  std::ranges::sort(milliseconds);
+  const double median = milliseconds[milliseconds.size() / 2];
+  state.counters = {{"median ms", median},
+                    {"99% ms", milliseconds[milliseconds.size() * 99 / 100]},
+                    {"frames/s at the median", 1000 / median},
+                    {"networked objects", double(watcher.GetScene().FindAllOfType<NetworkView>().size())}};
+}
+BENCHMARK(RoomOfTen)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace palun

@@ -94,6 +94,8 @@ void AddResult(Scene& scene, RaceManagerMabar& race) {
   ScreenKit ui(scene, "CanvasHasilMabar", kResultOrder);
   const Widget popup = ui.Box("FinishPopup", kVeil.WithAlpha(0.55f)).Fill().Hidden();
   race.finishPopup = popup;
+  // The riding screen's own way home stays in reach around the card.
+  popup.As<UiImage>().blocksTouches = false;
   ui.Inside(popup.Self(), [&] {
     ui.Column("Card",
               [&] {

@@ -3,6 +3,7 @@
 #include "appearance/paint/main_paint_picker.h"
 #include "appearance/paint/paid_paint_pickers.h"
 #include "content/bikes/bike_catalogue.h"
+#include "content/riding/arcade_bikes.h"
 #include "engine/render/renderers.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/button.h"
@@ -247,46 +248,47 @@ TEST_F(OnlineBike, OnTheStripTheBikesStandInTheFirstPlacesWhateverTheirNumbers) 
 
 TEST_F(OnlineBike, TheGaragesModelsWearTheirOwnersPaint) {
   constexpr int kBike = 3;
-  const auto real = [](Object& root) {
-    root.Add<NetworkView>();
-    const BikeModel model = BuildBikeModel(root, kBike);
-    root.Add<MotorModifanLoadMabar>().motor = MotorRecord(kBike, model);
-  };
+  // Each fits the exhaust and the rear rim of the same position.
+  const std::tuple<const char*, Color, int> kBuilds[] = {{"Ana", kRed, 1}, {"Budi", kBlue, 2}};
   std::vector<TestPlayer*> players;
-  for (const auto& [name, paint, exhaust] : {std::tuple{"Ana", kRed, 1}, {"Budi", kBlue, 2}}) {
+  for (const auto& [name, paint, exhaust] : kBuilds) {
     TestPlayer& player = AddPlayer(name);
-    player.net->Objects().AddTemplate({"Real", real});
+    // As the room's scenes have them.
+    std::vector<Motor> motors = PlayerBikeCatalogue(nullptr, Riding::InRoom);
+    for (const Motor& motor : motors) player.net->Objects().AddTemplate(motor.motorTemplate);
     player.net->JoinOrCreateRoom("Room");
     Run();
-    Save(player, {.bike = kBike, .paint = paint, .knalpot = exhaust});
-    StartLoader(player, std::vector<Motor>(kBike + 1, {.motorTemplate = {"Real", {}}}));
+    Save(player, {.bike = kBike,
+                  .paint = paint,
+                  .knalpot = exhaust,
+                  .velgRear = exhaust,
+                  .velgRearColor = exhaust + 3});
+    StartLoader(player, std::move(motors));
     Run();
     players.push_back(&player);
   }
   for (TestPlayer* player : players) {
     const MaterialPtr shared = BikePaint(*player->app, kBike, 0);
-    // Built alike, it shows which materials are the paint.
-    Object& reference = player->app->GetScene().AddObject("Reference");
-    BuildBikeModel(reference, kBike);
-    const std::vector<MeshRenderer*> plain = reference.GetAllInChildren<MeshRenderer>(Include::Hidden);
-    for (const auto& [owner, paint, exhaust] : {std::tuple{"Ana", kRed, 1}, {"Budi", kBlue, 2}}) {
+    for (const auto& [owner, paint, exhaust] : kBuilds) {
       MotorModifanLoadMabar& bike = BikeOf(*player, owner);
-      const std::vector<MeshRenderer*> built = bike.Self().GetAllInChildren<MeshRenderer>(Include::Hidden);
-      ASSERT_EQ(built.size(), plain.size());
       int painted = 0;
-      for (size_t i = 0; i < built.size(); ++i) {
-        for (size_t slot = 0; slot < plain[i]->materials.size(); ++slot) {
-          if (plain[i]->materials[slot] != shared) continue;
-          EXPECT_EQ(built[i]->materials[slot]->color, paint) << owner << " " << built[i]->Self().Name();
-          ++painted;
-        }
+      for (const MeshRenderer* renderer : bike.Self().GetAllInChildren<MeshRenderer>(Include::Hidden)) {
+        EXPECT_EQ(std::ranges::count(renderer->materials, shared), 0) << renderer->Self().Name();
+        if (renderer->Self().Tag() != "BodyPart") continue;
+        EXPECT_EQ(renderer->SharedMaterial()->color, paint) << owner << " " << renderer->Self().Name();
+        ++painted;
       }
       EXPECT_GT(painted, 1) << owner;
-      std::vector<int> shown;
-      for (const PartEntry& part : bike.motor.Parts(Knalpot)) {
-        if (part.FirstObject()->IsActiveSelf()) shown.push_back(part.id);
+      for (BikeSlot slot : {Knalpot, VelgRear}) {
+        std::vector<int> shown;
+        for (const PartEntry& part : bike.motor.Parts(slot)) {
+          if (part.FirstObject()->IsActiveSelf()) shown.push_back(part.id);
+        }
+        EXPECT_EQ(shown, std::vector{exhaust}) << owner << " " << SlotWord(slot);
       }
-      EXPECT_EQ(shown, std::vector{exhaust}) << owner;
+      EXPECT_EQ(bike.motor.Parts(VelgRear)[exhaust].FirstObject()->Get<MeshRenderer>()->SharedMaterial(),
+                RimMaterials(*player->app)[exhaust + 3])
+          << owner;
     }
     EXPECT_EQ(shared->color, BikeDesigns()[kBike].paint);
   }

@@ -146,7 +146,8 @@ void MotorModifanLoadMabar::ApplyModifications(Motor& motorComponent, int select
   Object* parent = motorComponent.GameObjekMotor;
   if (!parent) return GetLog().Error("Motor instance is null. Cannot apply modifications.");
   GetLog().Info("Applying modifications for motor: {}", motorComponent.NamaMotor);
-  Fit(*parent, motorComponent,
+  // From the top of the bike: a rider's bike keeps its rear wheel outside the model.
+  Fit(parent->Root(), motorComponent,
       {selectedKnalpotIndex, selectedItemShockIndex, selectedItemKaliperIndex, selectedVelgRearIndex,
        selectedVelgFrontIndex, selectedVelgColorIndex, selectedVelgRearColorIndex, selectedPiringanIndex});
 }

@@ -134,8 +134,15 @@ TEST_F(OnlineFoot, TheGetOnButtonComesBesideYourOwnBikeForEveryNewWalker) {
     EXPECT_FALSE(button.IsActiveSelf());
     walker.OnTriggerEnter(*ani.Bikes().at(1)->Get<Collider>());  // Budi's
     EXPECT_FALSE(button.IsActiveSelf());
-    walker.OnTriggerEnter(*ani.Bikes().at(0)->Get<Collider>());
+    Collider& frame = *ani.Bikes().at(0)->Get<Collider>();
+    Collider& mount = *ani.Bikes().at(0)->FindChild("Motor")->Get<Collider>();
+    walker.OnTriggerEnter(frame);
+    walker.OnTriggerEnter(mount);
+    walker.OnTriggerExit(frame);
     EXPECT_TRUE(button.IsActiveSelf()) << trip;
+    walker.OnTriggerExit(mount);
+    EXPECT_FALSE(button.IsActiveSelf());
+    walker.OnTriggerEnter(mount);
     // Budi's copy of the walker offers nothing on Budi's screen.
     auto& copy = *budi.Walkers().at(0)->Get<NaikMotorPlayerPhoton>();
     copy.OnTriggerEnter(*budi.Bikes().at(1)->Get<Collider>());

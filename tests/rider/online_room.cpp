@@ -19,7 +19,7 @@ void AddBikeTemplate(NetObjects& objects, const std::function<void(Object&)>& fu
                          body.useGravity = false;
                          root.Add<BoxCollider>(Vec3(0.8f, 1.2f, 2)).isTrigger = true;
                          root.Add<StandingBike>();
-                         root.AddChild("Motor").SetTag("Motor");
+                         root.AddChild("Motor").SetTag("Motor").Add<SphereCollider>(0.3f).isTrigger = true;
                          root.AddChild("Rider").AddChild("T-Pose").SetTag("Tpose");
                          auto& mount = root.Add<AdjustFootPositionPhoton>();
                          mount.motorbikeRigidbody = body;

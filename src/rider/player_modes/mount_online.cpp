@@ -197,11 +197,21 @@ void NaikMotorPlayerPhoton::OnStart() {
   if (!motor_) GetLog().Error("Motor tidak ditemukan!");
 }
 
-// Only beside the local player's own bike: the button gets the player on that one, wherever it is.
+// Only beside the local player's own bike: the button gets the player on that one, wherever it is. The
+// walker may touch several of its colliders, so it is beside the bike until it has left them all.
 void NaikMotorPlayerPhoton::Offer(const Collider& vehicle, bool near) {
-  if (!IsMine() || vehicle.Self().Tag() != "PlayerMotor" || vehicle.Self().IsRemote()) return;
-  SetActive(tombolNaikMotor_, near);
+  Object& part = vehicle.Self();
+  const bool isBike =
+      part.Tag() == "PlayerMotor" || (part.Tag() == "Motor" && part.Root().Tag() == "PlayerMotor");
+  if (!IsMine() || !isBike || part.IsRemote()) return;
+  partsNear_ = std::max(partsNear_ + (near ? 1 : -1), 0);
+  SetActive(tombolNaikMotor_, partsNear_ > 0);
   GetLog().Info("{}", near ? "KEMOTOR" : "MENJAUH DARI MOTOR");
+}
+
+void NaikMotorPlayerPhoton::OnDisable() {
+  partsNear_ = 0;
+  NaikMotorPlayer::OnDisable();
 }
 
 void NaikMotorPlayerPhoton::NaikKeMotor() {

@@ -62,9 +62,13 @@ class NaikMotorPlayerPhoton : public NaikMotorPlayer, public Networked {
   void NaikKeMotor() override;
 
   void OnStart() override;
+  void OnDisable() override;
 
  protected:
   void Offer(const Collider& vehicle, bool near) override;
+
+ private:
+  int partsNear_ = 0;  // of the local player's bike that the walker's trigger touches
 };
 
 }  // namespace palun

@@ -17,7 +17,9 @@ void JUCharacterController::OnCreate() {
   rb = KarakterRB = Self().Get<RigidBody>();
   if (!DirectionTransform) DirectionTransform = Self();
   if (!IsInMabarScene()) return GetLog().Info("Bukan scene InGameMabar: karakter tidak perlu jaringan.");
-  photonView = Self().GetOrAdd<NetworkView>();
+  // A networked walker's view may be on its root; a view added to a part of it would call every copy ours.
+  photonView = Self().GetInParents<NetworkView>();
+  if (!photonView) photonView = Self().Add<NetworkView>();
   GetLog().Info("NetworkView dipasang pada {}.", Self().Name());
 }
 

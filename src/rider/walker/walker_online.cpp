@@ -9,7 +9,7 @@ namespace palun {
 // The template links the body and the direction; what it left empty is taken from the object, since the
 // steps need both.
 void JUCharacterControllerPhoton::OnCreate() {
-  photonView = Self().Get<NetworkView>();
+  photonView = Self().GetInParents<NetworkView>();
   if (!rb) rb = Self().Get<RigidBody>();
   if (!DirectionTransform) DirectionTransform = Self();
 }

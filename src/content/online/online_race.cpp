@@ -73,10 +73,24 @@ void AddFinish(Scene& scene, const Pose& pose, const OnlineRaceOptions& options)
   AddMarking(area, marks);
 }
 
+// Lets a pill behind a text come and go with it.
+class BackingOfText : public Component {
+ public:
+  void OnLateUpdate(float /*dt*/) override {
+    if (text) Self().Get<UiImage>()->SetEnabled(text->Self().IsActiveSelf());
+  }
+
+  Handle<Text> text;
+};
+
 void AddHud(Scene& scene, RaceManagerMabar& race) {
   ScreenKit ui(scene, "CanvasBalapMabar", kHudOrder);
-  race.countdownText =
-      ui.Label("Countdown", "").Style(Font::Display, 72, kAccent).Shadowed().At(Anchor::Top, {0, 150});
+  const Widget countdown = ui.Row("CountdownPill", [&] {
+    race.countdownText = ui.Label("Countdown", "").Style(Font::Display, 56, kAccent).Shadowed();
+  });
+  countdown.Backed(kPanel.WithAlpha(0.78f), UiImage::kRound).Padding(34, 2).At(Anchor::Top, {0, 74});
+  countdown.As<UiImage>().blocksTouches = false;
+  countdown.Self().Add<BackingOfText>().text = race.countdownText;
   race.finishText =
       ui.Label("FinishText", "").Style(Font::Display, 84, kAccent).Shadowed().At(Anchor::Centre, {0, 90});
   const Widget rankLine = ui.Row("RankLine", [&] {

@@ -21,6 +21,31 @@ void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
     root.Add<AdjustFootPositionPhoton>().motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;
 }
 
+// A copy of the walker is moved by its owner's states, not by its own controller: this gives its legs the
+// pace at which it is seen to go.
+class StrideAsSeen : public Component {
+ public:
+  void OnUpdate(float dt) override {
+    if (!Self().IsRemote() || !animator || dt <= 0) return;
+    const Vec3 position = Self().Position();
+    const float speed = Length((position - last_) * Vec3(1, 0, 1)) / dt;
+    last_ = position;
+    pace_ = Lerp(pace_, speed, Clamp01(dt * kEasing));
+    animator->SetParameter("pace", pace_);
+    animator->SetParameter("moving", pace_ > kStill ? 1 : 0);
+  }
+  void OnStart() override { last_ = Self().Position(); }
+
+  Handle<Animator> animator;
+
+ private:
+  static constexpr float kEasing = 8;    // per second
+  static constexpr float kStill = 0.3f;  // m/s
+
+  Vec3 last_ = kZero;
+  float pace_ = 0;
+};
+
 void BuildOnlineWalker(Object& root) {
   root.Add<NetworkView>();
   const Person person = BuildWalker(root.Add<JUCharacterControllerPhoton>());
@@ -31,6 +56,7 @@ void BuildOnlineWalker(Object& root) {
   root.Add<AnimationEmotPhoton>().animController = person.animator;
   // The copies go where the owner's walker is, and walk as it does.
   root.Add<PlayerSync>().animator = person.animator;
+  root.Add<StrideAsSeen>().animator = person.animator;
   AddNameTag(root, kWalkerTagHeight);
 }
 

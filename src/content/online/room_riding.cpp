@@ -4,9 +4,11 @@
 #include "content/world/free_ride.h"
 #include "content/world/walking_controls.h"
 #include "engine/render/camera.h"
+#include "rider/cameras/cameras_online.h"
 #include "rider/player_modes/mount_online.h"
 #include "rider/walker/character_controller.h"
 #include "rider/walker/joystick_virtual.h"
+#include "rider/walker/walker_online.h"
 #include "rider/walker/walking_character.h"
 
 namespace palun {
@@ -18,11 +20,24 @@ Object& AddWalking(Scene& scene, RoomRiding& room) {
   scene.AddObject("Game Manager").SetActive(false).Add<JUGameManager>();
   Object& view = scene.AddObject("Camera Controller").SetActive(false);
   view.Add<Camera>().nearPlane = 0.1f;
+  auto& camera = view.Add<ThirdPersonCameraWalkPhoton>();
+  camera.distance = 4.5f;
+  camera.RotateCamera(0, -17);  // from looking down at 45 degrees to the riding camera's 28
   auto& input = scene.AddObject("JU Input Manager").SetActive(false).Add<WalkerInput>();
 
   ScreenKit ui(scene, "KOVAR Default User Interface");
   ui.Root().SetActive(false);
-  input.joystick = AddJoystick(ui);
+  // The walker's own controller moves it.
+  AddDragArea<CameraTouchControlPhoton>(ui, "AreaJalan", camera).moveSpeed = 0;
+  JoystickVirtual& joystick = AddJoystick(ui);
+  input.joystick = joystick;
+  // Walking off ends the dance, on the other players' screens too.
+  joystick.onPressed.Add(joystick, [&scene] {
+    if (Object* walker = scene.FindWithTag("PlayerWalk")) {
+      if (auto* emote = walker->Get<AnimationEmotPhoton>(); emote && !walker->IsRemote())
+        emote->StopAnimationsOnJoystickMove();
+    }
+  });
   AddMoves(ui, input);
   auto& bike = ui.Root().Add<DetectorScriptPhoton>();
   ui.Row("Naik", [&] {

@@ -1,6 +1,7 @@
 #include "content/people/seating.h"
 
 #include "content/people/anatomy.h"
+#include "rider/pose/online_rider_pose.h"
 #include "rider/pose/rider_pose.h"
 #include "riding/arcade/arcade_bike.h"
 
@@ -139,7 +140,7 @@ RiderPose* AddPose(Object& frame, RiderRole role) {
   switch (role) {
     case RiderRole::Player: return &frame.Add<BikerAnimationController>();
     case RiderRole::Rival: return &frame.Add<BikerAnimationControllerAI>();
-    case RiderRole::InRoom: return nullptr;
+    case RiderRole::InRoom: return &frame.Add<BikerAnimationControllerPhoton>();
   }
   return nullptr;
 }
@@ -165,8 +166,10 @@ Person SeatRider(const BikeModel& bike, ArcadeBike& controller, RiderRole role, 
   poses.hipIdleTarget->SetTag("HipIdleTarget");
   poses.spineIdleTarget->SetTag("SpineIdleTarget");
   poses.rightHandTarget->SetTag("RightHandTarget");
+  BikerAnimationTargets& targets = role == RiderRole::InRoom ? frame.Add<BikerAnimationTargetsPhoton>()
+                                                             : frame.Add<BikerAnimationTargets>();
+  static_cast<RiderPoses&>(targets) = poses;
   frame.SetTag("Bat");
-  if (role == RiderRole::Player) static_cast<RiderPoses&>(frame.Add<BikerAnimationTargets>()) = poses;
   return person;
 }
 

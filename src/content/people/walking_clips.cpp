@@ -127,8 +127,12 @@ std::string_view StateAskedFor(const Animator& animator) {
   if (animator.Parameter("airborne") != 0) return "Jump";
   if (animator.Parameter("prone") != 0) return "Prone";
   if (animator.Parameter("crouched") != 0) return "Crouch";
-  const bool dancing = animator.CurrentState().starts_with("anim") && animator.Parameter("moving") == 0;
-  return dancing ? animator.CurrentState() : "Neutral Idle";
+  if (animator.Parameter("moving") != 0) return "Neutral Idle";
+  // A copy in a room is told which dance its owner plays; the owner plays it itself.
+  for (const char* dance : {"animroblox", "animpubg"}) {
+    if (animator.Parameter(dance) != 0) return dance;
+  }
+  return animator.CurrentState().starts_with("anim") ? animator.CurrentState() : "Neutral Idle";
 }
 
 }  // namespace

@@ -106,9 +106,9 @@ ArcadeBike& AddController(Object& root, Riding riding) {
   return root.Add<ArcadeBikeControllerPro>();
 }
 
-CrashDetector* AddCrashDetector(Object& root, Riding riding) {
-  if (riding == Riding::InRoom) return nullptr;
-  return &root.Add<RagdollActivator>();
+CrashDetector& AddCrashDetector(Object& root, Riding riding) {
+  if (riding == Riding::InRoom) return root.Add<RagdollActivatorPhoton>();
+  return root.Add<RagdollActivator>();
 }
 
 // The parts, paint and accessories saved in the garage. In a room the owner's copy tells the others how
@@ -145,9 +145,9 @@ PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding) {
   Person rider = SeatRider(parts.model, controller, inRoom ? RiderRole::InRoom : RiderRole::Player);
   if (!inRoom) rider.costumes.ListBoncenganItem = SeatPassengers(parts.model);
   DressFromStore(root, rider.costumes, riding);
-  CrashDetector* detector = AddCrashDetector(root, riding);
-  if (detector) SetUpCrash(*detector, controller, parts.model, bike, rider);
-  AddBikeCameras(controller, detector, *parts.body, rider, parts.model.layout);
+  CrashDetector& detector = AddCrashDetector(root, riding);
+  SetUpCrash(detector, controller, parts.model, bike, rider);
+  AddBikeCameras(controller, detector, *parts.body, rider, parts.model.layout, inRoom);
   if (inRoom) AddNameTag(root, kNameTagHeight);
   return {controller, detector, parts, rider};
 }

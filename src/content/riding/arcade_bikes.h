@@ -30,7 +30,7 @@ void SetUpCrash(CrashDetector& detector, ArcadeBike& controller, const BikeModel
 
 struct PlayerBike {
   ArcadeBike& controller;
-  CrashDetector* detector;
+  CrashDetector& detector;
   ArcadeBikeParts parts;
   Person rider;
 };

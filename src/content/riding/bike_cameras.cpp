@@ -48,13 +48,44 @@ void KeepCrashInView(CrashDetector& detector, CameraController& set, OrbitCamera
   });
 }
 
+void BindToScreen(CameraController& set, ThirdPersonCamera& orbit, CrashDetector& detector) {
+  const Object& bike = set.Self();
+  set.zoomInButton = OnScreen<Button>(bike, "ZoomIn");
+  set.zoomOutButton = OnScreen<Button>(bike, "ZoomOut");
+  set.switchCameraButton = OnScreen<Button>(bike, "GantiKamera");
+  if (set.switchCameraButton) {
+    set.switchCameraButton->onClick.Add(set, &CameraController::SwitchCamera);
+    set.cameraIndexText = set.switchCameraButton->label;
+  }
+  if (auto* area = OnScreen<VlogCameraControl>(bike, "AreaKamera")) {
+    area->cameraControl = orbit;
+    detector.onRagdollActivated.Add(*area, &VlogCameraControl::LeaveVlog);
+  }
+}
+
+// Binds the screen to the local player's own copy of the bike, and takes the cameras off the others.
+class OwnersOnly : public Component {
+ public:
+  void OnCreate() override {
+    if (!Self().IsRemote()) return bind();
+    // The set leaves the bike when it is created, and then passes for the local player's: renamed, it
+    // is never found for it.
+    for (const Handle<Object>& object : hidden) {
+      if (object) object->SetName(object->Name() + " (salinan)").SetActive(false);
+    }
+  }
+
+  std::vector<Handle<Object>> hidden;
+  std::function<void()> bind;
+};
+
 }  // namespace
 
-void AddBikeCameras(ArcadeBike& controller, CrashDetector* detector, Object& body, const Person& rider,
-                    const BikeLayout& layout) {
+void AddBikeCameras(ArcadeBike& controller, CrashDetector& detector, Object& body, const Person& rider,
+                    const BikeLayout& layout, bool inRoom) {
   Object& bike = controller.Self();
   auto& set = bike.AddChild("CameraController").Add<CameraController>();
-  Object& holder = set.Self().AddChild("MainCameraMotor").SetTag("MainCamera");
+  Object& holder = set.Self().AddChild(inRoom ? "Main Camera (1)" : "MainCameraMotor").SetTag("MainCamera");
   auto& orbit = holder.Add<ThirdPersonCamera>();
   orbit.distance = 3.5f;
   orbit.heightOffset = 1.25f;
@@ -67,7 +98,7 @@ void AddBikeCameras(ArcadeBike& controller, CrashDetector* detector, Object& bod
   set.minFOV = 42;
   set.maxFOV = 62;
   controller.bikeReferences.cameraController = set;
-  if (detector) KeepCrashInView(*detector, set, orbit, body);
+  KeepCrashInView(detector, set, orbit, body);
 
   // Just in front of the rider's chin, looking over the bars.
   auto& vlog =
@@ -78,17 +109,11 @@ void AddBikeCameras(ArcadeBike& controller, CrashDetector* detector, Object& bod
   vlog.fieldOfView = 80;
   vlog.nearPlane = 0.12f;
 
-  set.zoomInButton = OnScreen<Button>(bike, "ZoomIn");
-  set.zoomOutButton = OnScreen<Button>(bike, "ZoomOut");
-  set.switchCameraButton = OnScreen<Button>(bike, "GantiKamera");
-  if (set.switchCameraButton) {
-    set.switchCameraButton->onClick.Add(set, &CameraController::SwitchCamera);
-    set.cameraIndexText = set.switchCameraButton->label;
-  }
-  if (auto* area = OnScreen<VlogCameraControl>(bike, "AreaKamera")) {
-    area->cameraControl = orbit;
-    if (detector) detector->onRagdollActivated.Add(*area, &VlogCameraControl::LeaveVlog);
-  }
+  if (!inRoom) return BindToScreen(set, orbit, detector);
+  // The template is built before it knows whose it is.
+  auto& owners = bike.Add<OwnersOnly>();
+  owners.hidden = {set.Self(), holder, vlog.Self()};
+  owners.bind = [&set, &orbit, &detector] { BindToScreen(set, orbit, detector); };
 }
 
 }  // namespace palun

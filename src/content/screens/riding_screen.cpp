@@ -1,6 +1,7 @@
 #include "content/screens/riding_screen.h"
 
 #include "rider/cameras/camera_touch_control.h"
+#include "rider/cameras/cameras_online.h"
 #include "rider/crash/reset_bike.h"
 #include "riding/riding_hud.h"
 #include "riding/ui_button_brinmo.h"
@@ -69,7 +70,11 @@ RidingScreen BuildRidingScreen(Scene& scene, const RidingScreenKind& kind) {
   RidingScreen screen{.canvas = ui.Root(), .hud = services.Add<FungsiMobileMotor>()};
   FungsiMobileMotor& hud = *screen.hud;
 
-  ui.Box("AreaKamera", kClear).Fill().Self().Add<CameraTouchControlMotor>().touchSensitivity = 0.22f;
+  Object& area = ui.Box("AreaKamera", kClear).Fill().Self();
+  // In a room the area turns the local player's camera alone.
+  auto& drag = kind.inRoom ? static_cast<VlogCameraControl&>(area.Add<CameraTouchControlMotorPhoton>())
+                           : area.Add<CameraTouchControlMotor>();
+  drag.touchSensitivity = 0.22f;
   ui.Row("Kiri", [&] {
       screen.garage = ui.Button("Garage", Icon::Home, "Garasi").OnClick(hud, &FungsiMobileMotor::GameShop);
       hud.moneyText = ui.Chip("Uang", Icon::Coin, "0");
@@ -87,7 +92,7 @@ RidingScreen BuildRidingScreen(Scene& scene, const RidingScreenKind& kind) {
       ui.Button("GantiKamera", Icon::CameraSwitch, "Camera: 1");
       ui.Button("Menu", Icon::Menu).Toggles(*screen.drawer);
     }).At(Anchor::TopRight);
-  AddReset(ui, services.Add<ResetBike>());
+  AddReset(ui, kind.inRoom ? services.Add<ResetBikePhoton>() : services.Add<ResetBike>());
   return screen;
 }
 

@@ -103,7 +103,8 @@ void LoadItemModifanMabar::LogAndSyncMotorMaterial() {
   const int bike = Store().GetInt(keys::kSelectedMotor);
   if (!InRange(bike, listMotors))
     return GetLog().Error("[LogAndSyncMotorMaterial] Motor index out of range!");
-  const Motor& record = listMotors[bike];
+  // The bike's own record holds the paint it wears; the scene's may hold none.
+  const Motor& record = motorModifanLoad ? motorModifanLoad->motor : listMotors[bike];
   if (record.ModifanWarnas.empty() || !record.ModifanWarnas[0].material) {
     return GetLog().Error("[LogAndSyncMotorMaterial] No material found for this motor!");
   }

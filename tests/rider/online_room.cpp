@@ -44,8 +44,8 @@ void AddScreens(Scene& scene) {
   walking.Add<DetectorScriptPhoton>();
   walking.AddChild("Enter The Vehicle Button (1)").SetActive(false).Add<Button>();
   scene.AddObject("Main Camera (1)");
-  for (const char* helper : {"JU Input Manager", "Game Manager", "Camera Controller"}) {
-    scene.AddObject(helper).SetActive(false);
+  for (const char* support : {"JU Input Manager", "Game Manager", "Camera Controller"}) {
+    scene.AddObject(support).SetActive(false);
   }
 }
 

@@ -18,7 +18,7 @@ class StandingBike : public ArcadeBike {
   void AddTurning(int /*input*/, float /*dt*/) override {}
 };
 
-// One game in the room, in a small town that has the screens and helpers that the online player modes
+// One game in the room, in a small town that has the screens and support objects that the online player modes
 // look for by name.
 struct RoomPlayer {
   std::unique_ptr<App> app;

@@ -140,6 +140,27 @@ TEST_F(OnlineWalker, TheOwnerDancesAndTheOthersSeeWhichDance) {
   EXPECT_EQ(copy.Parameter("animpubg"), 1);
 }
 
+TEST(OnlineWalkerTimers, MovementAndPhysicalDamageComeBackAfterTheirTime) {
+  auto app = MakeTestApp();
+  Object& root = app->GetScene().AddObject("PlayerWalk");
+  root.Add<RigidBody>();
+  auto& walker = root.Add<JUCharacterControllerPhoton>();
+  walker.DisableLocomotion(1);
+  walker.DisablePhysicalDamageForSeconds(1);
+  RunSeconds(*app, 0.5f);
+  walker.DisablePhysicalDamageForSeconds(1);  // from now
+  EXPECT_TRUE(walker.DisableAllMove);
+  RunSeconds(*app, 0.7f);
+  EXPECT_FALSE(walker.DisableAllMove);
+  EXPECT_FALSE(walker.PhysicalDamage);
+  RunSeconds(*app, 0.5f);
+  EXPECT_TRUE(walker.PhysicalDamage);
+
+  walker.DisableLocomotion(0);  // until told
+  RunSeconds(*app, 5);
+  EXPECT_TRUE(walker.DisableAllMove);
+}
+
 // Walkers whose copies follow their owners.
 class FollowedWalker : public OnlineWalker {
  protected:

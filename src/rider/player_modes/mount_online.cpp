@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 kWalkerOffset{0, 0, 0.07f};  // metres, from the bike's origin
 constexpr const char* kRaceScene = "InGameMabarRace";
 
-// Hidden objects count: the walking canvas and its helpers wait hidden until the player gets off.
+// Hidden objects count: the walking canvas and its support objects wait hidden until the player gets off.
 Object* FindInActiveObjectByName(const Component& from, std::string_view name) {
   return from.GetScene().Find(name, Include::Hidden);
 }

@@ -33,6 +33,9 @@ void MatchmakingManager::OnReadyButtonClicked() {
     return SetStatus("Not connected to server!");
   }
   GetLog().Info("Searching or creating ranked room...");
+  // The player's properties go along into every room: a readiness left over from the last one would
+  // start the next race before the player is there.
+  net.SetPlayerProperties({{"isReady", false}});
   // Refused while a search is on its way already; its answer comes.
   net.JoinOrCreateRoom(kRoomName, RankedRoomOptions());
 }

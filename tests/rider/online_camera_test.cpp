@@ -107,5 +107,26 @@ TEST_F(OnlineCamera, TheVlogButtonSwitchesOnlyTheSendersViewAndLateJoinersLearnT
   EXPECT_FALSE(VlogControl(*budi.Bikes().at(1)).IsVlogCameraActive());
 }
 
+// The same on an area of the scene's riding screen, which is made before the player's bike.
+TEST_F(OnlineCamera, TheVlogButtonOfTheScenesAreaWaitsForTheBikeAndSwitchesOnlyThisClient) {
+  furnishBike = nullptr;
+  furnish = [usual = furnish](Scene& scene) {
+    usual(scene);
+    Object& orbit = scene.AddObject("KameraMotor");
+    orbit.Add<Camera>();
+    scene.AddObject("AreaKamera").Add<CameraTouchControlMotorPhoton>().cameraControl =
+        orbit.Add<ThirdPersonCameraPhoton>();
+  };
+  RoomPlayer& ani = Join("Ani");
+  RoomPlayer& budi = Join("Budi");
+  ani.Tap("Switch_Camera");
+  Run();
+  EXPECT_TRUE(VlogShown(ani));
+  EXPECT_FALSE(ani.Named("KameraMotor").IsActiveSelf());
+  EXPECT_FALSE(VlogShown(budi));
+  ani.Tap("Switch_Camera");
+  EXPECT_FALSE(VlogShown(ani));
+}
+
 }  // namespace
 }  // namespace palun

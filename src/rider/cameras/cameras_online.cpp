@@ -55,11 +55,14 @@ void ThirdPersonCameraWalkPhoton::OnLateUpdate(float /*dt*/) {
   if (lookAt) Orbit(lookAt->Position(), currentX_);
 }
 
-void CameraTouchControlMotorPhoton::OnCreate() {
+void CameraTouchControlMotorPhoton::SetUp() {
+  setUp_ = !IsMine();  // another player's bike has nothing to set up here
+  if (setUp_) return;
   bikeObject = GetScene().FindWithTag("PlayerMotor");
   bikePhotonView = bikeObject ? bikeObject->Get<NetworkView>() : nullptr;
   if (!Acts()) return GetLog().Warning("Motor bukan milik pemain lokal atau tidak punya NetworkView.");
   SetUpVlog();
+  setUp_ = true;
 }
 
 void CameraTouchControlMotorPhoton::DeclareCalls(NetworkView& view) {

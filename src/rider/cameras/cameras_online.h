@@ -42,8 +42,13 @@ class CameraTouchControlMotorPhoton : public VlogCameraControl, public Networked
   void SyncCameraState(bool vlogCameraActive);
   bool IsVlogCameraActive() const { return isVlogCameraActive_; }
 
-  void OnCreate() override;
-  void OnStart() override {}  // set up when created, on the local player's bike only
+  // Set up on the local player's bike only, or on the scene's area once that player has a bike, which the
+  // loader may make after the area.
+  void OnCreate() override { SetUp(); }
+  void OnStart() override {}
+  void OnUpdate(float /*dt*/) override {
+    if (!setUp_) SetUp();
+  }
   void DeclareCalls(NetworkView& view) override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -55,7 +60,9 @@ class CameraTouchControlMotorPhoton : public VlogCameraControl, public Networked
  private:
   // On the local player's bike, or on a scene's area while that player has a bike.
   bool Acts() const { return bikePhotonView && bikePhotonView->IsMine() && IsMine(); }
+  void SetUp();
 
+  bool setUp_ = false;
   bool isTouching_ = false;
 };
 

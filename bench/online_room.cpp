@@ -51,7 +51,9 @@ class Room {
                        name, name));
       Play(game_, number == 1 ? fmt::format("type RoomName {}\ntap CreateRoom", kRoom)
                               : fmt::format("type JoinName {}\ntap JoinRoom", kRoom));
-      Play(game_, "expect within 20 scene InGameMabar\nwait 2\nkey W down");
+      Play(game_,
+           "expect within 20 scene InGameMabar\nwait 2\npress Gas\nexpect within 10 speed tag:PlayerMotor > "
+           "5");
       players_.push_back(&game_.Game());
     }
     Play(game_, "player P1\nwait 1");
@@ -84,12 +86,12 @@ void OneRidersUpload(benchmark::State& state) {
 }
 BENCHMARK(OneRidersUpload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-// One player's whole frame, simulation, drawing at 1280x720 and screen, with nine others riding along.
-// The others advance between the measured frames.
-void RoomOfTen(benchmark::State& state) {
+// One player's whole frame, simulation, drawing at 1280x720 and screen, with the others riding along.
+// They advance between the measured frames.
+void RoomFrame(benchmark::State& state) {
   const auto display = Display::Open({.width = 1280, .height = 720, .offscreen = true});
   if (!display) return state.SkipWithError(display.Error().c_str());
-  Room room(10);
+  Room room(static_cast<int>(state.range(0)));
   App& watcher = room.Player(0);
   (*display)->Capture(watcher);  // compiles the shaders
   std::vector<double> milliseconds;
@@ -112,7 +114,7 @@ void RoomOfTen(benchmark::State& state) {
                     {"frames/s at the median", 1000 / median},
                     {"networked objects", double(watcher.GetScene().FindAllOfType<NetworkView>().size())}};
 }
-BENCHMARK(RoomOfTen)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomFrame)->Arg(1)->Arg(10)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace palun

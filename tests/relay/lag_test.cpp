@@ -110,6 +110,8 @@ TEST_F(Lag, TrafficIsCountedBothWaysAndLagCanBeTurnedOff) {
   EXPECT_EQ(received.received.unreliable - before.received.unreliable, sent.sent.unreliable);
   EXPECT_EQ(received.sent.unreliable, 0u);
   EXPECT_GT(received.received.reliable, before.received.reliable);
+  EXPECT_GT(sent.lineSent, sent.sent.Total());
+  EXPECT_GT(received.lineReceived, received.received.Total());
 
   EXPECT_TRUE(budi.net->SetSimulatedLag(kPoorLine));
   EXPECT_TRUE(budi.net->SetSimulatedLag({}));

@@ -109,6 +109,9 @@ struct NetTraffic {
   };
   Bytes sent;
   Bytes received;
+  // What went over the line, with the transport's headers, acknowledgements, pings and resends.
+  uint64_t lineSent = 0;
+  uint64_t lineReceived = 0;
 };
 
 // The enumerator's name, for the log.

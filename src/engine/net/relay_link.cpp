@@ -30,7 +30,10 @@ RelayLink::RelayLink(const NetAddress& address, const wire::Hello& hello, Random
 void RelayLink::Receive(double seconds, bool keepStates) {
   now_ += seconds;
   silence_ += seconds;
-  if (transport_) Poll();
+  if (transport_) {
+    Poll();
+    CountLine();
+  }
   Release(keepStates);
   KeepTime(seconds);
 }
@@ -143,6 +146,13 @@ void RelayLink::Flush() {
     return true;
   });
   transport_->Flush();
+  CountLine();
+}
+
+void RelayLink::CountLine() {
+  const auto [sent, received] = transport_->TakeLineBytes();
+  traffic_.lineSent += sent;
+  traffic_.lineReceived += received;
 }
 
 void RelayLink::End(DisconnectCause cause, std::string message) {

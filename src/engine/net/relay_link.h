@@ -50,6 +50,7 @@ class RelayLink {
   void Release(bool keepStates);
   void Admit(Arrival& arrival, bool keepStates);
   void KeepTime(double seconds);
+  void CountLine();
   // When a message of that kind, sent or taken in now, is to go on; nullopt when it is lost.
   std::optional<double> DueTime(bool isState, double& lastDue);
   void End(DisconnectCause cause, std::string message);

@@ -171,4 +171,10 @@ size_t Transport::Backlog(PeerId peer) const {
   return enet_list_size(&state_->Peers()[peer].outgoingCommands);
 }
 
+std::pair<uint64_t, uint64_t> Transport::TakeLineBytes() {
+  // The counters are only 32 bits wide, and are there to be reset.
+  ENetHost& host = *state_->host;
+  return {std::exchange(host.totalSentData, 0), std::exchange(host.totalReceivedData, 0)};
+}
+
 }  // namespace palun

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/result.h"
 #include "engine/net/wire/limits.h"
@@ -70,6 +71,9 @@ class Transport {
   std::string AddressOf(PeerId peer) const;
   // Datagrams' worth of data that the peer has not been able to take yet.
   size_t Backlog(PeerId peer) const;
+  // Bytes of datagrams sent and received since the last call: messages with their headers, and the
+  // acknowledgements, pings and resends of the transport itself.
+  std::pair<uint64_t, uint64_t> TakeLineBytes();
 
  private:
   struct State;

@@ -78,10 +78,15 @@ void OneRidersUpload(benchmark::State& state) {
     const NetTraffic before = net.Traffic();
     Play(room.Game(), fmt::format("wait {}", seconds));
     const NetTraffic after = net.Traffic();
-    state.counters["sent kB/s"] = double(after.sent.Total() - before.sent.Total()) / seconds / 1000;
-    state.counters["states kB/s"] = double(after.sent.unreliable - before.sent.unreliable) / seconds / 1000;
+    const auto rate = [&](uint64_t NetTraffic::Bytes::*kind, const NetTraffic::Bytes& was,
+                          const NetTraffic::Bytes& is) {
+      return double(is.*kind - was.*kind) / seconds / 1000;
+    };
+    state.counters["states kB/s"] = rate(&NetTraffic::Bytes::unreliable, before.sent, after.sent);
+    state.counters["reliable kB/s"] = rate(&NetTraffic::Bytes::reliable, before.sent, after.sent);
     state.counters["received kB/s"] =
         double(after.received.Total() - before.received.Total()) / seconds / 1000;
+    state.counters["on the line kB/s"] = double(after.lineSent - before.lineSent) / seconds / 1000;
   }
 }
 BENCHMARK(OneRidersUpload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

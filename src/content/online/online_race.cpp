@@ -86,9 +86,9 @@ class BackingOfText : public Component {
 void AddHud(Scene& scene, RaceManagerMabar& race) {
   ScreenKit ui(scene, "CanvasBalapMabar", kHudOrder);
   const Widget countdown = ui.Row("CountdownPill", [&] {
-    race.countdownText = ui.Label("Countdown", "").Style(Font::Display, 56, kAccent).Shadowed();
+    race.countdownText = ui.Label("Countdown", "").Style(Font::Display, 50, kAccent).Shadowed();
   });
-  countdown.Backed(kPanel.WithAlpha(0.78f), UiImage::kRound).Padding(34, 2).At(Anchor::Top, {0, 74});
+  countdown.Backed(kPanel.WithAlpha(0.78f), UiImage::kRound).Padding(30, 0).At(Anchor::Top, {0, 152});
   countdown.As<UiImage>().blocksTouches = false;
   countdown.Self().Add<BackingOfText>().text = race.countdownText;
   race.finishText =

@@ -41,6 +41,22 @@ class OnlineRiderTest : public OnlineRideTest {
     const BikerAnimationControllerPhoton& pose = PoseOf(bike);
     return pose.Self().ToLocalPoint(pose.hipTarget_rig->Position());
   }
+  // How far the copy's rider sits from any way the owner's sat on its bike in the last half second: the
+  // copy shows the owner a little in the past.
+  struct SeatWatch {
+    std::deque<Vec3> owners;
+    float worst = 0;
+
+    void Look(const ArcadeBike& owner, const ArcadeBike& copy) {
+      owners.push_back(HipsOnSeat(owner));
+      if (owners.size() > 30) owners.pop_front();
+      const Vec3 shown = HipsOnSeat(copy);
+      float closest = 1e9f;
+      for (const Vec3& sat : owners) closest = std::min(closest, Distance(sat, shown));
+      worst = std::max(worst, closest);
+    }
+  };
+
   static RagdollActivatorPhoton& DetectorOf(const ArcadeBike& bike) {
     return *bike.Self().Get<RagdollActivatorPhoton>();
   }
@@ -57,12 +73,47 @@ TEST_F(OnlineRiderTest, AtFullSpeedInABendTheCopysRiderStaysOnItsSeatAndNobodyCr
   Run(4);
   Hold(*owner.app, {.accelerate = true, .right = true});
 
-  float worst = 0;
-  Run(4, [&] { worst = std::max(worst, Distance(HipsOnSeat(copy), HipsOnSeat(*owner.bike))); });
+  SeatWatch seat;
+  Run(4, [&] { seat.Look(*owner.bike, copy); });
   ASSERT_GT(Length(owner.bike->localBikeVelocity), kSpeed * 0.8f);
   ASSERT_LT(owner.bike->currentLeanAngle, -5) << "it leans into the bend";
   // Laid out as they come, the owner's world poses would stand 5 m ahead of the bike that is shown.
-  EXPECT_LT(worst, 0.05f);
+  EXPECT_LT(seat.worst, 0.05f);
+  for (const ArcadeBike* bike : {owner.bike.Get(), &copy, &owner.CopyOf(watcher), watcher.bike.Get()})
+    EXPECT_FALSE(DetectorOf(*bike).HasCrashed());
+}
+
+// What the issue holds every copy to: 100 ms of delay, 30 ms of jitter and 5 % of states lost, each way.
+TEST_F(OnlineRiderTest, OnAPoorLineTheCopyMovesSmoothlyWithItsRiderSeatedAndCrashesNobody) {
+  Rider& owner = Join({0, 0, 0});
+  Rider& watcher = Join({-8, 0, 0});
+  for (Rider* rider : {&owner, &watcher})
+    ASSERT_TRUE(rider->net->SetSimulatedLag({.delay = 0.1, .jitter = 0.03, .loss = 0.05}));
+  ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
+  owner.bike->bikeSettings.maxSpeed = kSpeed;
+  owner.bike->bikeSettings.acceleration = 40;
+  Hold(*owner.app, {.accelerate = true});
+  Run(4);
+  Hold(*owner.app, {.accelerate = true, .right = true});
+
+  SeatWatch seat;
+  float worstJerk = 0, worstBehind = 0;
+  std::optional<Vec3> last, lastStep;
+  Run(6, [&] {
+    seat.Look(*owner.bike, copy);
+    const Vec3 shown = copy.Self().Position();
+    if (last) {
+      if (lastStep) worstJerk = std::max(worstJerk, Length(shown - *last - *lastStep));
+      lastStep = shown - *last;
+    }
+    last = shown;
+    worstBehind = std::max(worstBehind, Distance(shown, owner.bike->Self().Position()));
+  });
+  ASSERT_GT(Length(owner.bike->localBikeVelocity), kSpeed * 0.8f);
+  EXPECT_LT(seat.worst, 0.05f);
+  // A copy that took each state as it came would jump about 1.8 m at every one, 30 times a second.
+  EXPECT_LT(worstJerk, 0.15f);
+  EXPECT_LT(worstBehind, kSpeed * 0.5f) << "half a second behind at most";
   for (const ArcadeBike* bike : {owner.bike.Get(), &copy, &owner.CopyOf(watcher), watcher.bike.Get()})
     EXPECT_FALSE(DetectorOf(*bike).HasCrashed());
 }

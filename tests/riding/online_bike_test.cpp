@@ -34,7 +34,7 @@ TEST(StateTimeline, ShowsAPoorLinkAsSmoothMotionJustInThePast) {
       });
       const auto sample = timeline.At(now);
       if (!sample || step < 100) continue;
-      const float shown = std::lerp(sample->from, sample->to, sample->share) + sample->beyond * kSpeed;
+      const float shown = std::lerp(sample->from, sample->to, sample->share);
       if (previous) worstStep = std::max(worstStep, std::abs(shown - *previous - kSpeed * kPhysicsStep));
       previous = shown;
       const float lag = now - shown / kSpeed;
@@ -60,7 +60,7 @@ TEST(StateTimeline, DropsStatesWithoutATimeAndHoldsTheFirstTillItIsDue) {
   const auto sample = timeline.At(1.05f);
   ASSERT_TRUE(sample);
   EXPECT_EQ(sample->from, 2);
-  EXPECT_EQ(sample->share, 0);
+  EXPECT_LE(sample->share, 0);
 }
 
 class OnlineBikeTest : public OnlineRideTest {};

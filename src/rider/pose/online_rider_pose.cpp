@@ -37,6 +37,7 @@ std::array<Object*, BikerAnimationControllerPhoton::kStreamed> BikerAnimationCon
 }
 
 void BikerAnimationControllerPhoton::OnStart() {
+  copyClock_ = static_cast<float>(GetClock().time);
   Net(*this).sendRate = kSendRate;
   Net(*this).serializationRate = kSerializationRate;
   if (!IsMine()) return;
@@ -90,7 +91,7 @@ void BikerAnimationControllerPhoton::ShowOwnersPose(float dt) {
   copyClock_ = std::max(copyClock_ + dt, static_cast<float>(GetClock().time) - kClockSlack);
   const auto sample = timeline_.At(copyClock_);
   if (!sample) return;
-  const float t = sample->share;
+  const float t = std::min(sample->share, 1.0f);  // a rider's pose is held, not guessed
   const Pose seat = hipNormalSpeedTarget
                         ? hipNormalSpeedTarget->WorldPose()
                         : Pose{Lerp(sample->from.seat.position, sample->to.seat.position, t),

@@ -11,9 +11,18 @@ constexpr float kStockAcceleration = 50;
 constexpr float kMostTuning = 1000;                     // far beyond what the garage sells
 constexpr int kSendRate = 60, kSerializationRate = 30;  // per second, for the whole service
 constexpr float kLongestGuess = 0.25f;                  // seconds a copy runs on past its newest state
-constexpr float kJump = 5;  // metres beyond what the speed explains: the owner was put somewhere
+constexpr float kJump = 5;           // metres beyond what the speed explains: the owner was put somewhere
+constexpr float kLongestGap = 0.5f;  // seconds without states: the owner was hidden or paused
 
 constexpr float kClockSlack = 0.25f;  // seconds that the copy's clock may fall behind the game's
+
+// Along a curve that leaves `a` and reaches `b` at the given displacements per unit of t, so that a bend
+// stays round between states.
+Vec3 Hermite(Vec3 a, Vec3 leaving, Vec3 b, Vec3 arriving, float t) {
+  const float t2 = t * t, t3 = t2 * t;
+  return (2 * t3 - 3 * t2 + 1) * a + (t3 - 2 * t2 + t) * leaving + (-2 * t3 + 3 * t2) * b +
+         (t3 - t2) * arriving;
+}
 
 bool IsSane(const Pose& pose) {
   const Quat& r = pose.rotation;
@@ -30,6 +39,7 @@ void ArcadeBikeControllerProPhoton::OnCreate() {
   Net(*this).sendRate = kSendRate;
   Net(*this).serializationRate = kSerializationRate;
   if (IsMine()) FindBikerAnimationObject();
+  copyClock_ = static_cast<float>(GetClock().time);
   // A copy waits where it was made, not at the world's origin, until its owner's first state.
   networkedPosition_ = Self().Position();
   networkedRotation_ = Self().Rotation();
@@ -172,8 +182,10 @@ void ArcadeBikeControllerProPhoton::ReadStream(const NetStream& stream) {
   timeline_.Add(View()->StateTime(), CatchUpClock(), state);
 }
 
-// The moment shown runs `delay` behind the owner. Between two states the copy blends; past the newest
-// it carries on at the streamed velocity for a moment; and it never eases towards a stale pose.
+// The moment shown runs a little behind the owner. Between two states the copy follows a curve that
+// fits their positions and velocities; past the newest it carries on for a moment; and it never eases
+// towards a stale pose. What the owner's own step does to its pose, aligning to the ground and snapping
+// onto it, is already in the states.
 void ArcadeBikeControllerProPhoton::SmoothSyncMovement(float dt) {
   copyClock_ += dt;
   CatchUpClock();
@@ -194,20 +206,24 @@ ArcadeBikeControllerProPhoton::Sent ArcadeBikeControllerProPhoton::Blend(
     const StateTimeline<Sent>::Sample& sample) const {
   const Sent& from = sample.from;
   const Sent& to = sample.to;
-  Sent blended = from;
-  const float gap = sample.share > 0 ? Length(to.root.position - from.root.position) : 0;
-  const float explained = Length(from.velocity) * kPhysicsStep * 4 + kJump;
-  const float t = gap > explained ? 0 : sample.share;
-  blended.root = {Lerp(from.root.position, to.root.position, t),
-                  Slerp(from.root.rotation, to.root.rotation, t)};
-  blended.frame = {Lerp(from.frame.position, to.frame.position, t),
-                   Slerp(from.frame.rotation, to.frame.rotation, t)};
-  blended.lean = Lerp(from.lean, to.lean, t);
-  blended.velocity = Lerp(from.velocity, to.velocity, t);
-  blended.pitch = Lerp(from.pitch, to.pitch, t);
-  const Vec3 ahead = from.frame.rotation * from.velocity * std::min(sample.beyond, kLongestGuess);
-  blended.root.position += ahead;
-  blended.frame.position += ahead;
+  const float gap = Length(to.root.position - from.root.position);
+  const bool jumped = sample.span > kLongestGap || gap > Length(to.velocity) * sample.span + kJump;
+  // Past the newest state it carries on as the last two went, for a moment. Over a jump it stays, then
+  // goes at once.
+  const float t = jumped ? (sample.share < 1 ? 0 : 1)
+                         : std::min(sample.share, 1 + kLongestGuess / std::max(sample.span, kPhysicsStep));
+  const float turn = std::min(t, 1.0f);
+  Sent blended = t < 1 ? from : to;
+  const auto path = [&](Vec3 a, Vec3 b) {
+    return t > 1 ? glm::mix(a, b, t) : Hermite(a, Moved(from, sample.span), b, Moved(to, sample.span), t);
+  };
+  blended.root = {path(from.root.position, to.root.position),
+                  Slerp(from.root.rotation, to.root.rotation, turn)};
+  blended.frame = {path(from.frame.position, to.frame.position),
+                   Slerp(from.frame.rotation, to.frame.rotation, turn)};
+  blended.lean = Lerp(from.lean, to.lean, turn);
+  blended.velocity = Lerp(from.velocity, to.velocity, turn);
+  blended.pitch = Lerp(from.pitch, to.pitch, turn);
   return blended;
 }
 
@@ -215,6 +231,10 @@ ArcadeBikeControllerProPhoton::Sent ArcadeBikeControllerProPhoton::Blend(
 // with the game's after the bike has been hidden.
 float ArcadeBikeControllerProPhoton::CatchUpClock() {
   return copyClock_ = std::max(copyClock_, static_cast<float>(GetClock().time) - kClockSlack);
+}
+
+Vec3 ArcadeBikeControllerProPhoton::Moved(const Sent& state, float seconds) {
+  return state.frame.rotation * state.velocity * seconds;
 }
 
 void ArcadeBikeControllerProPhoton::Show(const Sent& state) {

@@ -49,6 +49,8 @@ class ArcadeBikeControllerProPhoton : public RiddenBike, public Networked {
   void SmoothSyncMovement(float dt);
   Sent Blend(const StateTimeline<Sent>::Sample& sample) const;
   float CatchUpClock();
+  // How far the state's velocity carries it in that time.
+  static Vec3 Moved(const Sent& state, float seconds);
   void Show(const Sent& state);
   void EaseCopyWheelie(float dt);
 

@@ -99,6 +99,19 @@ TEST_F(PhysicsTest, QueriesFindTheNearestColliderThatPassesTheFilter) {
   EXPECT_EQ(physics.OverlapSphere({500, 1, 0}, 1.2f).size(), 1u);
 }
 
+TEST_F(PhysicsTest, ABoxQueryIsTurnedWithItsPose) {
+  // A long thin box, turned a quarter about y, reaches along x; unturned it would reach along z.
+  AddBall({-500, 0, 3}).useGravity = false;
+  AddBall({-497, 0, 0}).useGravity = false;
+  auto& physics = app->Service<Physics>();
+  const Vec3 halfExtents{0.2f, 1, 3};
+  EXPECT_EQ(physics.OverlapBox({{-500, 0, 0}}, halfExtents).size(), 1u);
+  const std::vector<Collider*> turned = physics.OverlapBox({{-500, 0, 0}, Euler(0, 90, 0)}, halfExtents);
+  ASSERT_EQ(turned.size(), 1u);
+  EXPECT_NEAR(turned[0]->Self().Position().x, -497, 1e-4f);
+  EXPECT_TRUE(physics.OverlapBox({{-500, 0, 0}}, halfExtents, {.layers = MaskOf(Layer::Ground)}).empty());
+}
+
 TEST_F(PhysicsTest, AJointHoldsItsLimbWithinItsRange) {
   // A level limb that may bend from 0 to 60 degrees downwards; gravity pulls it to that limit.
   RigidBody& socket = AddBall({0, 5, 0});

@@ -141,6 +141,14 @@ TEST_F(OnlineRiderTest, ACopyCrashesAndComesBackWithItsOwnerAndOnlyTheOwnerIsOff
   Object* limp = DetectorOf(copy).CharacterRagdollInstance();
   ASSERT_TRUE(limp);
   EXPECT_GT(Length(limp->GetInChildren<RigidBody>()->velocity), 5) << "it carries on with the bike's speed";
+  // A state that left before the crash and comes late does not end it, and a crash is set up only once.
+  for (const bool crashed : {false, true, true}) {
+    NetStream state;
+    state.Write(crashed);
+    DetectorOf(copy).ReadStream(state);
+    EXPECT_TRUE(DetectorOf(copy).HasCrashed());
+    EXPECT_EQ(DetectorOf(copy).CharacterRagdollInstance(), limp);
+  }
   EXPECT_TRUE(services[0]->TombolReset->IsActiveSelf());
   EXPECT_FALSE(owner.GetScene().Find("Switch_Camera", Include::Hidden)->IsActiveSelf());
   EXPECT_FALSE(services[1]->TombolReset->IsActiveSelf());

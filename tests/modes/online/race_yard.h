@@ -33,6 +33,9 @@ inline void BuildKart(Object& root) {
   root.Add<NetworkView>();
   root.Add<RigidBody>().isKinematic = true;
   root.Add<BoxCollider>(Vec3(0.6f, 1.2f, 2));
+  Object& headlight = root.AddChild("Biled", {0, 1, 1});
+  headlight.Add<Light>().SetEnabled(false);
+  headlight.AddChild("LampuJauh").Add<Light>();
 }
 
 inline void BuildRaceYard(Scene& scene) {

@@ -242,13 +242,27 @@ TEST_F(Ranked, CopiesOfTheClockShowTheOwnersTime) {
   EXPECT_NEAR(copy.timeOfDay, owners.timeOfDay, 0.1f);
   EXPECT_NEAR(copy.timeOfDay, 10.1f, 0.1f);
 
+  // Each player's clock works the lights of that player's own bike alone, the second player's too.
+  for (const char* name : {"Ani", "Budi"}) {
+    App& game = As(name);
+    game.GetScene().FindOfType<ModeMalamPhoton>()->timeOfDay = 23;
+    Wait(0.1f);
+    const auto lit = [&](size_t kart) {
+      return Kart(game, kart).FindChild("Biled")->Get<Light>()->IsEnabled();
+    };
+    EXPECT_TRUE(lit(0)) << name;
+    EXPECT_FALSE(lit(1)) << name;
+    EXPECT_FALSE(Kart(game, 0).FindChild("Biled/LampuJauh")->IsActiveSelf()) << name;
+  }
+
   // A time off the clock's face is not taken.
+  const float before = copy.timeOfDay;
   for (float strange : {-1.0f, 24.0f, 1e9f}) {
     NetStream stream;
     stream.Write(strange);
     copy.ReadStream(stream);
   }
-  EXPECT_NEAR(copy.timeOfDay, 10.1f, 0.2f);
+  EXPECT_EQ(copy.timeOfDay, before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/world_text.h"
 #include "playthrough/screen_probe.h"
 
 namespace palun {
@@ -139,6 +140,36 @@ Condition Wears(ScriptLine& line) {
   };
 }
 
+// The colour of the first material of the object's renderer, each channel within 0.02 of the one given.
+Condition Painted(ScriptLine& line) {
+  const std::string query = line.Word();
+  const Color wanted(static_cast<float>(line.Number()), static_cast<float>(line.Number()),
+                     static_cast<float>(line.Number()), 1);
+  return [=](App& app) -> Finding {
+    const Object* object = First(app, query);
+    const auto* renderer = object ? object->Get<MeshRenderer>() : nullptr;
+    const MaterialPtr material = renderer ? renderer->SharedMaterial() : nullptr;
+    if (!material) return {false, "no material"};
+    const Color& colour = material->color;
+    const bool near = std::abs(colour.r - wanted.r) <= 0.02f && std::abs(colour.g - wanted.g) <= 0.02f &&
+                      std::abs(colour.b - wanted.b) <= 0.02f;
+    return {near, fmt::format("{:.3f} {:.3f} {:.3f}", colour.r, colour.g, colour.b)};
+  };
+}
+
+// A text in the world, at or below the object, that is drawn and reads exactly that.
+Condition Says(ScriptLine& line) {
+  const std::string query = line.Word(), wanted = line.Word();
+  return [=](App& app) -> Finding {
+    Object* object = First(app, query);
+    const WorldText* text = object ? object->GetInChildren<WorldText>() : nullptr;
+    if (!text) return {false, "no text"};
+    const auto* renderer = text->Self().Get<MeshRenderer>();
+    const bool drawn = text->Self().IsActive() && renderer && renderer->IsEnabled();
+    return {drawn && text->GetText() == wanted, drawn ? '"' + text->GetText() + '"' : "nothing drawn"};
+  };
+}
+
 Condition Tidy(ScriptLine&) {
   return [](App& app) {
     const std::vector<std::string> faults = LayoutFaults(app);
@@ -169,6 +200,8 @@ Condition ParseCondition(ScriptLine& line) {
       {"cameras", Cameras},
       {"pitch", Pitch},
       {"picture", Wears},
+      {"colour", Painted},
+      {"says", Says},
       {"tidy", Tidy},
       {"not", Not},
   };

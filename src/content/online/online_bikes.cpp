@@ -3,6 +3,7 @@
 #include "appearance/costume/data_kostum_photon.h"
 #include "content/online/name_tag.h"
 #include "content/riding/arcade_bikes.h"
+#include "content/world/free_ride.h"
 #include "content/world/walker.h"
 #include "engine/net/net_client.h"
 #include "modes/online/room/player_presence.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr float kWalkerTagHeight = 2.05f;  // metres, over the walker's head
 
-// What a player's bike needs in a room besides riding: getting off and on, where that is allowed.
+// What a player's bike needs in a room besides riding: getting off and on, where that is allowed, and the
+// showcase.
 void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
   Object& root = bike.controller.Self();
   if (room.walking)

@@ -11,6 +11,8 @@ using namespace theme;
 
 constexpr int kSortOrder = 5;  // over the riding controls
 constexpr Color kGlass = kPanel.WithAlpha(0.72f);
+// The chat's lines are shadowed, so its sheet can let more of the ride show through.
+constexpr Color kChatGlass = kPanel.WithAlpha(0.45f);
 constexpr float kBelowTopBar = kMargin + kTouchSize + kGap;
 constexpr float kChatWidth = 340;
 constexpr size_t kChatLines = 5;
@@ -50,7 +52,7 @@ Widget AddChat(ScreenKit& ui) {
       chat.sendButton = ui.Button("ChatSend", Icon::Send).Accent();
     });
   });
-  return panel.Backed(kGlass).Padding(8, 8).Spacing(4).Size(kChatWidth, 0);
+  return panel.Backed(kChatGlass).Padding(8, 8).Spacing(4).Size(kChatWidth, 0);
 }
 
 void AddSideColumn(ScreenKit& ui, RoomInfoDisplay& info) {

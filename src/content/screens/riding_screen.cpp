@@ -67,7 +67,9 @@ RidingScreen BuildRidingScreen(Scene& scene, const RidingScreenKind& kind) {
   ScreenKit ui(scene, kind.canvas);
   // These two live apart from the canvas, which a race hides.
   Object& services = scene.AddObject("FungsiMotor");
-  RidingScreen screen{.canvas = ui.Root(), .hud = services.Add<FungsiMobileMotor>()};
+  RidingScreen screen{
+      .canvas = ui.Root(),
+      .hud = kind.inRoom ? services.Add<FungsiMobileMotorPhoton>() : services.Add<FungsiMobileMotor>()};
   FungsiMobileMotor& hud = *screen.hud;
 
   Object& area = ui.Box("AreaKamera", kClear).Fill().Self();

@@ -100,9 +100,9 @@ void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& 
           .Backed(theme::kPanel, UiImage::kRound)
           .Aligned(Align::Centre, Align::Centre)
           .Size(112, 36);
-  // In a room the room's own column is on the left, and the race's rank line takes the top.
+  // In a room the room's column takes that place, and the race's lines the top: it goes under the chat.
   if (inRoom) {
-    time.At(Anchor::Top, {0, 66});
+    time.At(Anchor::TopLeft, {theme::kMargin, 368});
   } else {
     time.At(Anchor::TopLeft, {theme::kMargin + 24, 232});
   }

@@ -25,6 +25,8 @@ void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& 
 
 // Adds "Turun" and the showcase's buttons to the riding screen.
 void AddParkingControls(const RidingScreen& riding);
+// The rider's postures, style pose and revs, for the buttons that AddParkingControls adds.
+void AddShowcase(const PlayerBike& bike, bool inRoom = false);
 // Gives the spawned bike its stand, its walker and its showcase.
 void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const OnFoot& onFoot);
 

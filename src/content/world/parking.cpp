@@ -89,8 +89,13 @@ Object& AddPosture(Object& frame, std::string name, const RiderPoses& usual, Vec
   return posture;
 }
 
-void AddShowcase(const PlayerBike& bike, RiderPose& pose) {
-  auto& showcase = bike.controller.Self().Add<ToggleAndSwitchObjects>();
+}  // namespace
+
+void AddShowcase(const PlayerBike& bike, bool inRoom) {
+  Object& root = bike.controller.Self();
+  auto& pose = *root.GetInChildren<RiderPose>();
+  // In a room the owner's posture and revs are repeated on the others' copies of the bike.
+  auto& showcase = inRoom ? root.Add<ToggleAndSwitchObjectsPhoton>() : root.Add<ToggleAndSwitchObjects>();
   Object& frame = pose.Self();
   showcase.Posisi2 = AddPosture(frame, "Posisi2", pose, {0, 0, 0.11f}, -20);
   showcase.objectsToToggle = {AddPosture(frame, "PosisiGaya", pose, {0, 0.2f, 0.02f}, 24)};
@@ -112,8 +117,6 @@ void AddShowcase(const PlayerBike& bike, RiderPose& pose) {
   showcase.animations = {{1, {smoke}}};
   showcase.switchSound = RevSound(frame.GetApp());
 }
-
-}  // namespace
 
 void AddParkingControls(const RidingScreen& riding) {
   ScreenKit(*riding.canvas).Button("Turun", Icon::Walk, "Turun").At(Anchor::Bottom, {0, 28}).Hidden();
@@ -156,7 +159,7 @@ void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const 
   const BikeAudio& audio = bike.controller.bikeAudio;
   body.Add<Ignition>().running = {bike.controller, pose, *root.GetInChildren<CameraController>(),
                                   *audio.engineSound, *audio.SkidSound};
-  AddShowcase(bike, pose);
+  AddShowcase(bike);
 }
 
 }  // namespace palun

@@ -105,6 +105,15 @@ Condition Position(ScriptLine& line) {
   });
 }
 
+Condition Apart(ScriptLine& line) {
+  const std::string from = line.Word(), to = line.Word();
+  return Measured(line, [=](App& app) -> Result<double> {
+    const Object *a = First(app, from), *b = First(app, to);
+    if (!a || !b) return Failure{"no such object"};
+    return Distance(a->Position(), b->Position());
+  });
+}
+
 Condition Count(ScriptLine& line) {
   return Measured(line, [query = line.Word()](App& app) -> Result<double> {
     return static_cast<double>(std::ranges::count_if(FindObjects(app.GetScene(), query), &Object::IsActive));
@@ -196,6 +205,7 @@ Condition ParseCondition(ScriptLine& line) {
       {"store", Stored},
       {"speed", Speed},
       {"position", Position},
+      {"distance", Apart},
       {"count", Count},
       {"cameras", Cameras},
       {"pitch", Pitch},

@@ -21,6 +21,7 @@ void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
   Object& root = bike.controller.Self();
   if (room.walking)
     root.Add<AdjustFootPositionPhoton>().motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;
+  AddShowcase(bike, true);
 }
 
 // A copy of the walker is moved by its owner's states, not by its own controller: this gives its legs the

@@ -54,7 +54,7 @@ Object& AddWalking(Scene& scene, RoomRiding& room) {
     }).At(Anchor::Bottom, {0, 28});
   ui.Row("TombolSine", [&] {
       ui.Button("TombolEmot", Icon::Music, "Joget");
-    }).At(Anchor::TopRight, {theme::kMargin, 82});
+    }).At(Anchor::TopRight, {theme::kMargin, 128});  // under the clock
   room.waysHome.push_back(ui.Button("Garage", Icon::Home, "Garasi").At(Anchor::TopLeft));
   return ui.Root();
 }

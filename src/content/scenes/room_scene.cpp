@@ -20,18 +20,11 @@ constexpr Vec3 kRaceStart{0, 0, 30};
 constexpr float kRaceLength = 400;
 constexpr Vec3 kStartArea{12, 4, 6};
 
-// The free ride's throttle never hides: the start area shows this instead once two bikes are in it.
-Object& AddReadyLine(Scene& scene) {
-  ScreenKit ui(scene, "CanvasSiapBalap", 2);
-  return ui.Label("SiapBalap", "Siap balap!")
-      .Style(Font::Display, 40, theme::kAccent)
-      .Shadowed()
-      .At(Anchor::Top, {0, 96})
-      .Self();
-}
-
 void AddStraightRace(Scene& scene) {
-  Object& ready = AddReadyLine(scene);
+  // The race shows these once two bikes are in the start area, and hides them until then; but in the free
+  // ride nobody waits for a race to ride, so the throttle and brake are never the race's to hide. The
+  // countdown is there to tell the riders.
+  Object& ready = scene.AddObject("SiapBalap");
   const Pose start{kRaceStart};
   const Pose finish{kRaceStart + kForward * kRaceLength};
   AddOnlineRace(scene, start, finish, {.startSize = kStartArea, .gas = ready, .brake = ready});

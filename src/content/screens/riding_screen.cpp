@@ -9,6 +9,8 @@
 namespace palun {
 namespace {
 
+constexpr float kUnderTheTopRow = 82, kUnderTheClock = 128;
+
 Widget HoldPad(ScreenKit& ui, std::string name, Icon icon, std::string_view text, float diameter) {
   const Widget pad = ui.Pad(std::move(name), icon, text, diameter);
   pad.Self().Add<UiButton_Brinmo>();
@@ -38,10 +40,11 @@ Object& AddDrawer(ScreenKit& ui, FungsiMobileMotor& hud, bool inRoom) {
         ui.Button("Ceper", Icon::Height, "Blom Ceper").OnClick(hud, &FungsiMobileMotor::ToggleCeperMode);
     hud.toggleCeperModeText = hud.toggleCeperModeButton->label;
   });
+  // A room's clock hangs under the top row.
   return drawer.Backed()
       .Padding(10, 10)
       .Size(380, 0)
-      .At(Anchor::TopRight, {theme::kMargin, 82})
+      .At(Anchor::TopRight, {theme::kMargin, inRoom ? kUnderTheClock : kUnderTheTopRow})
       .Hidden()
       .Self();
 }

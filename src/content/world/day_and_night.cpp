@@ -21,6 +21,7 @@ Sky Mix(const Sky& a, const Sky& b, float t) {
 }
 
 constexpr int kClockViewId = 1;
+constexpr float kUnderTheTopRow = theme::kMargin + theme::kTouchSize + 10;
 
 // The cycle knows only day and night. This colours both by the hour, so that each runs into a twilight.
 class Twilight : public Component {
@@ -100,14 +101,17 @@ void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& 
           .Backed(theme::kPanel, UiImage::kRound)
           .Aligned(Align::Centre, Align::Centre)
           .Size(112, 36);
-  // In a room the room's column takes that place, and the race's lines the top: it goes under the chat.
+  // In a room the room's column takes that place, and the race's lines the top: it goes under the top
+  // right row, and the drawer under it.
   if (inRoom) {
-    time.At(Anchor::TopLeft, {theme::kMargin, 368});
+    time.At(Anchor::TopRight, {theme::kMargin, kUnderTheTopRow});
   } else {
     time.At(Anchor::TopLeft, {theme::kMargin + 24, 232});
   }
-  cycle->lampuJauhButton =
-      ScreenKit(*riding.canvas).Button("TombolLampuJauh", Icon::Light).At(Anchor::BottomLeft, {66, 190});
+  // A full room's column reaches down the left side, so there the high beam goes beside the steering.
+  cycle->lampuJauhButton = ScreenKit(*riding.canvas)
+                               .Button("TombolLampuJauh", Icon::Light)
+                               .At(Anchor::BottomLeft, inRoom ? Vec2(332, 64) : Vec2(66, 190));
 }
 
 }  // namespace palun

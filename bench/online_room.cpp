@@ -9,6 +9,7 @@
 #include "engine/net/net_client.h"
 #include "engine/platform/display.h"
 #include "playthrough/playthrough.h"
+#include "playthrough/screen_probe.h"
 #include "relay/relay.h"
 
 namespace palun {
@@ -51,12 +52,13 @@ class Room {
                        name, name));
       Play(game_, number == 1 ? fmt::format("type RoomName {}\ntap CreateRoom", kRoom)
                               : fmt::format("type JoinName {}\ntap JoinRoom", kRoom));
-      Play(game_,
-           "expect within 20 scene InGameMabar\nwait 2\npress Gas\nexpect within 10 speed tag:PlayerMotor > "
-           "5");
+      Play(game_, "expect within 20 scene InGameMabar");
       players_.push_back(&game_.Game());
     }
-    Play(game_, "player P1\nwait 1");
+    // Off together, so that all are still riding when the measuring starts.
+    for (int number = 1; number <= count; ++number) Play(game_, fmt::format("player P{}\npress Gas", number));
+    Play(game_, "expect within 10 speed tag:PlayerMotor > 5");
+    Play(game_, fmt::format("player P1\nexpect within 5 count tag:PlayerMotor == {}\nwait 1", count));
   }
 
   Playthrough& Game() { return game_; }
@@ -112,12 +114,15 @@ void RoomFrame(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  state.SetLabel(watcher.GetScene().Name());
   std::ranges::sort(milliseconds);
   const double median = milliseconds[milliseconds.size() / 2];
-  state.counters = {{"median ms", median},
-                    {"99% ms", milliseconds[milliseconds.size() * 99 / 100]},
-                    {"frames/s at the median", 1000 / median},
-                    {"networked objects", double(watcher.GetScene().FindAllOfType<NetworkView>().size())}};
+  state.counters = {
+      {"median ms", median},
+      {"99% ms", milliseconds[milliseconds.size() * 99 / 100]},
+      {"frames/s at the median", 1000 / median},
+      {"players in the room", double(watcher.Service<NetClient>().CurrentRoom().players.size())},
+      {"bikes at the end", double(FindObjects(watcher.GetScene(), "tag:PlayerMotor").size())}};
 }
 BENCHMARK(RoomFrame)->Arg(1)->Arg(10)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@ inline constexpr size_t kMaxBufferedCallsPerPlayer = 128;
 // Far beyond any world, and small enough that squares and sums stay finite.
 inline constexpr float kMaxMagnitude = 1e9f;
 
-// What one player may send per second. A rider needs about 300 messages and 70 kB.
+// What one player may send per second, far above what a rider sends: about 13 kB.
 inline constexpr double kMessagesPerSecond = 1000;
 inline constexpr double kBytesPerSecond = 200'000;
 // Unused allowance is kept this long, so that a backlog after a stall gets through.

@@ -21,8 +21,8 @@ Object& AddWalking(Scene& scene, RoomRiding& room) {
   Object& view = scene.AddObject("Camera Controller").SetActive(false);
   view.Add<Camera>().nearPlane = 0.1f;
   auto& camera = view.Add<ThirdPersonCameraWalkPhoton>();
-  camera.distance = 4.5f;
-  camera.RotateCamera(0, -17);  // from looking down at 45 degrees to the riding camera's 28
+  camera.distance = 6;         // it looks at the feet, so the whole walker stands in the upper half
+  camera.RotateCamera(0, 17);  // from looking down at 45 degrees to 28
   auto& input = scene.AddObject("JU Input Manager").SetActive(false).Add<WalkerInput>();
 
   ScreenKit ui(scene, "KOVAR Default User Interface");

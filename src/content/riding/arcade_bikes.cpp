@@ -148,7 +148,8 @@ PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding) {
   CrashDetector& detector = AddCrashDetector(root, riding);
   SetUpCrash(detector, controller, parts.model, bike, rider);
   AddBikeCameras(controller, detector, *parts.body, rider, parts.model.layout, inRoom);
-  if (inRoom) AddNameTag(root, kNameTagHeight);
+  // On the rider, so that it goes with the rider when the player walks off under a name of their own.
+  if (inRoom) AddNameTag(*rider.root, kNameTagHeight);
   return {controller, detector, parts, rider};
 }
 

@@ -7,8 +7,8 @@
 #include "engine/render/renderers.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/button.h"
-#include "relay/net_fixture.h"
 #include "services/device.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

@@ -1,6 +1,6 @@
 #include "appearance/costume/data_kostum_photon.h"
 #include "engine/storage/settings_store.h"
-#include "relay/net_fixture.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

@@ -1,7 +1,7 @@
 // These are at their strongest in the "sanitize" build.
 #include <malloc.h>
 
-#include "relay/net_fixture.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

@@ -1,6 +1,6 @@
 #include "launch/lag_option.h"
-#include "relay/net_fixture.h"
 #include "support/game_test.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

@@ -1,4 +1,4 @@
-#include "relay/net_fixture.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

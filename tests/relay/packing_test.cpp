@@ -1,5 +1,5 @@
 // States travel packed; these check what the packing keeps and what it costs.
-#include "relay/net_fixture.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

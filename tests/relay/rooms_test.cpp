@@ -1,5 +1,5 @@
 #include "engine/storage/files.h"
-#include "relay/net_fixture.h"
+#include "support/net_fixture.h"
 
 namespace palun {
 namespace {

@@ -83,7 +83,7 @@ TEST_F(OnlineRiderTest, AtFullSpeedInABendTheCopysRiderStaysOnItsSeatAndNobodyCr
     EXPECT_FALSE(DetectorOf(*bike).HasCrashed());
 }
 
-// What the issue holds every copy to: 100 ms of delay, 30 ms of jitter and 5 % of states lost, each way.
+// The poor line that every copy must ride out: 100 ms of delay, 30 ms of jitter, 5 % of states lost.
 TEST_F(OnlineRiderTest, OnAPoorLineTheCopyMovesSmoothlyWithItsRiderSeatedAndCrashesNobody) {
   Rider& owner = Join({0, 0, 0});
   Rider& watcher = Join({-8, 0, 0});

@@ -53,6 +53,13 @@ TEST_F(Ranked, WinsAddExpAndDoubleFromTheFifthInARowWhileALossClearsTheStreak) {
   game.Store().SetInt(keys::Exp(id), -500);
   race.HandleRewards("somebody");
   EXPECT_EQ(exp(), 0);
+  // Nor does one at the top of the range wrap round.
+  game.Store().SetInt(keys::Exp(id), INT32_MAX - 100);
+  game.Store().SetInt(keys::WinStreak(id), INT32_MAX);
+  race.HandleRewards(id);
+  EXPECT_EQ(exp(), INT32_MAX);
+  EXPECT_EQ(streak(), INT32_MAX);
+  game.Store().SetInt(keys::WinStreak(id), 0);
 
   // It is all kept, and the rank card and the player's properties say so after a restart.
   game.Store().SetInt(keys::Exp(id), 5100);

@@ -98,9 +98,10 @@ void RaceManagerMabar::HandleRewards(const std::string& winner) {
   int exp = store.GetInt(keys::Exp(id));
   int streak = store.GetInt(keys::WinStreak(id));
   if (winner == id) {
-    ++streak;
+    // Stored values may be anything, so both sums stop at the end of an int.
+    streak = static_cast<int>(std::min<int64_t>(int64_t{streak} + 1, INT32_MAX));
     const int gain = streak < kStreakBonusAt ? BASE_EXP : 2 * BASE_EXP;
-    exp += gain;
+    exp = static_cast<int>(std::min<int64_t>(int64_t{exp} + gain, INT32_MAX));
     GetLog().Info("You won! Gained {} EXP. Current EXP: {}", gain, exp);
   } else {
     GetLog().Info("You lost! No EXP gained.");

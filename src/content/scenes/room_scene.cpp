@@ -15,9 +15,10 @@ namespace {
 // first six are on the road.
 constexpr Vec3 kFirstBike{-4.5f, 0, -4};
 constexpr float kBikeSpacing = 1.8f;
-// A quarter-mile up the straight, from a line just ahead of where they stand.
-constexpr Vec3 kRaceStart{0, 0, 30};
-constexpr float kRaceLength = 400;
+// Down the straight from a line behind where they stand, so that only those who turn for it race, to the
+// welcome arch at its southern end.
+constexpr Vec3 kRaceStart{0, 0, -30};
+constexpr float kRaceLength = 190;
 constexpr Vec3 kStartArea{12, 4, 6};
 
 void AddStraightRace(Scene& scene) {
@@ -25,8 +26,9 @@ void AddStraightRace(Scene& scene) {
   // ride nobody waits for a race to ride, so the throttle and brake are never the race's to hide. The
   // countdown is there to tell the riders.
   Object& ready = scene.AddObject("SiapBalap");
-  const Pose start{kRaceStart};
-  const Pose finish{kRaceStart + kForward * kRaceLength};
+  const Quat south = Euler(0, 180, 0);
+  const Pose start{kRaceStart, south};
+  const Pose finish{kRaceStart + south * kForward * kRaceLength, south};
   AddOnlineRace(scene, start, finish, {.startSize = kStartArea, .gas = ready, .brake = ready});
 }
 

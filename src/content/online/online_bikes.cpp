@@ -19,8 +19,12 @@ constexpr float kWalkerTagHeight = 2.05f;  // metres, over the walker's head
 // showcase.
 void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
   Object& root = bike.controller.Self();
-  if (room.walking)
-    root.Add<AdjustFootPositionPhoton>().motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;
+  if (room.walking) {
+    auto& mount = root.Add<AdjustFootPositionPhoton>();
+    mount.motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;
+    // The walker puts on what the rider wears now.
+    mount.brnRxkingKostum = root.Get<DataKostumPhoton>();
+  }
   AddShowcase(bike, true);
 }
 

@@ -138,11 +138,23 @@ void Follow(RiderPose& pose, const BikerRigReferences& rig) {
 
 RiderPose* AddPose(Object& frame, RiderRole role) {
   switch (role) {
-    case RiderRole::Player: return &frame.Add<BikerAnimationController>();
+    case RiderRole::Player:
+    case RiderRole::InRoom: return &frame.Add<BikerAnimationController>();
     case RiderRole::Rival: return &frame.Add<BikerAnimationControllerAI>();
-    case RiderRole::InRoom: return &frame.Add<BikerAnimationControllerPhoton>();
   }
   return nullptr;
+}
+
+// A room's rider is set up as the player's own is, and the networked pose takes over those settings and
+// links when the bike starts. The copier sits on the bike's root, whose components start before the
+// rider's, and the player's pose stays switched off.
+void HandOverToRoom(BikerAnimationController& source, ArcadeBike& controller) {
+  Object& frame = source.Self();
+  source.SetEnabled(false);
+  frame.Add<BikerAnimationControllerPhoton>().bikeController = controller;
+  auto& copier = controller.Self().Add<CopyBikerControllerSettings>();
+  copier.sourceObject = frame;
+  copier.targetObject = frame;
 }
 
 }  // namespace
@@ -159,6 +171,7 @@ Person SeatRider(const BikeModel& bike, ArcadeBike& controller, RiderRole role, 
     static_cast<RiderPoses&>(*pose) = poses;
     pose->bikeController = controller;
     Follow(*pose, rig);
+    if (role == RiderRole::InRoom) HandOverToRoom(static_cast<BikerAnimationController&>(*pose), controller);
   }
   if (role == RiderRole::Rival) return person;
 

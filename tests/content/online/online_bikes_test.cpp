@@ -41,7 +41,9 @@ TEST(OnlineBikes, CarryTheNetworkedPartsAndNoneOfTheOfflineOnes) {
     EXPECT_TRUE(root.Get<MotorModifanLoadMabar>());
     EXPECT_TRUE(root.Get<DataKostumPhoton>());
     EXPECT_TRUE(root.Get<ToggleAndSwitchObjectsPhoton>());
-    EXPECT_TRUE(root.Get<AdjustFootPositionPhoton>());
+    ASSERT_TRUE(root.Get<AdjustFootPositionPhoton>());
+    // Its walker is dressed from this bike's rider.
+    EXPECT_EQ(root.Get<AdjustFootPositionPhoton>()->brnRxkingKostum.Get(), root.Get<DataKostumPhoton>());
     EXPECT_TRUE(root.GetInChildren<BikerAnimationControllerPhoton>(Include::Hidden));
     EXPECT_TRUE(root.GetInChildren<BikerAnimationTargetsPhoton>(Include::Hidden));
     EXPECT_TRUE(root.GetInChildren<NicknameMabar>(Include::Hidden));
@@ -49,7 +51,11 @@ TEST(OnlineBikes, CarryTheNetworkedPartsAndNoneOfTheOfflineOnes) {
     EXPECT_FALSE(HasExactly<RagdollActivator>(root));
     EXPECT_FALSE(HasExactly<MotorModifanLoad>(root));
     EXPECT_FALSE(HasExactly<DataKostum>(root));
-    EXPECT_FALSE(HasExactly<BikerAnimationController>(root));
+    // The player's pose is there only as the set-up that the networked one copies, and is switched off.
+    auto* setUp = root.GetInChildren<BikerAnimationController>(Include::Hidden);
+    ASSERT_TRUE(setUp && typeid(*setUp) == typeid(BikerAnimationController));
+    EXPECT_FALSE(setUp->IsEnabled());
+    EXPECT_TRUE(root.Get<CopyBikerControllerSettings>());
     EXPECT_FALSE(HasExactly<BikerAnimationTargets>(root));
     EXPECT_FALSE(HasExactly<ToggleAndSwitchObjects>(root));
     // The offline one is the same bike with none of the networked parts.

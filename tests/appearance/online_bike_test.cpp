@@ -246,6 +246,30 @@ TEST_F(OnlineBike, OnTheStripTheBikesStandInTheFirstPlacesWhateverTheirNumbers) 
   EXPECT_EQ(BikeOf(cici, "Ana").Self().Position().x, 0);
 }
 
+// Actor numbers are never reused, so a room that has seen many players would run past the end of any row.
+TEST_F(OnlineBike, ARowOfSpawnPlacesStartsAgainWhenItIsFull) {
+  std::vector<TestPlayer*> players;
+  for (const char* name : {"Ana", "Budi", "Cici"}) {
+    TestPlayer& player = AddPlayer(name);
+    Register(player);
+    player.net->JoinOrCreateRoom("Room");
+    Run();
+    players.push_back(&player);
+  }
+  ASSERT_EQ(players[2]->net->LocalPlayer().actor, 3);
+  for (TestPlayer* player : players) {
+    Scene& scene = player->app->GetScene();
+    scene.Build([&] {
+      auto& loader = scene.AddObject("Loader").Add<LoadItemModifanMabar>();
+      loader.spawnPlaces = 2;
+      loader.listMotors = {{.motorTemplate = {"Model0", {}}}};
+    });
+  }
+  Run();
+  EXPECT_EQ(BikeOf(*players[0], "Budi").Self().Position().x, 6);
+  EXPECT_EQ(BikeOf(*players[0], "Cici").Self().Position().x, 0);
+}
+
 TEST_F(OnlineBike, TheGaragesModelsWearTheirOwnersPaint) {
   constexpr int kBike = 3;
   // Each fits the exhaust and the rear rim of the same position.

@@ -61,7 +61,9 @@ Vec3 LoadItemModifanMabar::GetSpawnPosition() const {
                          ? std::ranges::count_if(net.CurrentRoom().players,
                                                  [actor](const NetPlayer& p) { return p.actor < actor; })
                          : actor - 1;
-  return base + Vec3(spawnOffset * static_cast<float>(place), 0, 0);
+  // Actor numbers are not reused, so in a room that has seen many players they run past any row.
+  const auto row = spawnPlaces > 0 ? place % spawnPlaces : place;
+  return base + Vec3(spawnOffset * static_cast<float>(row), 0, 0);
 }
 
 std::string LoadItemModifanMabar::TemplateName(const Motor& record) const {

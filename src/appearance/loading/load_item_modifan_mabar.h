@@ -36,6 +36,9 @@ class LoadItemModifanMabar : public Component {
   // By the player's place among those present, not by actor number, so that on a strip whose start area
   // holds two bikes both stand in it even when someone has come and gone before.
   bool spawnByPlaceInRoom = false;
+  // How many places the spawn row has before it would run into something; later players start again
+  // from the first. 0: as many as there are players.
+  int spawnPlaces = 0;
   Handle<NetworkView> pv;  // the created bike's
 
   // The saved choices, read at the start.

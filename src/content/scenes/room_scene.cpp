@@ -15,6 +15,7 @@ namespace {
 // first six are on the road.
 constexpr Vec3 kFirstBike{-4.5f, 0, -4};
 constexpr float kBikeSpacing = 1.8f;
+constexpr int kSpawnPlaces = 10;  // the tenth stands on a forecourt, the next would be in a house
 // Down the straight from a line behind where they stand, so that only those who turn for it race, to the
 // welcome arch at its southern end.
 constexpr Vec3 kRaceStart{0, 0, -30};
@@ -41,6 +42,7 @@ void BuildRoomScene(Scene& scene) {
   loader.listMotors = AddOnlineBikes(scene, room);
   loader.spawnPosition = scene.AddObject("Start", kFirstBike);
   loader.spawnOffset = kBikeSpacing;
+  loader.spawnPlaces = kSpawnPlaces;
   AddOnlineWalker(scene);
   ScreenKit world(scene, "CanvasDunia", 1);
   AddDayAndNight(world, town, room.riding, true);

@@ -130,7 +130,9 @@ TEST(Decoders, RefuseValuesThatWouldHarmAGame) {
                                     "\x01\x01\x09\xFF\xFF\xFF\xFF"s, "\x01\x01\x02\xFF\xFF\xFF\xFF\xFF\x01"s,
                                     "\x01\x01\x04\x05"
                                     "abc"s,
-                                    "\x00\x00"s, "\x81\x80\x80\x80\x80\x01"s}) {
+                                    "\x00\x00"s, "\x81\x80\x80\x80\x80\x01"s,
+                                    // a repeat of a vector that was never written
+                                    "\x01\x01\x0B\x00"s}) {
     EXPECT_FALSE(state(packed)) << testing::PrintToString(packed);
   }
 }

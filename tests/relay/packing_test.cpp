@@ -72,6 +72,19 @@ TEST(Packing, KeepsWholeMillimetresAndFarVectorsExactly) {
   EXPECT_EQ(RoundTrip(State{.streams = {exact, {}}}).streams, (std::vector<NetValues>{expected, {}}));
 }
 
+// A rider's pose and the holder of the same poses send many transforms twice: the second time costs a byte.
+TEST(Packing, SendsWhatAStateHoldsTwiceOnlyOnce) {
+  Random random(5);
+  const State once = RiderState({-321.5f, 4, 654.3f}, random, 19);
+  State twice = once;
+  twice.streams.push_back(once.streams[1]);
+  EXPECT_EQ(RoundTrip(RoundTrip(twice)).streams.back(), RoundTrip(once).streams[1]);
+  EXPECT_EQ(RoundTrip(twice).streams[1], RoundTrip(once).streams[1]);
+  const size_t extra = EncodeRequest(twice).size() - EncodeRequest(once).size();
+  // A byte a value, half a byte for its kind, and the stream's count and the field's length growing.
+  EXPECT_LE(extra, 38u + 19 + 2);
+}
+
 // 30 states a second of a rider with 45 bones must stay near 16 kB/s, which leaves 533 bytes a state.
 TEST(Packing, ARidersStateFitsItsShareOfSixteenKilobytesASecond) {
   Random random(3);

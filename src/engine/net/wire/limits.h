@@ -7,7 +7,7 @@
 namespace palun::wire {
 
 // Goes up with every change to the messages.
-inline constexpr uint32_t kVersion = 3;
+inline constexpr uint32_t kVersion = 4;
 inline constexpr uint16_t kDefaultPort = 24615;  // below the range that systems hand out at random
 
 // Sizes in bytes.

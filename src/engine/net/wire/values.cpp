@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <map>
 
 namespace palun::wire {
 namespace {
@@ -20,9 +21,13 @@ enum class Tag : uint8_t {
   NearVector,   // to the anchor, within 32 m, in 16 bits an axis
   SmallVector,  // to the origin, within 32 m
   Rotation,     // the three smallest components
-  WholeRotation
+  WholeRotation,
+  Repeat  // a vector or rotation of this state once more, by its place among them, in one byte
 };
-constexpr int kLastTag = static_cast<int>(Tag::WholeRotation);
+constexpr int kLastTag = static_cast<int>(Tag::Repeat);
+// A rider's poses and the holder of the same poses stream the same transforms, so many vectors and
+// rotations of a state are there twice. The first this many can be named again.
+constexpr size_t kRepeatable = 256;
 
 constexpr double kMillimetres = 1000;  // per metre
 constexpr int kMostMillimetres = 32767;
@@ -103,8 +108,12 @@ class Packer {
     const size_t tags = bytes_.size();
     bytes_.append((values.size() + 1) / 2, '\0');
     for (size_t i = 0; i < values.size(); ++i) {
-      const auto tag =
-          static_cast<uint8_t>(std::visit([&](const auto& value) { return Put(value); }, values[i]));
+      const auto tag = static_cast<uint8_t>(std::visit(
+          [&]<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, Vec3> || std::is_same_v<T, Quat>) return PutOnce(value);
+            return Put(value);
+          },
+          values[i]));
       bytes_[tags + i / 2] = static_cast<char>(bytes_[tags + i / 2] | tag << (i % 2 * 4));
     }
   }
@@ -142,6 +151,22 @@ class Packer {
     bytes_ += text;
     return Tag::Text;
   }
+  // Writes a vector or rotation, or names the same one written before.
+  template <class T>
+  Tag PutOnce(const T& value) {
+    const size_t start = bytes_.size();
+    const Tag tag = Put(value);
+    std::string key = static_cast<char>(tag) + bytes_.substr(start);
+    if (const auto earlier = seen_.find(key); earlier != seen_.end()) {
+      bytes_.resize(start);
+      bytes_ += static_cast<char>(earlier->second);
+      return Tag::Repeat;
+    }
+    if (repeatable_ < kRepeatable) seen_.emplace(std::move(key), repeatable_);
+    ++repeatable_;
+    return tag;
+  }
+
   Tag Put(Vec3 v) {
     if (anchor_) {
       if (const auto steps = Millimetres(v, *anchor_)) {
@@ -164,6 +189,8 @@ class Packer {
 
   std::string bytes_;
   std::optional<Vec3> anchor_;
+  std::map<std::string, size_t> seen_;  // what each vector and rotation was written as, and its place
+  size_t repeatable_ = 0;
 };
 
 class Unpacker {
@@ -187,6 +214,10 @@ class Unpacker {
     for (size_t i = 0; i < values.size() && !failed_; ++i) {
       const int tag = static_cast<uint8_t>(tags[i / 2]) >> (i % 2 * 4) & 0xF;
       if (tag > kLastTag || !Get(static_cast<Tag>(tag), values[i])) return false;
+      const bool repeatable =
+          std::holds_alternative<Vec3>(values[i]) || std::holds_alternative<Quat>(values[i]);
+      if (repeatable && tag != static_cast<int>(Tag::Repeat) && repeatable_.size() < kRepeatable)
+        repeatable_.push_back(values[i]);
     }
     return !failed_;
   }
@@ -276,6 +307,11 @@ class Unpacker {
         const auto x = Raw<float>(), y = Raw<float>(), z = Raw<float>(), w = Raw<float>();
         return out = AsRotation(Quat(w, x, y, z)), IsSane(x) && IsSane(y) && IsSane(z) && IsSane(w);
       }
+      case Tag::Repeat: {
+        const auto place = Raw<uint8_t>();
+        if (failed_ || place >= repeatable_.size()) return false;
+        return out = repeatable_[place], true;
+      }
     }
     return false;
   }
@@ -283,6 +319,7 @@ class Unpacker {
   std::string_view bytes_;
   bool failed_ = false;
   std::optional<Vec3> anchor_;
+  std::vector<NetValue> repeatable_;
 };
 
 }  // namespace

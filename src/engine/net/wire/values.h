@@ -24,7 +24,9 @@ Quat AsRotation(Quat q);
 // it, in 5 or 6 bytes, and the ones within 32 m of the origin as millimetres from there. Each axis comes
 // back within 0.5 mm, plus the float's own rounding (0.12 mm at 2 km). A rotation goes as the place of
 // its largest component and the other three in 10 bits each, in 4 bytes: within 0.15 degrees, and 0.3
-// once the relay has packed it again. Every other value, and whatever is not finite, travels exactly.
+// once the relay has packed it again. A vector or rotation that the state has held before, written the
+// same way, goes as its place among them in one byte. Every other value, and whatever is not finite,
+// travels exactly.
 std::string PackStreams(const std::vector<NetValues>& streams);
 // Empty for bytes that are not streams packed that way, or hold a value that is not sane.
 std::optional<std::vector<NetValues>> UnpackStreams(std::string_view bytes);

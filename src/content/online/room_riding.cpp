@@ -14,6 +14,43 @@
 namespace palun {
 namespace {
 
+// A second view of the walker: an orbit with a zoom, made each time it is chosen, because it looks for
+// the local walker only when it starts, and a new walker comes with every getting off.
+class FreeWalkerView : public Component {
+ public:
+  void Toggle() { orbit_ ? Close() : Open(); }
+  void ZoomIn() {
+    if (orbit_) orbit_->ZoomIn();
+  }
+  void ZoomOut() {
+    if (orbit_) orbit_->ZoomOut();
+  }
+
+  void OnDisable() override { Close(); }  // the walking screen goes when the player gets on
+
+  Handle<Camera> follow;  // the usual one, which this stands in for
+  Handle<Object> zoom;    // its buttons
+
+ private:
+  void Open() {
+    Object& view = GetScene().Instantiate({"Kamera Orbit", [](Object& root) {
+                                             root.Add<Camera>().nearPlane = 0.1f;
+                                             root.Add<ThirdPersonCameraPhoton>();
+                                           }});
+    orbit_ = view.Get<ThirdPersonCameraPhoton>();
+    if (follow) follow->SetEnabled(false);
+    if (zoom) zoom->SetActive(true);
+  }
+  void Close() {
+    if (orbit_) orbit_->Self().Destroy();
+    orbit_ = nullptr;
+    if (follow) follow->SetEnabled(true);
+    if (zoom) zoom->SetActive(false);
+  }
+
+  Handle<ThirdPersonCameraPhoton> orbit_;
+};
+
 // The walker is made when the player gets off, and brings its own dancing: the button is all it needs.
 Object& AddWalking(Scene& scene, RoomRiding& room) {
   // These three are shown only while the player walks.
@@ -52,9 +89,20 @@ Object& AddWalking(Scene& scene, RoomRiding& room) {
             bike.NaikMotor();
           });
     }).At(Anchor::Bottom, {0, 28});
+  auto& freeView = ui.Root().Add<FreeWalkerView>();
+  freeView.follow = view.Get<Camera>();
   ui.Row("TombolSine", [&] {
+      ui.Button("KameraBebas", Icon::CameraSwitch, "Kamera").OnClick(freeView, &FreeWalkerView::Toggle);
       ui.Button("TombolEmot", Icon::Music, "Joget");
     }).At(Anchor::TopRight, {theme::kMargin, 128});  // under the clock
+  freeView.zoom =
+      ui.Column("ZoomKamera",
+                [&] {
+                  ui.Button("ZoomMasuk", Icon::ZoomIn).OnClick(freeView, &FreeWalkerView::ZoomIn);
+                  ui.Button("ZoomKeluar", Icon::ZoomOut).OnClick(freeView, &FreeWalkerView::ZoomOut);
+                })
+          .At(Anchor::Right, {theme::kMargin, 0})
+          .Hidden();
   room.waysHome.push_back(ui.Button("Garage", Icon::Home, "Garasi").At(Anchor::TopLeft));
   return ui.Root();
 }

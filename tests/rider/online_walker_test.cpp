@@ -161,46 +161,5 @@ TEST(OnlineWalkerTimers, MovementAndPhysicalDamageComeBackAfterTheirTime) {
   EXPECT_TRUE(walker.DisableAllMove);
 }
 
-// Walkers whose copies follow their owners.
-class FollowedWalker : public OnlineWalker {
- protected:
-  FollowedWalker() {
-    furnishWalker = [usual = furnishWalker](Object& root) {
-      usual(root);
-      root.Add<WalkerStateSync>();
-    };
-  }
-};
-
-TEST_F(FollowedWalker, OthersSeeTheWalkerWalkSmoothlyAndStopWhereItStops) {
-  RoomPlayer& ani = Join("Ani");
-  RoomPlayer& budi = Join("Budi");
-  GetOff(ani);
-  Run(0.5f);
-  const Object& walker = *ani.Walkers().at(0);
-  const Object& copy = *budi.Walkers().at(0);
-  EXPECT_TRUE(copy.Get<RigidBody>()->isKinematic);
-  Joystick(ani).InputVector = kForward;
-  Run(0.5f);
-  std::vector<float> steps;
-  for (int frame = 0; frame < 60; ++frame) {
-    const Vec3 before = copy.Position();
-    Run(kFrame);
-    steps.push_back(Distance(before, copy.Position()));
-  }
-  EXPECT_GT(AnimatorOf(copy).Parameter("pace"), 1);
-  EXPECT_EQ(AnimatorOf(copy).Parameter("moving"), 1);
-  const float mean = std::accumulate(steps.begin(), steps.end(), 0.0f) / std::ssize(steps);
-  EXPECT_GT(mean, 0.01f);
-  EXPECT_LT(std::ranges::max(steps), 1.3f * mean) << "no jumps at the rate that states arrive";
-  EXPECT_GT(std::ranges::min(steps), 0.7f * mean);
-
-  Joystick(ani).InputVector = kZero;
-  Run(1.5f);
-  EXPECT_THAT(copy.Position(), IsNear(walker.Position(), 0.05f));
-  EXPECT_LT(Angle(copy.Rotation(), walker.Rotation()), 1);
-  EXPECT_EQ(AnimatorOf(copy).Parameter("moving"), 0);
-}
-
 }  // namespace
 }  // namespace palun

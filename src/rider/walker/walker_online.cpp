@@ -73,39 +73,4 @@ void AnimationEmotPhoton::ReadStream(const NetStream& stream) {
   animController->SetParameter("animpubg", isPubgPlaying ? 1 : 0);
 }
 
-void WalkerStateSync::OnCreate() {
-  if (!animator) animator = Self().GetInChildren<Animator>(Include::Hidden);
-  // Moved by its owner's states alone.
-  if (auto* body = Self().Get<RigidBody>(); body && !IsMine()) body->isKinematic = true;
-}
-
-void WalkerStateSync::WriteStream(NetStream& stream) {
-  Sent state{Self().WorldPose()};
-  for (size_t i = 0; i < state.gait.size(); ++i)
-    state.gait[i] = animator ? animator->Parameter(kGaitParameters[i]) : 0;
-  stream.Write(state.pose, state.gait);
-}
-
-void WalkerStateSync::ReadStream(const NetStream& stream) {
-  Sent state;
-  const float length = stream.Read(state.pose, state.gait) ? glm::length(state.pose.rotation) : 0;
-  if (!(length > 0.5f)) return GetLog().Warning("Dropped a damaged walker state on '{}'.", Self().Name());
-  state.pose.rotation /= length;
-  timeline_.Add(View()->StateTime(), static_cast<float>(GetClock().time), std::move(state));
-}
-
-void WalkerStateSync::OnUpdate(float /*dt*/) {
-  if (IsMine()) return;
-  const auto sample = timeline_.At(static_cast<float>(GetClock().time));
-  if (!sample) return;
-  const float t = sample->share;
-  Self().SetWorldPose({Lerp(sample->from.pose.position, sample->to.pose.position, t),
-                       Slerp(sample->from.pose.rotation, sample->to.pose.rotation, t)});
-  if (!animator) return;
-  const Sent& nearer = t < 0.5f ? sample->from : sample->to;
-  for (size_t i = 0; i < kGaitParameters.size(); ++i)
-    animator->SetParameter(kGaitParameters[i], nearer.gait[i]);
-  animator->SetParameter(kGaitParameters[0], Lerp(sample->from.gait[0], sample->to.gait[0], t));
-}
-
 }  // namespace palun

@@ -1,9 +1,6 @@
 // The walker in a room: every client has a copy of every player's, and only the owner's reads input.
 #pragma once
 
-#include <utility>  // for the timeline
-
-#include "engine/net/state_timeline.h"
 #include "rider/walker/character_controller.h"
 
 namespace palun {
@@ -45,26 +42,6 @@ class AnimationEmotPhoton : public AnimationEmot, public Networked {
 
  protected:
   Animator* WalkersAnimator() const override { return animController; }
-};
-
-// How a copy of a walker follows its owner: the owner sends where it stands and how it goes, and the
-// copy shows those states a little in the past, blending between them.
-class WalkerStateSync : public Component, public Networked {
- public:
-  void OnCreate() override;
-  void OnUpdate(float dt) override;
-  void WriteStream(NetStream& stream) override;
-  void ReadStream(const NetStream& stream) override;
-
-  Handle<Animator> animator;  // the model's; found below the walker when not linked
-
- private:
-  struct Sent {
-    Pose pose;
-    std::vector<float> gait = std::vector<float>(kGaitParameters.size());
-  };
-
-  StateTimeline<Sent> timeline_;
 };
 
 }  // namespace palun

@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/storage/files.h"
+#include "rider/player_modes/mount.h"
+#include "riding/arcade/player_bike.h"
 #include "shell/ui_services/music_players.h"
 #include "support/game_test.h"
 
@@ -96,6 +98,25 @@ TEST_F(OwnLookTest, ThePickedSoundIsHeardAtTheEnginesPitch) {
     Play(fmt::format("expect pitch motor_0_sound > {}\nexpect pitch motor_0_sound < {}", heard * 0.85f,
                      heard * 1.15f));
   }
+}
+
+TEST_F(OwnLookTest, TheFitTweakEasesTheWheelsToAHeightWhileTheBikeIsHeld) {
+  Play("start InGameOffline\nwait 0.5");
+  SliderPositionControl& panel = The<SliderPositionControl>();
+  ASSERT_TRUE(panel.bike);
+  ArcadeBikeControllerPro& bike = *panel.bike;
+  The<AdjustFootPosition>().SetEnabled(false);  // it sets the body's hold itself every frame
+  const float from = bike.bikeGeometry.FrontWheelRadius;
+  const float to = from + 0.1f;
+  panel.StartRoutine(panel.AdjustHeightSmoothly(to));
+  Play("wait 0.5");
+  EXPECT_TRUE(bike.bikeReferences.BikeRb->isKinematic);
+  // Halfway along 3s^2 - 2s^3 is halfway in radius, and both wheels move together.
+  EXPECT_NEAR(bike.bikeGeometry.FrontWheelRadius, (from + to) / 2, 0.01f);
+  EXPECT_EQ(bike.bikeGeometry.RearWheelRadius, bike.bikeGeometry.FrontWheelRadius);
+  Play("wait 0.6");
+  EXPECT_FLOAT_EQ(bike.bikeGeometry.FrontWheelRadius, to);
+  EXPECT_FALSE(bike.bikeReferences.BikeRb->isKinematic);
 }
 
 TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {

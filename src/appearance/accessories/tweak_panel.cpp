@@ -1,14 +1,21 @@
 #include "appearance/accessories/tweak_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "riding/arcade/player_bike.h"
 
 namespace palun {
 
 void SliderPositionControl::OnCreate() {
   FindParts();
+  bike = GetScene().FindOfType<ArcadeBikeControllerPro>();
   WireControls();
   SetActive(spionAktifNonAktifButton, spion[0] && spion[1]);
   SetActive(positionSlider, false);
@@ -48,6 +55,28 @@ void SliderPositionControl::WireControls() {
   wire(buttonMinusPosYStang, &Panel::OnButtonMinusPosYStangClicked);
   wire(buttonPlusPosYStang, &Panel::OnButtonPlusPosYStangClicked);
   if (positionSlider) positionSlider->onValueChanged.Add(*this, &Panel::MoveMounts);
+}
+
+Routine SliderPositionControl::AdjustHeightSmoothly(float targetRadius) {
+  if (!bike) co_return;
+  BikeGeometry& geometry = bike->bikeGeometry;
+  const float front = geometry.FrontWheelRadius, rear = geometry.RearWheelRadius;
+  const auto holdBody = [this](bool held) {
+    if (RigidBody* body = bike->bikeReferences.BikeRb) body->isKinematic = held;
+  };
+  holdBody(true);
+  constexpr float kSeconds = 1;
+  for (float elapsed = 0;;) {
+    elapsed += GetClock().frameTime;
+    const float s = std::clamp(elapsed / kSeconds, 0.0f, 1.0f);
+    const float eased = s * s * (3 - 2 * s);
+    geometry.FrontWheelRadius = std::lerp(front, targetRadius, eased);
+    geometry.RearWheelRadius = std::lerp(rear, targetRadius, eased);
+    if (elapsed >= kSeconds) break;
+    co_await NextFrame();
+    if (!bike) co_return;
+  }
+  holdBody(false);
 }
 
 void SliderPositionControl::TogglePopup() {

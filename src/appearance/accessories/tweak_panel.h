@@ -3,15 +3,17 @@
 #include <array>
 
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 
 namespace palun {
 
+class ArcadeBikeControllerPro;
 class Button;
 class Slider;
 class Text;
 
 // Moves a bike's mounts and handlebar, scales its tyres and takes off its mirrors, until the scene ends.
-// It finds the parts by their tags when it is created.
+// It finds the parts by their tags, and the scene's bike, when it is created.
 class SliderPositionControl : public Component {
  public:
   void OnButtonMinusClicked() { MoveMounts(-0.02f); }
@@ -24,6 +26,9 @@ class SliderPositionControl : public Component {
   void OnButtonMinusPosYStangClicked() { MoveHandlebar(kUp * -0.0001f); }
   void OnButtonPlusPosYStangClicked() { MoveHandlebar(kUp * 0.0001f); }
   void AktifNonaktifSpion();
+  // Eases both wheel radii of the bike to targetRadius (m) over one second, holding the body still
+  // meanwhile so the springs do not kick it as the wheels grow or shrink.
+  Routine AdjustHeightSmoothly(float targetRadius);
 
   void OnCreate() override;
 
@@ -40,6 +45,7 @@ class SliderPositionControl : public Component {
   std::array<Handle<Object>, 2> spion;
   Vec3 initialBanDepanScale = kOne, initialBanBelakangScale = kOne;
   bool slidersVisible = false;
+  Handle<ArcadeBikeControllerPro> bike;
 
  private:
   void FindParts();

@@ -11,7 +11,8 @@ namespace palun {
 
 void FungsiMobileMotor::OnCreate() {
   Motornya = GetScene().FindWithTag("PlayerMotor");
-  if (!Motornya) GetLog().Error("Objek dengan tag 'PlayerMotor' tidak ditemukan!");
+  if (!Motornya) return GetLog().Error("Objek dengan tag 'PlayerMotor' tidak ditemukan!");
+  if (const auto* bike = Motornya->Get<ArcadeBikeControllerPro>()) isCeper_ = bike->bikeSettings.isLowered;
 }
 
 void FungsiMobileMotor::OnStart() {
@@ -67,14 +68,14 @@ void FungsiMobileMotor::ToggleCeperMode() {
   if (!Motornya) return GetLog().Warning("Motornya reference is null!");
   auto* bike = Motornya->Get<ArcadeBikeControllerPro>();
   if (!bike) return GetLog().Warning("ArcadeBikeControllerPro component not found!");
+  isCeper_ = !isCeper_;
   bike->ToggleSuspension();
-  const bool isCeper = bike->bikeSettings.isLowered;
   if (toggleCeperModeText) {
-    toggleCeperModeText->SetText(isCeper ? "Sudah Ceper" : "Blom Ceper");
+    toggleCeperModeText->SetText(isCeper_ ? "Sudah Ceper" : "Blom Ceper");
   } else {
     GetLog().Warning("toggleCeperModeText reference is null!");
   }
-  GetLog().Info("Ceper mode toggled. Current state: {}", isCeper ? "True" : "False");
+  GetLog().Info("Ceper mode toggled. Current state: {}", isCeper_ ? "True" : "False");
 }
 
 void FungsiMobileMotorPhoton::OnStart() {

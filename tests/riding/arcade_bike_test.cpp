@@ -106,6 +106,9 @@ TEST_F(Riding, ProgressCountsPointsWithinFiveMetresAndWraps) {
   Spawn();
   Route route;
   for (float z : {0.0f, 10.0f, 20.0f}) route.emplace_back(app->GetScene().AddObject("Point", kForward * z));
+  bike->Self().SetPosition(kForward * -15.0f);
+  bike->UpdateProgress(route);
+  EXPECT_EQ(bike->GetProgress(), 0) << "a bike further behind than the first leg is long";
   bike->currentWaypointIndex = 1;
   for (const auto& [z, progress, next] : {std::tuple{4.0f, 1.4f, 1}, {6.0f, 1.6f, 2}, {16.0f, 2.0f, 0}}) {
     bike->Self().SetPosition(kForward * z);

@@ -97,6 +97,8 @@ void RaceManager::UpdateProgressForAllBikes() {
   }
 }
 
+// Ranked by the counter the bikes advance themselves: the waypoint number they report stays 0 through a
+// race, which would put the leader last.
 float RaceManager::GetProgress(const ArcadeBike& controller) const {
   const int next = controller.currentWaypointIndex;
   if (!InRange(next + 1, waypoints)) return static_cast<float>(next);

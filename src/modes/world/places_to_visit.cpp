@@ -77,6 +77,7 @@ void CeperMotor::OnTriggerEnter(Collider& other) {
   if (!bike) return GetLog().Warning("Komponen ArcadeBikeControllerPro tidak ditemukan!");
   bike->bikeGeometry.FrontWheelRadius = bike->bikeGeometry.RearWheelRadius = kLoweredRadius;
   Notify(GetScene(), notice::kBikeLowered);
+  // The line names the radius that was set; it once named a different one.
   GetLog().Info("Wheel radius telah diubah menjadi {}!", kLoweredRadius);
 }
 

@@ -106,13 +106,17 @@ void ArcadeBike::ShowWheelEffects(float dt) {
 
 void ArcadeBike::UpdateProgress(const Route& waypoints) {
   const int index = currentWaypointIndex;
-  if (!InRange(index, waypoints)) return;
+  if (!InRange(index, waypoints)) {
+    progress = std::max(progress, 0.0f);
+    return;
+  }
   const Vec3 target = waypoints[index]->Position();
   const float distance = Distance(Self().Position(), target);
   const bool isLast = index + 1 == std::ssize(waypoints);
   progress = static_cast<float>(index);
   if (!isLast) progress += 1 - distance / Distance(target, waypoints[index + 1]->Position());
   if (distance < kWaypointReach) currentWaypointIndex = isLast ? 0 : index + 1;
+  progress = std::max(progress, 0.0f);
 }
 
 void ArcadeBike::UpdateProgress(int waypointIndex) {

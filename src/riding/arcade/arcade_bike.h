@@ -31,7 +31,7 @@ class ArcadeBike : public Component {
   void SetCurrntGearProperty(int gear);
 
   // One step of race progress along the route.
-  virtual void UpdateProgress(const Route& waypoints);
+  void UpdateProgress(const Route& waypoints);
   // Reports a waypoint number to the race.
   void UpdateProgress(int waypointIndex);
   float GetProgress() const { return progress; }

@@ -26,11 +26,6 @@ constexpr float kStanding = 1;  // m/s
 
 std::string SpeedometerText(float kmh) { return fmt::format("{}/Kmh", std::lrint(kmh)); }
 
-void RiddenBike::UpdateProgress(const Route& waypoints) {
-  ArcadeBike::UpdateProgress(waypoints);
-  progress = std::max(progress, 0.0f);
-}
-
 void RiddenBike::LoadTuning(float defaultAcceleration) {
   const auto read = [this](const std::string& key, float fallback) {
     const float value = Store().GetFloat(key, fallback);
@@ -79,6 +74,8 @@ void ArcadeBikeControllerPro::OnStart() {
 }
 
 Routine ArcadeBikeControllerPro::LoadEngineClip() {
+  // The template's engine plays by itself; the player hears nothing until their own clip is ready.
+  if (bikeAudio.engineSound) bikeAudio.engineSound->Stop();
   auto loaded = std::make_shared<std::shared_ptr<AudioClip>>();
   if (auto* source = GetScene().Instance<EngineClipSource>()) {
     // Named first: GCC 12 destroys a lambda inside a co_await expression twice.

@@ -9,9 +9,6 @@ class Text;
 // An arcade bike that a person rides, with the tuning bought in the garage.
 class RiddenBike : public ArcadeBike {
  public:
-  using ArcadeBike::UpdateProgress;
-  void UpdateProgress(const Route& waypoints) override;
-
   int currentMotorIndex = 0;
   Handle<Object> bikerAnimationObject;
 

@@ -16,8 +16,10 @@ constexpr float kIdleVolume = 0.5f, kVolumePerStep = 0.01f;
 constexpr float kSlightestSlide = 0.01f;  // m/s
 constexpr float kSmokeSlip = 0.5f, kAudibleSlip = 0.1f;
 
+// Starts a system only when it is not running already: starting it again would restart its time.
 void SetPlaying(ParticleSystem* particles, bool playing) {
-  if (particles) playing ? particles->Play() : particles->Stop();
+  if (!particles || playing == particles->IsPlaying()) return;
+  playing ? particles->Play() : particles->Stop();
 }
 
 void Spin(Object& wheel, float surfaceSpeed, float radius, float dt) {

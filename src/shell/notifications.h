@@ -8,8 +8,8 @@ namespace palun {
 
 // What a notification's number means is up to the scene's list.
 namespace notice {
-inline constexpr int kNotEnoughMoney = 0, kPerfectMix = 1;                 // in the garage
-inline constexpr int kDestination = 0, kBikeLowered = 1, kHouseOffer = 2;  // on the road
+inline constexpr int kNotEnoughMoney = 0, kPerfectMix = 1, kRewardsPanel = 2;  // in the garage
+inline constexpr int kDestination = 0, kBikeLowered = 1, kHouseOffer = 2;      // on the road
 }  // namespace notice
 
 // A scene's pop-ups, shown by number.

@@ -8,7 +8,7 @@ using testing::HasSubstr;
 using Runner = GameTest;
 
 TEST_F(Runner, ALineThatDoesNotHoldSaysWhatItFound) {
-  Play("start GameShop\ntap Hadiah");
+  Play("start GameShop\ntap Hadiah\nwait 0.5");
   for (const auto& [line, complaint] :
        {std::pair{"tap Bebas", "is covered by PanelHadiah"},
         {"tap Process", "is hidden"},

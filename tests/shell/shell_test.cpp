@@ -109,7 +109,7 @@ TEST_F(Shell, TheGarageWaitsOneSecondAfterAnAdAndFiveWithoutOne) {
 }
 
 TEST_F(Shell, TwoWatchedAdsUnlockForTwoMinutesAcrossRestarts) {
-  Play("start GameShop\ntap Hadiah");
+  Play("start GameShop\ntap Hadiah\nwait 0.5");
   for (bool earned : {true, false, true}) {
     ads->earnsReward = earned;
     Play("expect hidden Tambang\ntap BukaTambang\ntap Tonton");
@@ -117,9 +117,10 @@ TEST_F(Shell, TwoWatchedAdsUnlockForTwoMinutesAcrossRestarts) {
   Play(R"(expect store AdWatchCount == 0
           wait 50
           kill
-          wait 29.5
+          wait 29
           start GameShop
           tap Hadiah
+          wait 0.5
           expect text "00:40"
           tap Tambang
           expect store Money == 50
@@ -136,7 +137,7 @@ TEST_F(Shell, EveryThirtyFifthClickAsksForAnAd) {
 }
 
 TEST_F(Shell, TheWheelPaysWhatItsArrowShowsAndSavesIt) {
-  Play("set LastSpinTime \"noise\"\nset TimerEndTime \"9999-99\"\nstart GameShop\ntap Hadiah");
+  Play("set LastSpinTime \"noise\"\nset TimerEndTime \"9999-99\"\nstart GameShop\ntap Hadiah\nwait 0.5");
   The<GachaCoin>().rewardWeights = {0, 0, 1, 0, 0, 0, 0, 0};
   int total = 0;
   for (int spin = 1; spin <= 5; ++spin) {
@@ -153,6 +154,7 @@ TEST_F(Shell, TheWheelPaysWhatItsArrowShowsAndSavesIt) {
                       start GameShop
                       expect store Money == {}
                       tap Hadiah
+                      wait 0.5
                       tap Spin
                       expect text "Silakan Coba Lagi Nanti"
                       expect within 3 text "Coba Lagi Dalam 00:59:5"

@@ -12,6 +12,7 @@
 namespace palun {
 
 class AdsManager;
+class Tamro_CanvasNotif;
 
 struct Garage {
   // Of the screen: the bars along the top and bottom, and the side panel between them.
@@ -35,5 +36,7 @@ void AddShowTools(Garage& garage);
 void AddRewards(Garage& garage);
 void AddTopBar(Garage& garage);
 void AddDeviceChecks(Garage& garage);
+// The rewards panel opens and closes as the scene's pop-up `notice::kRewardsPanel`.
+void PopTheRewardsPanel(Garage& garage, Tamro_CanvasNotif& notifications);
 
 }  // namespace palun

@@ -2,6 +2,7 @@
 #include "content/garage/garage.h"
 #include "engine/app.h"
 #include "engine/modelling/painter.h"
+#include "shell/notifications.h"
 #include "shell/rewards/ads_manager.h"
 #include "shell/rewards/gacha_coin.h"
 
@@ -146,6 +147,18 @@ void AddRewards(Garage& garage) {
     garage.ui.Tile("Hadiah", Icon::Gift, "Hadiah").Toggles(dialog);
     garage.ui.Tile("Info", Icon::Info, "Info").OnClick(garage.ads, &AdsManager::ShowNotificationDev);
   });
+}
+
+void PopTheRewardsPanel(Garage& garage, Tamro_CanvasNotif& notifications) {
+  Object& panel = *garage.dialogs.Root().FindChild("PanelHadiah");
+  notifications.ObjNotif.resize(notice::kRewardsPanel + 1);
+  notifications.ObjNotif[notice::kRewardsPanel] = panel;
+  // The tile and the close button share the service's one open flag, so they must be its only way in and out.
+  for (Object* control : {garage.ui.Root().FindDescendant("Hadiah"), panel.FindDescendant("TutupHadiah")}) {
+    Button& button = *control->Get<Button>();
+    button.onClick.Clear();
+    button.onClick.Add(notifications, [&notifications] { notifications.PopupCostum(notice::kRewardsPanel); });
+  }
 }
 
 }  // namespace palun

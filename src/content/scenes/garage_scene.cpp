@@ -71,6 +71,7 @@ void BuildGarageScene(Scene& scene) {
   notifications.ObjNotif = {
       garage.dialogs.Toast("NotifUang", Icon::Coin, "Uangmu belum cukup", theme::kBad),
       garage.dialogs.Toast("NotifRacikan", Icon::Star, "Racikan sempurna!", theme::kGood)};
+  PopTheRewardsPanel(garage, notifications);
 }
 
 }  // namespace palun

@@ -123,6 +123,13 @@ TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
   EXPECT_NEAR(camera.fieldOfView, before - 10, 0.01f);
   Play("pinch 100 600 0.3");
   EXPECT_EQ(camera.fieldOfView, 10);
+  // A notch of the wheel is ten degrees, within the same limits.
+  for (const auto& [notches, view] :
+       {std::pair{-1.0f, 20.0f}, {-2.0f, 40.0f}, {-3.0f, 60.0f}, {1.0f, 50.0f}}) {
+    Game().GetInput().ReportWheel(notches);
+    Play("wait 0.02");
+    EXPECT_NEAR(camera.fieldOfView, view, 0.01f) << notches;
+  }
 }
 
 TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {

@@ -7,8 +7,7 @@ namespace palun {
 namespace {
 
 constexpr float kDegreesPerPinchPixel = 0.1f;
-constexpr float kDegreesPerWheelUnit = 10;
-constexpr float kWheelUnitsPerNotch = 0.25f;
+constexpr float kDegreesPerWheelUnit = 10;  // a notch
 
 // A straight blend, normalised: not quite even in speed.
 Quat BlendRotations(Quat from, Quat to, float t) {
@@ -56,7 +55,7 @@ void CameraShop::OnUpdate(float /*dt*/) {
     }
     view = initialFOV_ + (initialDistance_ - distance) * kDegreesPerPinchPixel;
   } else {
-    view -= GetInput().Wheel() * kWheelUnitsPerNotch * kDegreesPerWheelUnit;
+    view -= GetInput().Wheel() * kDegreesPerWheelUnit;
   }
   view = std::clamp(view, minFOV, maxFOV);
 }

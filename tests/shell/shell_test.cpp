@@ -71,8 +71,16 @@ TEST_F(Shell, AMalformedCopyAppliesNothing) {
     EXPECT_EQ(MoneyAfterLaunch(), 0) << bad.substr(0, 80);
   }
   const auto app = MakeTestApp();
-  PlayGamesManager::ApplyJsonToPlayerPrefs(*app, "{}");
-  EXPECT_TRUE(app->GetLog().Contains("JSON kosong"));
+  for (const auto& [json, complaint] :
+       {std::pair{"{}", "❌ JSON kosong atau tidak valid."},
+        {"null", "❌ Gagal memparsing JSON. Data yang diterima null atau kosong."},
+        {R"({"Data": 5})", "❌ Gagal memparsing JSON."},
+        {R"({"Data": []})", "❌ Gagal memparsing JSON."},
+        {"[1", "❌ Error saat memuat JSON ke PlayerPrefs: "}}) {
+    app->GetLog().ForgetLines();
+    PlayGamesManager::ApplyJsonToPlayerPrefs(*app, json);
+    EXPECT_TRUE(app->GetLog().Contains(complaint)) << json;
+  }
   PlayGamesManager::ApplyJsonToPlayerPrefs(*app, CopyWith(4));
   EXPECT_EQ(app->Store().GetInt("Money"), 4);
 }

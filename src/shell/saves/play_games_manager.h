@@ -12,6 +12,10 @@ class Text;
 // store is newer, and restoring is the start-up's job.
 class PlayGamesManager : public Component {
  public:
+  // The save copy's records, by the names each user of them gives them.
+  using SerializationWrapper = palun::SerializationWrapper;
+  using SerializableKeyValue = palun::SerializableKeyValue;
+
   void SaveGame() { StartRoutine(SaveGameRoutine()); }
   Routine SaveGameRoutine();
   void SignIn();

@@ -73,10 +73,10 @@ Result<SerializationWrapper> ParseSaveJson(std::string_view json) try {
     return true;
   };
   const Json root = Json::parse(json, limitDepth);
-  if (!root.is_object()) return Failure{"the root is not an object"};
   SerializationWrapper save;
+  if (!root.is_object()) return save;
   const Json entries = root.value("Data", Json::array());
-  if (!entries.is_array()) return Failure{"Data is not a list"};
+  if (!entries.is_array()) return save;
   for (const Json& entry : entries) {
     if (!IsInt32(entry.at("Value"))) return Failure{"a Value is not a 32-bit integer"};
     save.Data.push_back({entry.at("Key").get<std::string>(), entry.at("Value").get<int>()});

@@ -22,7 +22,8 @@ struct SerializationWrapper {
 };
 
 std::string WriteSaveJson(const SerializationWrapper& save);
-// All of it or nothing. A root without "Data" holds no entries.
+// All of it or nothing. A root that is not an object, or whose "Data" is missing or not a list,
+// holds no entries.
 Result<SerializationWrapper> ParseSaveJson(std::string_view json);
 // Parses, and logs a failure.
 std::optional<SerializationWrapper> ParseSaveJsonOrLog(std::string_view json, Log& log);
@@ -36,6 +37,10 @@ void RememberCopy(SettingsStore& store, const char* listKey, std::string_view js
 
 class PlayerPrefsToJson : public Component {
  public:
+  // The save copy's records, by the names each user of them gives them.
+  using SerializationWrapper = palun::SerializationWrapper;
+  using SerializableKeyValue = palun::SerializableKeyValue;
+
   // The money, the selections and what is owned, of the catalogue last shown in the garage.
   std::string ConvertAllPlayerPrefsToJson() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "shell/saves/save_json.h"
 
 namespace palun {
 
@@ -9,6 +10,10 @@ class Text;
 // The first scene: signs in, restores the saved progress, and opens the garage behind an ad.
 class SplashScreenManager : public Component {
  public:
+  // The save copy's records, by the names each user of them gives them.
+  using SerializationWrapper = palun::SerializationWrapper;
+  using SerializableKeyValue = palun::SerializableKeyValue;
+
   static constexpr float AD_TIMEOUT = 5;     // seconds after which the garage no longer waits for the ad
   static constexpr float MIN_LOAD_TIME = 1;  // seconds before which it never appears
 

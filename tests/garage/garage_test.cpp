@@ -76,6 +76,36 @@ TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {
   }
 }
 
+TEST_F(GarageTest, ACostumeIsChosenOnlyOnceItIsOwned) {
+  Play("set Money 0\nstart GameShop");
+  const std::vector<ListHelm>& helmets = The<DataKostum>().ListHelmItem;
+  const auto locked = std::ranges::find(helmets, false, &ListHelm::isUnlocked);
+  ASSERT_NE(locked, helmets.end());
+  Game().GetLog().ForgetLines();
+  Play("tap TabHelm");
+  // The list looks twice at each costume that is not free: once to set it up, once to show it.
+  EXPECT_EQ(Game().GetLog().Count("🔍 Cek Status Pembelian"),
+            2 * std::ranges::count(helmets, false, &ListHelm::isUnlocked));
+  const int id = locked->IDHelm;
+  Play(fmt::format(R"(tap Item{0}/Preview
+                      expect log "❌ Helm belum dibeli, Anda tidak dapat memilih helm ini."
+                      expect store selectedHelmIndex == 0
+                      tap Item{0}/Buy
+                      expect shown NotifUang
+                      expect log "❌ Uang tidak cukup."
+                      expect store ItemHelm_{0} == 0
+                      set Money {1}
+                      tap Item{0}/Buy
+                      expect store Money == 0
+                      expect store selectedHelmIndex == {0}
+                      expect hidden Item{0}/Buy
+                      tap Item0/Preview
+                      expect store selectedHelmIndex == 0
+                      tap Item{0}/Preview
+                      expect store selectedHelmIndex == {0})",
+                   id, locked->harga));
+}
+
 TEST_F(GarageTest, StoredIndicesOutsideTheirListsAreHarmless) {
   for (int bad : {-1, 37, INT32_MAX, INT32_MIN}) {
     for (const char* key :

@@ -56,6 +56,7 @@ void CostumeButton::Init(const CostumeEntry& entry, DataKostum& costumes) {
   datakostum_ = costumes;
   ShowListing(entry.name, entry.price);
   buyButton->onClick.Add(*this, &CostumeButton::OnBuyButtonClick);
+  buyButton->interactable = !IsOwned();
   UpdateUI();
 }
 
@@ -81,7 +82,7 @@ void CostumeButton::OnItemClick() {
   const CostumeEntry& item = *item_;
   GetLog().Info("OnItemClick called");
   datakostum_->TryOn(item.kind, item.id);
-  if (!IsOwned()) {
+  if (buyButton->interactable) {  // not owned, as the button last found
     if (item.kind == CostumeKind::Helm)
       GetLog().Info("❌ Helm belum dibeli, Anda tidak dapat memilih helm ini.");
     return;

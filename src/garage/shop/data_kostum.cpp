@@ -25,7 +25,14 @@ void DataKostum::OnStart() {
 
 void DataKostum::WearSaved(CostumeKind kind) {
   const int index = Store().GetInt(keys::CostumeSelected(kind));
-  TryOn(kind, InRange(index, Items(kind)) ? index : 0);
+  if (InRange(index, Items(kind))) return TryOn(kind, index);
+  // A jacket is only a change of materials, so an unknown one leaves the rider as dressed; the
+  // other kinds would show nothing at all, and wear their first entry instead.
+  if (kind == CostumeKind::Jacket) {
+    currentjacketIndex = index;
+    return;
+  }
+  TryOn(kind, 0);
 }
 
 void DataKostum::TryOn(CostumeKind kind, int index) {

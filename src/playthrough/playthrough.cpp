@@ -9,6 +9,7 @@
 #include "launch/launch.h"
 #include "launch/screen_size.h"
 #include "playthrough/conditions.h"
+#include "playthrough/monkey.h"
 #include "playthrough/screen_probe.h"
 #include "services/device.h"
 #include "services/file_picker.h"
@@ -75,6 +76,7 @@ void Playthrough::Execute(ScriptLine& line) {
       {"shot", &P::Shot},       {"relay", &P::ControlRelay},
       {"copy", &P::Copy},       {"paste", &P::Paste},
       {"pick", &P::Pick},       {"lag", &P::Lag},
+      {"monkey", &P::Monkey},
   };
   for (const auto& [word, command] : kCommands) {
     if (!line.Accept(word)) continue;
@@ -105,6 +107,7 @@ void Playthrough::Advance(int frames) {
     constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
     if (!options_.servers.empty()) std::this_thread::sleep_for(kFrame);
     wallTime_ += kFrame;
+    ++frames_;
     relay_.Update(1.0 / kFramesPerSecond);
     for (auto& [name, player] : players_) {
       if (player.game) player.game->RunFrame(1.0f / kFramesPerSecond);
@@ -253,6 +256,11 @@ void Playthrough::Expect(ScriptLine& line) {
     if (frames-- == 0) throw PlayError("found " + finding.found);
     Advance(1);
   }
+}
+
+void Playthrough::Monkey(ScriptLine& line) {
+  const double seconds = line.Number();
+  PlayAtRandom(*this, seconds, line.AtEnd() ? options_.seed : static_cast<uint64_t>(line.Number()));
 }
 
 void Playthrough::Shot(ScriptLine& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include "engine/app.h"
@@ -33,6 +34,10 @@ class Playthrough {
   // The current player's game, which must be running.
   App& Game();
   std::filesystem::path DataFolder() const;
+  bool GameRunning() { return Current().game != nullptr; }
+  std::filesystem::path ScriptFolder() const { return options_.scriptFolder; }
+  // Frames played so far. Another thread may watch it.
+  uint64_t Frames() const { return frames_; }
 
   std::string clipboard;  // of `copy` and `paste`, shared by the players
 
@@ -81,6 +86,7 @@ class Playthrough {
   void Expect(ScriptLine& line);
   void ListControls(ScriptLine& line);
   void Shot(ScriptLine& line);
+  void Monkey(ScriptLine& line);
 
   PlaythroughOptions options_;
   TemporaryFolder temporary_;
@@ -90,6 +96,7 @@ class Playthrough {
   std::string current_;
   Clock::WallTime wallTime_ = AppOptions().wallTime;
   int nextFinger_ = 0;
+  std::atomic<uint64_t> frames_ = 0;
 };
 
 }  // namespace palun

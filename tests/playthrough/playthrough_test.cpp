@@ -32,5 +32,20 @@ TEST(Launch, AnUnknownSceneIsRefusedWithTheList) {
   EXPECT_THAT(LaunchGame({.scene = "Moon"}).Error(), HasSubstr("GameShop"));
 }
 
+// The random player stops at an error that the game does not mean to log, and names how to play it again.
+TEST(RandomPlayer, AnUnexpectedErrorFailsWithTheSeedAndTheLastLines) {
+  Playthrough play({.prepare = [](App& app) { app.GetLog().Error("The garage lost its floor"); }});
+  const Result<> played = play.Run("monkey 5 42");
+  ASSERT_FALSE(played);
+  EXPECT_THAT(played.Error(), testing::HasSubstr("The garage lost its floor"));
+  EXPECT_THAT(played.Error(), testing::HasSubstr("seed 42 played last:\nstart"));
+}
+
+TEST(RandomPlayer, AnErrorTheGameMeansToLogIsNoFault) {
+  Playthrough play({.prepare = [](App& app) { app.GetLog().Error("Error load audio: not a sound"); }});
+  EXPECT_TRUE(play.Run("monkey 5 42"));
+  EXPECT_GE(play.Frames(), 5u * 60);
+}
+
 }  // namespace
 }  // namespace palun

@@ -1,6 +1,6 @@
 # What every target compiles with. The library headers are parsed once and reused everywhere.
+# There is no include root over all of src/: each library lends out its own folder (see below).
 add_library(palun_common INTERFACE)
-target_include_directories(palun_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(palun_common INTERFACE fmt::fmt Threads::Threads)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
@@ -19,6 +19,12 @@ function(palun_library folder)
   add_library(palun_${folder} STATIC ${PROJECT_BINARY_DIR}/empty.cpp ${sources})
   list(TRANSFORM ARG_USES PREPEND palun_)
   target_link_libraries(palun_${folder} PUBLIC palun_common ${ARG_USES} PRIVATE ${ARG_SYSTEM})
+  # "riding/..." resolves through build/headers/riding/, which holds only a link to src/riding. So
+  # a folder sees its own headers and those of the folders it uses, and any other include fails.
+  set(root ${PROJECT_BINARY_DIR}/headers/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(palun_${folder} PUBLIC ${root})
   if(ARG_SYSTEM)
     # Third-party targets bring their own definitions, which a shared header would not match.
     target_precompile_headers(palun_${folder} PRIVATE ${PALUN_PRECOMPILED})

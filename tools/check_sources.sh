@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks what the compiler does not: formatting, the direction of includes, and clashing type names.
+# Checks what the compiler does not: formatting, includes that climb out of their folder, the platform
+# libraries kept to the engine, and clashing type names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -10,12 +11,9 @@ complain() {
 find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror || status=1
 
-folders=(engine services catalogue shell riding garage appearance rider modes content relay launch playthrough)
-for ((i = 0; i < ${#folders[@]} - 1; i++)); do
-  [ -d "src/${folders[i]}" ] || continue
-  below=$(IFS='|'; echo "${folders[*]:i+1}")
-  complain "src/${folders[i]} includes a folder below it:" "$(grep -rnE "#include \"($below)/" "src/${folders[i]}")"
-done
+# The libraries' include paths hold the direction of includes; a path that climbs out would slip past.
+complain "Include by the folder's name, without \"..\":" \
+  "$(grep -rnE '#include "([^"]*/)?\.\./' src apps tests bench)"
 
 complain "Only the engine talks to the platform's libraries:" \
   "$(grep -rnE '#include <(SDL|GLES|bt|Bullet|AL/|sqlite|enet)' src --exclude-dir=engine)"

@@ -138,7 +138,6 @@ void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const 
   stand.tiltAngle = 3;
 
   auto& mount = body.Add<AdjustFootPosition>();
-  mount.stationaryThreshold = 0.2f;
   mount.motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;
   mount.btnTurunMotor = riding.canvas->FindChild("Turun")->Get<Button>();
   mount.CanvasMotor = riding.canvas;

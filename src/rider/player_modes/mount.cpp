@@ -14,6 +14,13 @@ constexpr Vec3 kPassengerOffset{-0.9f, 0, 0};
 
 }  // namespace
 
+// Each passenger the garage sells rides as their own model, so the one who climbs off is the one who
+// rode; an index past the list takes the second passenger's seat.
+const char* RidingPassengerName(int index) {
+  if (index <= 0) return "";
+  return index < std::ssize(kPassengerNames) ? kPassengerNames[index] : kPassengerNames[2];
+}
+
 void AdjustFootPosition::OnStart() {
   selectedBoncenganIndex = Store().GetInt(keys::CostumeSelected(CostumeKind::Boncengan));
   GetLog().Info("Selected Boncengan Index: {}", selectedBoncenganIndex);
@@ -26,8 +33,7 @@ void AdjustFootPosition::OnStart() {
 void AdjustFootPosition::FindPassenger() {
   if (selectedBoncenganIndex == 0)
     return GetLog().Info("Tidak membawa boncengan, selectedBoncenganIndex adalah 0.");
-  const char* name =
-      InRange(selectedBoncenganIndex, kPassengerNames) ? kPassengerNames[selectedBoncenganIndex] : "";
+  const char* name = RidingPassengerName(selectedBoncenganIndex);
   GetLog().Info("Mencari boncengan: {}", name);
   boncengan = Self().FindDescendant(name);
   boncengan ? GetLog().Info("Boncengan ditemukan: {}", name) : GetLog().Warning("Boncengan tidak ditemukan!");

@@ -18,6 +18,9 @@ struct ModeObjects {
   std::vector<Handle<Object>> Kebutuhan;  // active only on foot
 };
 
+// The name of the model below the bike that shows passenger index riding; empty for none.
+const char* RidingPassengerName(int index);
+
 // The mount, on the bike's object tagged "Motor".
 class AdjustFootPosition : public Component, public ModeObjects {
  public:

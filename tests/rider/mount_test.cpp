@@ -1,0 +1,51 @@
+#include "rider/player_modes/mount.h"
+
+#include "engine/physics/rigid_body.h"
+#include "riding/arcade/arcade_bike.h"
+#include "support/game_test.h"
+
+namespace palun {
+namespace {
+
+TEST(Passenger, EachBoughtPassengerRidesAsThemselvesAndAnyLaterIndexAsTheSecond) {
+  for (const auto& [index, name] : {std::pair{0, ""},
+                                    {-1, ""},
+                                    {1, "BoncengMirta"},
+                                    {2, "BoncengDolen"},
+                                    {3, "BoncengSari"},
+                                    {4, "BoncengDolen"}}) {
+    EXPECT_STREQ(RidingPassengerName(index), name) << index;
+  }
+}
+
+using FreeRideMount = GameTest;
+
+TEST_F(FreeRideMount, TheGetOffButtonWaitsForAStandstillOnBothWheels) {
+  struct Case {
+    float speed;  // m/s
+    bool wheelie, offered;
+  };
+  Play("start InGameOffline\nwait 1.5");
+  auto& bike = *Find("tag:PlayerMotor").Get<ArcadeBike>();
+  auto& mount = The<AdjustFootPosition>();
+  mount.SetEnabled(false);  // the rule alone, without the body settling in between
+  for (const Case& test : {Case{0.0099f, false, true}, {0.01f, false, false}, {0, true, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", test.speed, test.wheelie));
+    mount.motorbikeRigidbody->velocity = {0, 0, test.speed};
+    bike.isDoingWheelie = test.wheelie;
+    mount.OnUpdate(0);
+    EXPECT_EQ(Find("Turun").IsActiveSelf(), test.offered);
+  }
+}
+
+TEST_F(FreeRideMount, AnOwnedThirdPassengerRidesAndClimbsOffAsThemselves) {
+  Play("set selectedBoncenganIndex 3\nstart InGameOffline\nwait 2");
+  const Object& riding = *Find("tag:Motor").FindDescendant("BoncengSari");
+  EXPECT_TRUE(riding.IsActiveSelf());
+  Play("tap Turun\nwait 0.1");
+  EXPECT_FALSE(riding.IsActiveSelf());
+  Play("expect log \"Boncengan dinonaktifkan: BoncengSari\"");
+}
+
+}  // namespace
+}  // namespace palun

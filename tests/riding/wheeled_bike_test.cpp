@@ -29,6 +29,26 @@ TEST_F(TestTrack, TheThrottleSettlesNearAHalfAndTheBikeStaysUprightInATurn) {
   EXPECT_GT(Bike().Self().Right().y, 0.2f) << "it leans into the turn";
 }
 
+TEST_F(TestTrack, StandingLiftsAtOnceAndAReleasedControlSettlesAtExactlyZero) {
+  WheeledInputs& in = *Bike().inputs;
+  in.OnPointerDownStanding();
+  EXPECT_FLOAT_EQ(in.WheelieInput(), -1.1f) << "in the press itself, before a frame";
+  in.OnPointerUpStanding();
+  in.OnPointerDownBelokKanan();
+  RunFrames(Game(), 60);
+  EXPECT_GT(in.HzInput(), 0.5f);
+  in.OnPointerUpBelokKanan();
+  RunFrames(Game(), 120);
+  EXPECT_EQ(in.HzInput(), 0);
+  EXPECT_EQ(in.WheelieInput(), 0);
+
+  in.combineLeanAndSteering = true;
+  in.OnPointerDownBelokKiri();
+  RunFrames(Game(), 30);
+  EXPECT_LT(in.HzInput(), 0);
+  EXPECT_EQ(in.LeanInput(), in.HzInput());
+}
+
 TEST_F(TestTrack, OnlyAHardStopIsACrash) {
   for (const auto& [loss, crashes] : {std::pair{4.4f, false}, {5.2f, true}}) {
     Bike().rb->velocity = kForward * 20.0f;

@@ -122,8 +122,9 @@ void PlayerLeaning::OnUpdate(float dt) {
   constexpr int kSettlingFrames = 10;
   const auto* inputs = Self().GetInParents<WheeledInputs>();
   if (!inputs) return;
-  Slide(forwardPos, forwardT_, inputs->wheelieInput, maxLeanBack, maxLeanForward, forwardLeanSmoothTime, dt);
-  Slide(rightPos, rightT_, inputs->leanInput, -maxLeanSide, maxLeanSide, rightLeanSmoothTime, dt);
+  Slide(forwardPos, forwardT_, inputs->WheelieInput(), maxLeanBack, maxLeanForward, forwardLeanSmoothTime,
+        dt);
+  Slide(rightPos, rightT_, inputs->LeanInput(), -maxLeanSide, maxLeanSide, rightLeanSmoothTime, dt);
   if (updateCount_ < kSettlingFrames) {
     ++updateCount_;
   } else {

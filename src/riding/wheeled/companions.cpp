@@ -73,7 +73,7 @@ void AutoLeveller::Level() const {
   const float roll = Repeat(ToEuler(Self().Rotation()).z, 360);
   if (roll < 90 || (roll > 270 && bike.isGrounded)) {
     const Vec3 righting = kForward * rightDot * autoLevelForce;
-    if (bike.inputs->hzInput != 0 && bike.inputs->leanInput == -bike.inputs->hzInput)
+    if (bike.inputs->HzInput() != 0 && bike.inputs->LeanInput() == -bike.inputs->HzInput())
       bike.Spin(righting * 2.0f);
     if (std::abs(rightDot) > dotForAutoLevel) bike.Spin(righting);
   }

@@ -12,20 +12,21 @@ constexpr float kSnapToZero = 0.01f;
 }  // namespace
 
 void WheeledInputs::OnRidingButton(Action action, bool down) {
-  const auto set = [&](bool& flag, float& input, bool* opposite = nullptr) {
+  using Reset = Routine (WheeledInputs::*)();
+  const auto set = [&](bool& flag, Reset reset, bool* opposite = nullptr) {
     flag = down;
     if (down && opposite) *opposite = false;
-    if (!down) StartRoutine(ResetInput(input));
+    if (!down) StartRoutine((this->*reset)());
   };
   switch (action) {
-    case Action::BelokKiri: return set(isBelokKiri, hzInput, &isBelokKanan);
-    case Action::BelokKanan: return set(isBelokKanan, hzInput, &isBelokKiri);
-    case Action::Maju: return set(isMaju, vInput);
-    case Action::Brake: return set(isBrake, vInput);
-    case Action::LeanLeft: return set(isLeanLeft, leanInput, &isLeanRight);
-    case Action::LeanRight: return set(isLeanRight, leanInput, &isLeanLeft);
+    case Action::BelokKiri: return set(isBelokKiri, &WheeledInputs::ResetHorizontalInput, &isBelokKanan);
+    case Action::BelokKanan: return set(isBelokKanan, &WheeledInputs::ResetHorizontalInput, &isBelokKiri);
+    case Action::Maju: return set(isMaju, &WheeledInputs::ResetVerticalInput);
+    case Action::Brake: return set(isBrake, &WheeledInputs::ResetVerticalInput);
+    case Action::LeanLeft: return set(isLeanLeft, &WheeledInputs::ResetLeanInput, &isLeanRight);
+    case Action::LeanRight: return set(isLeanRight, &WheeledInputs::ResetLeanInput, &isLeanLeft);
     case Action::Standing:
-      set(isStanding, wheelieInput);
+      set(isStanding, &WheeledInputs::ResetWheelieInput);
       if (down) UpdateWheelie();
   }
 }
@@ -69,7 +70,7 @@ void WheeledInputs::UpdateWheelie() {
   } else if (isLeanBack || GetInput().IsHeld(Key::LeftCtrl)) {
     Ease(wheelieInput, kLeanBack);
   } else if (wheelieInput != 0) {
-    StartRoutine(ResetInput(wheelieInput));
+    StartRoutine(ResetWheelieInput());
   }
 }
 

@@ -35,6 +35,12 @@ class WheeledInputs : public RidingButtonListener {
   bool combineBrakeInputs = false;
   float inputChangeSpeed = 2;  // per second
 
+  float HzInput() const { return hzInput; }
+  float VInput() const { return vInput; }
+  float LeanInput() const { return leanInput; }
+  float WheelieInput() const { return wheelieInput; }
+  float FrontBreakInput() const { return frontBreakInput; }
+
   float hzInput = 0;       // steering, right positive
   float vInput = 0;        // throttle, or brake and reverse
   float leanInput = 0;     // right positive
@@ -49,6 +55,10 @@ class WheeledInputs : public RidingButtonListener {
 
  private:
   // Beside the update's own easing, so a released control falls faster than it rose.
+  Routine ResetHorizontalInput() { return ResetInput(hzInput); }
+  Routine ResetVerticalInput() { return ResetInput(vInput); }
+  Routine ResetLeanInput() { return ResetInput(leanInput); }
+  Routine ResetWheelieInput() { return ResetInput(wheelieInput); }
   Routine ResetInput(float& input);
   void UpdateWheelie();
 
@@ -59,6 +69,7 @@ class Input_Manager : public WheeledInputs {
  public:
   void OnUpdate(float dt) override;
 
+  float RevInput() const { return revInput; }
   float revInput = 0;
   bool isBraking = false;
 

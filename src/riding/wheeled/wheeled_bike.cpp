@@ -65,19 +65,19 @@ void WheeledBike::OnUpdate(float dt) {
   isGrounded = wheelColliders[kRear]->isGrounded || wheelColliders[kFront]->isGrounded;
   Engine(dt);
   UpdateWheelMeshes(dt);
-  rb->drag = isGrounded && inputs->vInput == 0 && useEngineBraking ? engineBrakingDrag : ogDrag_;
+  rb->drag = isGrounded && inputs->VInput() == 0 && useEngineBraking ? engineBrakingDrag : ogDrag_;
 }
 
 void WheeledBike::Stoppies() {
-  const bool asked = inputs->wheelieInput == 1.5f && inputs->frontBreakInput == 1;
+  const bool asked = inputs->WheelieInput() == 1.5f && inputs->FrontBreakInput() == 1;
   HoldAxes(asked ? kYawAndRoll : kRoll);
   wheelieTorque = asked ? stoppieTorque : ogWheelieTorque_;
 }
 
 void WheeledBike::Steering() const {
-  float steer = inputs->hzInput * Lerp(maxSteerAngle, minSteerAngle, currentSpeed / speedForMinSteer);
-  if (inputs->leanInput != -inputs->hzInput) {
-    steer = std::clamp(steer + inputs->leanInput * LeanSteerAmount, -maxSteerAngle, maxSteerAngle);
+  float steer = inputs->HzInput() * Lerp(maxSteerAngle, minSteerAngle, currentSpeed / speedForMinSteer);
+  if (inputs->LeanInput() != -inputs->HzInput()) {
+    steer = std::clamp(steer + inputs->LeanInput() * LeanSteerAmount, -maxSteerAngle, maxSteerAngle);
   }
   wheelColliders[kFront]->steerAngle = steer;
   const Quat fork = forkPivot->LocalRotation();
@@ -85,13 +85,13 @@ void WheeledBike::Steering() const {
 }
 
 void WheeledBike::Brakes() {
-  const bool front = inputs->combineBrakeInputs ? inputs->vInput < 0 : inputs->frontBreakInput > 0;
+  const bool front = inputs->combineBrakeInputs ? inputs->VInput() < 0 : inputs->FrontBreakInput() > 0;
   wheelColliders[kFront]->brakeTorque = front ? frontBrakeTorque : 0;
   WheelCollider& rear = *wheelColliders[kRear];
-  const bool braking = inputs->vInput < 0 && rear.rpm > kRolling;
+  const bool braking = inputs->VInput() < 0 && rear.rpm > kRolling;
   const bool creeping = !braking && Length(rb->velocity) < maxReverseSpeed;
   rear.brakeTorque = braking ? backBrakeTorque : 0;
-  rear.motorTorque = creeping ? firstGearTorque * inputs->vInput : 0;
+  rear.motorTorque = creeping ? firstGearTorque * inputs->VInput() : 0;
   if (creeping) reversing = true;
   if (auto* offline = Self().Get<Input_Manager>()) offline->isBraking = braking;
 }
@@ -109,7 +109,7 @@ void WheeledBike::Engine(float dt) {
   if (wheelColliders[kRear]->rpm > kRolling) reversing = false;
   sound_->pitch = reversing ? 1 : std::min(highPitch, std::clamp(Lerp(lowPitch, highPitch, rpm), 1.0f, 3.0f));
   if (const auto* offline = Self().Get<Input_Manager>())
-    sound_->pitch = Lerp(sound_->pitch, highPitch, offline->revInput);
+    sound_->pitch = Lerp(sound_->pitch, highPitch, offline->RevInput());
 }
 
 void WheeledBike::UpdateWheelMeshes(float dt) const {
@@ -132,15 +132,15 @@ void WheeledBike::OnPhysicsStep(float /*dt*/) {
   firstGearTorque = isCrashed || currentSpeed > maxSpeed ? 0 : CalculateTorque();
   if (nitrousScript_->isBoosting && nitrousScript_->forwardForce)
     rb->AddForce(Self().Forward() * nitrousScript_->nitrousPower);
-  if (inputs->vInput > 0 && isGrounded) {
+  if (inputs->VInput() > 0 && isGrounded) {
     wheelColliders[kRear]->motorTorque =
-        inputs->vInput * firstGearTorque * (inputs->wheelieInput > 0 ? 0.5f : 1);
+        inputs->VInput() * firstGearTorque * (inputs->WheelieInput() > 0 ? 0.5f : 1);
   }
   LeanAndPitch();
 }
 
 void WheeledBike::LeanAndPitch() const {
-  const float steer = inputs->hzInput, lean = inputs->leanInput, wheelie = inputs->wheelieInput;
+  const float steer = inputs->HzInput(), lean = inputs->LeanInput(), wheelie = inputs->WheelieInput();
   const float roll = Repeat(ToEuler(Self().Rotation()).z, 360);
   if (roll < maxLeanAngle || (roll > 360 - maxLeanAngle && isGrounded)) {
     if (lean != -steer) Spin(-kForward * lean * currentLeanTorque_);

@@ -60,10 +60,7 @@ bool PartEntry::SetColor(int colorIndex, Log& log) const {
     return false;
   }
   auto* renderer = FirstObject()->Get<MeshRenderer>();
-  if (!renderer) {
-    log.Error("Renderer tidak ditemukan pada {}!", ObjectFieldName(slot));
-    return false;
-  }
+  if (!renderer) return true;  // nothing to paint, but the colour is still the rim's
   if (const MaterialPtr old = renderer->SharedMaterial()) log.Info("Material sebelumnya: {}", old->name);
   renderer->SetMaterial(colors[colorIndex]);
   log.Info("Material baru: {}", colors[colorIndex]->name);

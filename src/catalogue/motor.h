@@ -148,7 +148,8 @@ struct PartEntry {
 
   Object* FirstObject() const { return objects.empty() ? nullptr : objects.front().Get(); }
   void Show(bool shown) const;
-  // Gives a rim the colour of that index, or logs why not. Returns whether it did.
+  // Gives a rim the colour of that index, or logs why not: false when it has no object or no such
+  // colour. A rim object without a renderer has nothing to paint and is left as it is.
   bool SetColor(int colorIndex, Log& log) const;
 };
 

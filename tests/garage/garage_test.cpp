@@ -64,6 +64,29 @@ TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {
   EXPECT_THAT(Shown(BikeSlot::Knalpot), ElementsAre(0));
 }
 
+TEST_F(GarageTest, TheGarageShowsTheBikeAsItWillBeRidden) {
+  Play(R"(set selectedItemBoxIndex 2
+          set selectedItemVelgFrontIndex 1
+          set selectedPartsIndex_0_3 1
+          start GameShop
+          tap TabVelgFront
+          tap Item2/Preview
+          tap TabMotor
+          tap NextMotor
+          tap PrevMotor)");
+  EXPECT_THAT(Shown(BikeSlot::Box), ElementsAre(2));
+  EXPECT_THAT(Shown(BikeSlot::VelgFront), ElementsAre(1));
+  EXPECT_THAT(Shown(BikeSlot::Parts), ElementsAre(3));
+  // A rim colour is kept when it names one of the rim's colours, and only then.
+  ShopManager& shop = The<ShopManager>();
+  const int colours = static_cast<int>(shop.CurrentMotor().Parts(BikeSlot::VelgFront)[1].colors.size());
+  for (const auto& [colour, kept] :
+       {std::pair{colours - 1, colours - 1}, {colours, colours - 1}, {-1, colours - 1}}) {
+    shop.SetColor(colour);
+    EXPECT_EQ(Game().Store().GetInt("selectedVelgColorIndex"), kept) << colour;
+  }
+}
+
 TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {
   Play(
       "set Money 5000\nstart GameShop\ntap TabParts\ntap Item1/Preview\nexpect store selectedPartsIndex_0_1 "

@@ -117,7 +117,8 @@ void PartButton::OnBuyButtonClick() {
 }
 
 void PartButton::SetColor(int colorIndex) {
-  if (!part_ || !part_->SetColor(colorIndex, GetLog())) return;
+  if (!part_ || !InRange(colorIndex, part_->colors)) return;
+  part_->SetColor(colorIndex, GetLog());
   Store().SetInt(keys::RimColor(part_->slot), colorIndex);
   Store().Save();
 }

@@ -17,6 +17,8 @@ bool IsRim(BikeSlot slot) { return slot == BikeSlot::VelgFront || slot == BikeSl
 
 }  // namespace
 
+// The garage shows the bike as it will be ridden: its saved top box too, and no rim or add-on that a
+// preview left out on it, so that one rim of each end and only the flagged add-ons are shown.
 void ShopManager::ShowSavedBuild() {
   using enum BikeSlot;
   for (BikeSlot rim : {VelgFront, VelgRear}) ShowSavedRimColor(rim);
@@ -78,7 +80,7 @@ void ShopManager::SetRimColor(BikeSlot rim, int colorIndex) {
   const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
   const int index = Store().GetInt(keys::PartSelected(rim));
   if (!InRange(index, rims) || !InRange(colorIndex, rims[index].colors)) return;
-  if (!rims[index].SetColor(colorIndex, GetLog())) return;
+  rims[index].SetColor(colorIndex, GetLog());
   Store().SetInt(keys::RimColor(rim), colorIndex);
   Store().Save();
 }

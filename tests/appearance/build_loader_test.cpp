@@ -50,6 +50,31 @@ TEST_F(BuildLoader, PutsAPictureOnThisBikeAloneAndSurvivesABadOne) {
   EXPECT_EQ(The<LoadItemModifan>().SpawnMotor(kUp, kIdentity)->Name(), "Rajawali 150 (Spawned Instance)");
 }
 
+TEST_F(BuildLoader, ABadChoiceFallsBackAndSaysSo) {
+  // Both race modes start from the second spawn point, everything else from the first.
+  size_t colours = 0;
+  for (const auto& [mode, slot] : {std::pair{0, 1}, {1, 1}, {2, 0}, {-1, 0}}) {
+    Play(fmt::format("set modeBalap {}\nstart InGameRace", mode));
+    EXPECT_TRUE(Game().GetLog().Contains(fmt::format("at spawn point {}", slot))) << mode;
+    colours = RimMaterials(Game()).size();
+    Play("kill");
+  }
+  // An unknown bike is bike 0, with bike 0's own choices; a rim colour one past the list is refused.
+  const auto good = play.DataFolder() / "good.png";
+  ASSERT_TRUE(WriteFile(good, *EncodePng(Image(4, 4, kWhite))));
+  Play(fmt::format(R"(set SelectedMotor 37
+                      set SelectedDecalIndex_Motor0 1
+                      set customDecalPath_Motor0_Decal1 "{}"
+                      set selectedVelgColorIndex {}
+                      start InGameOffline
+                      expect log "Invalid SelectedMotor index: 37. Resetting to 0."
+                      expect log "Custom decal texture 'good' applied to"
+                      expect log "Indeks warna tidak valid: {}")",
+                   good.string(), colours, colours));
+  EXPECT_EQ(Find("tag:PlayerMotor").Name(), "Rajawali 150 (Instance)");
+  EXPECT_EQ(The<LoadItemModifan>().motorModifanLoad.Get(), &The<MotorModifanLoad>());
+}
+
 TEST(NameSearch, OnlyTheTolerantOneIgnoresCaseAndBlanks) {
   const auto app = MakeTestApp();
   Object& root = app->GetScene().AddObject("Jok");

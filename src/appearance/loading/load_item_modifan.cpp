@@ -79,11 +79,14 @@ Object& LoadItemModifan::Build(const Template& recipe, const Pose& pose, const W
   GetScene().Build([&] {
     bike = &GetScene().Instantiate(recipe, pose).SetName(recipe.name + std::string(wording.nameSuffix));
     auto* fitter = bike->GetInChildren<MotorModifanLoad>(Include::Hidden);
-    if (!fitter) return GetLog().Warning(fmt::runtime(wording.noFitter), bike->Name());
-    PopulateMaterialsForInstance(fitter->motor, *bike, currentSelectedDecalIndex);
+    motorModifanLoad = fitter;
+    // The copy's own records name its own objects; a copy without a fitter still takes its pictures.
+    Motor& record = fitter ? fitter->motor : listMotors[currentMotorIndex];
+    PopulateMaterialsForInstance(record, *bike, currentSelectedDecalIndex);
     LoadSeatPicture(wording);
     LoadDecalPicture(wording);
-    fitter->ActivateModificationsForMotor(*bike, fitter->motor);
+    if (!fitter) return GetLog().Warning(fmt::runtime(wording.noFitter), bike->Name());
+    fitter->ActivateModificationsForMotor(*bike, record);
   });
   GetLog().Info("Instantiated motor '{}' activated.", bike->Name());
   return *bike;

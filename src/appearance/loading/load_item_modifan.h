@@ -4,6 +4,8 @@
 
 namespace palun {
 
+class MotorModifanLoad;
+
 // Spawns the player's bike in the offline riding scenes, with the parts and pictures saved in the garage.
 // It goes first in its scene, so that the bike is there when the others look for it.
 class LoadItemModifan : public Component {
@@ -19,6 +21,9 @@ class LoadItemModifan : public Component {
 
   void OnCreate() override;
 
+  // The fitter of the bike made last. Each bike brings its own, with the part records of its own
+  // objects, so none has to be in the scene beforehand.
+  Handle<MotorModifanLoad> motorModifanLoad;
   // Only the templates are used: each bike brings its part records in its MotorModifanLoad.
   std::vector<Motor> listMotors;
   int currentMotorIndex = 0;

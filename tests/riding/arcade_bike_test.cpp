@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "riding/skidmarks.h"
 #include "support/riding_test.h"
 
@@ -116,6 +117,37 @@ TEST_F(Riding, ProgressCountsPointsWithinFiveMetresAndWraps) {
     EXPECT_NEAR(bike->GetProgress(), progress, 1e-4f);
     EXPECT_EQ(bike->currentWaypointIndex, next);
   }
+}
+
+TEST(FreshBike, StartsInFirstGearFreeToDriveWithItsStockCurves) {
+  const ArcadeBikeControllerPro bike;
+  EXPECT_EQ(bike.currentGear, 1);
+  EXPECT_TRUE(bike.canAccelerate);
+  EXPECT_EQ(bike.gearSpeeds, (std::vector<int>{40, 80, 120, 160, 220}));
+  const BikeCurves& curves = bike.bikeCurves;
+  for (const Curve* curve : {&curves.AccelerationCurve, &curves.ReverseAccelerationCurve,
+                             &curves.SteeringCurve, &curves.FrictionCurve}) {
+    EXPECT_EQ(curve->Evaluate(0), 1);
+  }
+  EXPECT_FLOAT_EQ(curves.LeanCurve.Evaluate(0), 0.2f);
+  EXPECT_FLOAT_EQ(curves.AccelerationCurve.Evaluate(3), 0.5f) << "past the last key";
+  EXPECT_FLOAT_EQ(curves.FrictionCurve.Evaluate(-1), 1) << "before the first key";
+}
+
+TEST_F(Riding, EachSoundedGearChangeCutsTheDriveForAThirdOfASecond) {
+  Spawn();
+  int changes = 0;
+  bike->bikeEvents.OnGearChange.Add(*bike, [&] { ++changes; });
+  Hold(*app, {.accelerate = true});
+  ASSERT_TRUE(RunUntil(*app, 30, [&] { return bike->currentGear == 2; }));
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(bike->canAccelerate);
+  EXPECT_TRUE(bike->bikeAudio.gearShiftSound->IsPlaying());
+  Ride(0.25f, {.accelerate = true});
+  EXPECT_FALSE(bike->canAccelerate);
+  Ride(0.1f, {.accelerate = true});
+  EXPECT_TRUE(bike->canAccelerate);
+  EXPECT_EQ(changes, 1);
 }
 
 TEST(Speedometer, RoundsHalvesToEven) {

@@ -1,6 +1,9 @@
+#include "catalogue/money.h"
 #include "content/places/town.h"
+#include "engine/ui/text.h"
 #include "rider/crash/ragdoll_activator.h"
 #include "rider/crash/reset_bike.h"
+#include "riding/riding_hud.h"
 #include "support/game_test.h"
 #include "support/riding_test.h"
 
@@ -30,6 +33,16 @@ class TownRide : public GameTest {
   TownLayout town;
   Handle<ArcadeBikeControllerPro> bike;
 };
+
+TEST_F(TownRide, MoneyThatTheScreenAddsIsShownAndKeptAtOnce) {
+  FungsiMobileMotor& screen = The<FungsiMobileMotor>();
+  const int before = GetMoney(Game().Store());
+  screen.AddMoney(0);
+  EXPECT_EQ(GetMoney(Game().Store()), before);
+  screen.AddMoney(250);
+  EXPECT_EQ(screen.moneyText->GetText(), std::to_string(before + 250));
+  Play(fmt::format("kill\nstart InGameOffline\nexpect store Money == {}", before + 250));
+}
 
 TEST_F(TownRide, ARiderWithOnlyButtonsLapsTheRingRoadAtSpeed) {
   const Path& ring = town.ring.centreLine;

@@ -1,5 +1,6 @@
 #include "playthrough/monkey.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,8 +30,16 @@ namespace palun {
 namespace {
 
 constexpr int kActionsKept = 24;
-// A frame, or a scene load, that takes longer than this on the wall clock has hung (s).
-constexpr auto kStuckAfter = std::chrono::seconds(60);
+// A frame, or a scene load, that has taken this much of the processor without ending has hung; one that
+// has waited this long on the wall clock has too, even on a busy machine.
+constexpr auto kStuckAfterWorking = std::chrono::seconds(60);
+constexpr auto kStuckAfterWaiting = std::chrono::minutes(10);
+
+std::chrono::nanoseconds ProcessorTime() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 constexpr const char* kKeys[] = {"W",    "A",  "S",    "D",     "Space",  "C",        "Escape",
                                  "Left", "Up", "Down", "Right", "Return", "Backspace"};
@@ -177,12 +186,14 @@ class Monkey {
   void Watch(const std::atomic<bool>& done) {
     uint64_t frames = play_.Frames();
     auto since = std::chrono::steady_clock::now();
+    auto worked = ProcessorTime();
     while (!done) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const auto now = std::chrono::steady_clock::now();
-      if (play_.Frames() != frames) frames = play_.Frames(), since = now;
-      if (now - since < kStuckAfter) continue;
-      fmt::print(stderr, "A frame has not ended for {} s.\n", kStuckAfter.count());
+      if (play_.Frames() != frames) frames = play_.Frames(), since = now, worked = ProcessorTime();
+      if (now - since < kStuckAfterWaiting && ProcessorTime() - worked < kStuckAfterWorking) continue;
+      fmt::print(stderr, "A frame has not ended after {} s of work or {} s of waiting.\n",
+                 kStuckAfterWorking.count(), std::chrono::seconds(kStuckAfterWaiting).count());
       SayLastWords();
       _exit(1);
     }

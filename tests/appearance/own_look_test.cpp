@@ -58,6 +58,32 @@ TEST_F(OwnLookTest, APictureIsSavedForTheBikeItWasOpenedFor) {
   EXPECT_FALSE(Game().Store().HasKey("customDecalPath_Motor0_Decal2"));
 }
 
+TEST_F(OwnLookTest, ASavedSeatPictureIsWornWithoutItsPreview) {
+  const std::string path = play.DataFolder() / "kulit.png";
+  ASSERT_TRUE(WriteFile(path, *EncodePng(Image(4, 4, kWhite))));
+  Play(fmt::format("set customJokPath_Motor0_Jok1 \"{}\"\nset SelectedJokIndex_Motor0 1\nstart GameShop",
+                   path));
+  DecalUploadJok& seat = The<DecalUploadJok>();
+  const auto worn = [&] {
+    return seat.targetMaterials.at(0)->texture && seat.targetMaterials[0]->texture->name == "kulit";
+  };
+  EXPECT_TRUE(worn());
+  EXPECT_TRUE(Game().GetLog().Contains("[DecalUploadJok] Loading the saved picture: picture applied."));
+  // Without a preview to borrow it from, the picture still goes on when the seat comes up again.
+  const Handle<UiImage> preview = seat.imagePreview;
+  seat.imagePreview = {};
+  seat.targetMaterials.at(0)->texture = nullptr;
+  Play("tap TabJok\ntap Item0/Preview\ntap Item1/Preview");
+  EXPECT_TRUE(worn());
+  // A save without a new pick takes what the preview shows.
+  seat.imagePreview = preview;
+  seat.OpenForJok(1);
+  seat.uploadedTexture = nullptr;
+  seat.SaveJokTexture();
+  EXPECT_TRUE(Game().GetLog().Contains("SaveJokTexture: Using texture from preview (previously loaded)."));
+  EXPECT_TRUE(PathExists(Game().DataFolder() / "jok_M0_J1.png"));
+}
+
 TEST_F(OwnLookTest, CleanUpsDeleteOnlyTheGamesOwnFiles) {
   Play("set SelectedMotor 0\nstart GameShop");
   const TemporaryFolder elsewhere;

@@ -26,26 +26,49 @@ void PartPictureEditor::Wire() {
   if (saveButton) saveButton->onClick.Add(*this, &PartPictureEditor::Save);
   ClosePopup();
 
-  const auto dress = [this](int bike) {
-    currentMotorIndex = bike;
-    const int part = Store().GetInt(keys::PictureCarrier(slot_, bike));
-    if (PathExists(Store().GetString(keys::PicturePath(slot_, bike, part)))) WearSavedPicture(part);
-  };
-  dress(Store().GetInt(keys::kSelectedMotor));
-  shopManager->onMotorSelected.Add(*this, dress);
-  shopManager->onMotorBought.Add(*this, dress);
+  Say(Info, "Loading the saved picture: start.");
+  Say(Info, "Loading the saved picture: ShopManager found.");
+  LoadSavedPicture(Store().GetInt(keys::kSelectedMotor));
+  Say(Info, "Loading the saved picture: end.");
+  shopManager->onMotorSelected.Add(*this, &PartPictureEditor::LoadSavedPicture);
+  shopManager->onMotorBought.Add(*this, &PartPictureEditor::LoadSavedPicture);
   shopManager->onPartPreviewed.Add(*this, [this](BikeSlot slot, int part) {
     if (slot != slot_) return;
     currentMotorIndex = shopManager->currentMotorIndex;
-    WearSavedPicture(part);
+    currentPart_ = part;
+    Populate();
+    if (PathExists(SavedPath())) WearSavedPicture();
   });
 }
 
-void PartPictureEditor::WearSavedPicture(int partId) {
-  currentPart_ = partId;
+void PartPictureEditor::LoadSavedPicture(int bike) {
+  currentMotorIndex = bike;
+  Say(Info, "Loading the saved picture: motor index {}.", bike);
+  const std::string carrierKey = keys::PictureCarrier(slot_, bike);
+  const int part = Store().GetInt(carrierKey);
+  Say(Info, "Loading the saved picture: selected Jok ID {} from {}.", part, carrierKey);
+  const std::string path = Store().GetString(keys::PicturePath(slot_, bike, part));
+  Say(Info, "Loading the saved picture: {} holds '{}'.", keys::PicturePath(slot_, bike, part), path);
+  if (!PathExists(path)) return Say(Info, "Loading the saved picture: no saved file.");
+  Say(Info, "Loading the saved picture: file found.");
+  currentPart_ = part;
+  Say(Warning, "Loading the saved picture: looking for the Jok material first.");
   Populate();
-  if (!imagePreview || !imagePreview->texture) return;
-  for (const MaterialPtr& material : targetMaterials) ShowPicture(*material, imagePreview->texture);
+  WearSavedPicture();
+}
+
+void PartPictureEditor::WearSavedPicture() {
+  if (targetMaterials.empty())
+    return Say(Warning, "Loading the saved picture: no material found, so nothing can be applied now.");
+  Say(Info, "Loading the saved picture: material found.");
+  const std::string path = SavedPath();
+  const TexturePtr picture = LoadTextureFromFile(path);
+  if (!picture) return Say(Error, "Loading the saved picture: failed to load {}", path);
+  Say(Info, "Loading the saved picture: picture loaded.");
+  for (const MaterialPtr& material : targetMaterials) ShowPicture(*material, picture);
+  // The decal holds what it wears, for a save without a new pick; the seat saves what its preview shows.
+  if (!IsSeat()) uploadedTexture = picture;
+  Say(Info, "Loading the saved picture: picture applied.");
 }
 
 void PartPictureEditor::OnLateUpdate(float /*dt*/) {
@@ -142,9 +165,17 @@ void PartPictureEditor::UploadImage() {
     Say(Warning, "UploadImage Jok: Media picker is busy.");
 }
 
+// Without a new pick, the decal reads its saved file again and the seat takes what its preview shows.
+void PartPictureEditor::TakeSavedPicture() {
+  if (!IsSeat()) return LoadPreview();
+  if (!imagePreview || !imagePreview->texture) return;
+  uploadedTexture = imagePreview->texture;
+  Say(Info, "SaveJokTexture: Using texture from preview (previously loaded).");
+}
+
 void PartPictureEditor::Save() {
   Say(Info, "SaveJokTexture: Attempting to save...");
-  if (!uploadedTexture) LoadPreview();
+  if (!uploadedTexture) TakeSavedPicture();
   const TexturePtr picture = uploadedTexture;
   if (!picture) return Say(Error, "SaveJokTexture: Cannot save - no texture uploaded or loaded!");
   if (targetMaterials.empty()) {

@@ -57,7 +57,11 @@ class PartPictureEditor : public Component {
  private:
   bool IsSeat() const { return slot_ == BikeSlot::Jok; }
   void Wire();
-  void WearSavedPicture(int partId);
+  // The bike's saved picture, on the entry that the bike's key chose.
+  void LoadSavedPicture(int bike);
+  // The saved picture of the current entry, on the materials found for it.
+  void WearSavedPicture();
+  void TakeSavedPicture();
   std::optional<PartEntry> FindPart();
   std::string SavedPath() const;
   void Step(int step);

@@ -1,6 +1,9 @@
 #include "rider/player_modes/mount.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "rider/player_modes/naik_mobil.h"
 #include "riding/arcade/arcade_bike.h"
 #include "support/game_test.h"
 
@@ -45,6 +48,17 @@ TEST_F(FreeRideMount, AnOwnedThirdPassengerRidesAndClimbsOffAsThemselves) {
   Play("tap Turun\nwait 0.1");
   EXPECT_FALSE(riding.IsActiveSelf());
   Play("expect log \"Boncengan dinonaktifkan: BoncengSari\"");
+}
+
+TEST_F(FreeRideMount, TheEmptyCarOffersNothingToUnloadAndItsPassengerSwitchSaysWhatItWillDo) {
+  Play("start InGameOffline\nwait 2\ntap Turun\nwait 0.5");
+  NaikMobil& car = The<NaikMobil>();
+  EXPECT_FALSE(car.btnTurunMotor->Self().IsActiveSelf());
+  for (const char* label : {"Disable Cewe", "Enable Cewe"}) {
+    car.OnBtnCewekClick();
+    EXPECT_EQ(car.btnCewek->label->GetText(), label);
+  }
+  EXPECT_FALSE(car.CewekObj->IsActiveSelf());
 }
 
 }  // namespace

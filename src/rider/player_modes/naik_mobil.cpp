@@ -7,6 +7,8 @@
 
 namespace palun {
 
+// The car waits empty with its body held (the scene leaves naikMotor false), so there is nothing to
+// unload and no unload button until a bike goes in.
 void NaikMobil::OnCreate() {
   if (btnCewek) btnCewek->onClick.Add(*this, &NaikMobil::OnBtnCewekClick);
   FindWalker();
@@ -94,9 +96,9 @@ void NaikMobil::GiveBikeABody(Object& bike, const Object& mountObject) {
 
 void NaikMobil::OnBtnCewekClick() {
   isCewekEnabled = !isCewekEnabled;
-  if (isCewekEnabled) CewekObj->SetWorldPose(PosisiCewe->WorldPose());
-  CewekObj->SetActive(isCewekEnabled);
-  btnCewek->label->SetText(isCewekEnabled ? "Disable Cewe" : "Enable Cewe");
+  if (CewekObj && isCewekEnabled && PosisiCewe) CewekObj->SetWorldPose(PosisiCewe->WorldPose());
+  SetActive(CewekObj, isCewekEnabled);
+  if (btnCewek && btnCewek->label) btnCewek->label->SetText(isCewekEnabled ? "Disable Cewe" : "Enable Cewe");
 }
 
 NaikMobil* DetectorScriptMobil::Car() const {

@@ -157,9 +157,12 @@ void JUCharacterController::OnCollisionEnter(const Collision& collision) {
   if (damage > RagdollStartAtDamage) Ragdoll();
 }
 
+// Only a player that this client owns through the network counts.
 JUCharacterController* JUGameManager::GetPlayer() {
-  const Object* player = player_ ? nullptr : GetScene().FindWithTag("Player");
-  if (player && !player->IsRemote()) player_ = player->Get<JUCharacterController>();
+  if (player_) return player_;
+  const Object* player = GetScene().FindWithTag("Player");
+  const auto* view = player ? player->Get<NetworkView>() : nullptr;
+  if (view && view->IsMine()) player_ = player->Get<JUCharacterController>();
   return player_;
 }
 

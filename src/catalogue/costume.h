@@ -120,6 +120,16 @@ inline constexpr std::array kPassengerNames{"", "BoncengMirta", "BoncengDolen", 
 
 // Everything that one person can wear.
 struct CostumeLists {
+  // The records, also under the names of the lists' holder, as in `DataKostum::ListHelm`.
+  using ListHelm = palun::ListHelm;
+  using ListJacket = palun::ListJacket;
+  using ListBoncengan = palun::ListBoncengan;
+  using ListRansel = palun::ListRansel;
+  using ListHoodie = palun::ListHoodie;
+  using ListCelana = palun::ListCelana;
+  using ListRambut = palun::ListRambut;
+  using ListSepatu = palun::ListSepatu;
+
   std::vector<CostumeEntry> Items(CostumeKind kind);
   // Puts one entry on and the others of its kind away. An index outside the list wears nothing new.
   void Wear(CostumeKind kind, int index);

@@ -187,6 +187,25 @@ struct Motor {
   std::vector<ModifanJok> ModifanJoks;
 };
 
+// The catalogue's records under the names of the components that hold a catalogue, as in
+// `ShopManager::Motor`: there is one set of them.
+struct BikeRecordNames {
+  using Motor = palun::Motor;
+  using ModifanBox = palun::ModifanBox;
+  using PartModifan = palun::PartModifan;
+  using ModifanVelgFront = palun::ModifanVelgFront;
+  using ModifanVelgRear = palun::ModifanVelgRear;
+  using ModifanKnalpot = palun::ModifanKnalpot;
+  using ModifanWarna = palun::ModifanWarna;
+  using ModifanBiled = palun::ModifanBiled;
+  using ModifanShock = palun::ModifanShock;
+  using ModifanPiringan = palun::ModifanPiringan;
+  using ModifanKaliper = palun::ModifanKaliper;
+  using ModifanArm = palun::ModifanArm;
+  using ModifanDecal = palun::ModifanDecal;
+  using ModifanJok = palun::ModifanJok;
+};
+
 template <class T>
 concept PartRecord = std::is_enum_v<decltype(T::kSlot)>;
 

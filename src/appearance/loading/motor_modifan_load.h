@@ -11,7 +11,7 @@ Object* FindChildObject(Object* parent, std::string_view childName);
 Object* FindDeepChild(const Object& parent, std::string_view name);
 
 // Inside a bike to be ridden: fits the saved parts on request, and colours the rims when it starts.
-class MotorModifanLoad : public Component {
+class MotorModifanLoad : public Component, public BikeRecordNames {
  public:
   // The record's part objects are looked up on the bike by their names.
   void ActivateModificationsForMotor(Object& instantiatedMotor, Motor& motorComponent) const;

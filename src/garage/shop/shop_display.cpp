@@ -9,10 +9,6 @@
 namespace palun {
 namespace {
 
-constexpr int upgradeCost = 300;
-constexpr float speedUpgradeAmount = 5;
-constexpr float minSpeed = 60, maxSpeed = 200;
-
 bool IsRim(BikeSlot slot) { return slot == BikeSlot::VelgFront || slot == BikeSlot::VelgRear; }
 
 }  // namespace
@@ -37,6 +33,7 @@ void ShopManager::ShowSavedBuild() {
 void ShopManager::ShowSavedPart(BikeSlot slot) {
   const std::vector<PartEntry> parts = CurrentMotor().Parts(slot);
   const int index = Store().GetInt(keys::PartSelected(slot));
+  if (int* kept = KeptSelection(slot)) *kept = index;
   const bool valid = InRange(index, parts);
   if (!valid && IsRim(slot)) return;
   for (const PartEntry& part : parts) {
@@ -52,6 +49,20 @@ void ShopManager::ShowSavedPart(BikeSlot slot) {
     GetLog().Error("{} tidak ditemukan untuk {} yang dipilih!", ObjectFieldName(slot), SlotWord(slot));
   } else if (slot == BikeSlot::Knalpot) {
     GetLog().Info("Knalpot yang diaktifkan: {}", index);
+  }
+}
+
+int* ShopManager::KeptSelection(BikeSlot slot) {
+  using enum BikeSlot;
+  switch (slot) {
+    case Jok: return &SelectedJokIndex;
+    case Shock: return &SelectedShockIndex;
+    case Knalpot: return &SelectedKnalpot;
+    case Piringan: return &SelectedPiringanIndex;
+    case Arm: return &SelectedArmIndex;
+    case Kaliper: return &SelectedKaliperIndex;
+    case Biled: return &SelectedBiled;
+    default: return nullptr;
   }
 }
 
@@ -86,8 +97,8 @@ void ShopManager::SetRimColor(BikeSlot rim, int colorIndex) {
 }
 
 void ShopManager::StartSpeedSlider() {
-  maxPurchasedSpeed_ = std::clamp(Store().GetFloat(keys::kSliderMaximum, minSpeed), minSpeed, maxSpeed);
-  currentSpeed_ = std::clamp(Store().GetFloat(keys::kSliderSpeed, minSpeed), minSpeed, maxPurchasedSpeed_);
+  maxPurchasedSpeed = std::clamp(Store().GetFloat(maxSpeedKey, minSpeed), minSpeed, maxSpeed);
+  currentSpeed = std::clamp(Store().GetFloat(speedKey, minSpeed), minSpeed, maxPurchasedSpeed);
   upgradeSpeedButton->onClick.Add(*this, &ShopManager::UpgradeSpeed);
   ShowSpeedSlider();
   speedSlider->onValueChanged.Add(*this, [this](float) { OnSliderChanged(); });
@@ -95,27 +106,27 @@ void ShopManager::StartSpeedSlider() {
 
 void ShopManager::ShowSpeedSlider() {
   speedSlider->minValue = minSpeed;
-  speedSlider->maxValue = maxPurchasedSpeed_;
-  speedSlider->SetValue(currentSpeed_);
+  speedSlider->maxValue = maxPurchasedSpeed;
+  speedSlider->SetValue(currentSpeed);
   speedText->SetText(
-      fmt::format("Speed: {:.1f} km/h{}", currentSpeed_, currentSpeed_ >= maxSpeed ? " MAX!" : ""));
+      fmt::format("Speed: {:.1f} km/h{}", currentSpeed, currentSpeed >= maxSpeed ? " MAX!" : ""));
 }
 
 void ShopManager::OnSliderChanged() {
-  currentSpeed_ = speedSlider->Value();
-  speedText->SetText(fmt::format("Speed: {:.1f} km/h", currentSpeed_));
-  Store().SetFloat(keys::kSliderSpeed, currentSpeed_);
+  currentSpeed = speedSlider->Value();
+  speedText->SetText(fmt::format("Speed: {:.1f} km/h", currentSpeed));
+  Store().SetFloat(speedKey, currentSpeed);
 }
 
 void ShopManager::UpgradeSpeed() {
-  if (currentSpeed_ >= maxSpeed || !Pay(upgradeCost)) {
-    return GetLog().Info("{}", maxPurchasedSpeed_ >= maxSpeed ? "Kecepatan sudah mencapai batas maksimum."
-                                                              : "Uang tidak cukup untuk upgrade.");
+  if (currentSpeed >= maxSpeed || !Pay(upgradeCost)) {
+    return GetLog().Info("{}", maxPurchasedSpeed >= maxSpeed ? "Kecepatan sudah mencapai batas maksimum."
+                                                             : "Uang tidak cukup untuk upgrade.");
   }
-  maxPurchasedSpeed_ = std::min(maxPurchasedSpeed_ + speedUpgradeAmount, maxSpeed);
-  currentSpeed_ = std::min(currentSpeed_ + speedUpgradeAmount, maxPurchasedSpeed_);
-  Store().SetFloat(keys::kSliderMaximum, maxPurchasedSpeed_);
-  Store().SetFloat(keys::kSliderSpeed, currentSpeed_);
+  maxPurchasedSpeed = std::min(maxPurchasedSpeed + speedUpgradeAmount, maxSpeed);
+  currentSpeed = std::min(currentSpeed + speedUpgradeAmount, maxPurchasedSpeed);
+  Store().SetFloat(maxSpeedKey, maxPurchasedSpeed);
+  Store().SetFloat(speedKey, currentSpeed);
   ShowSpeedSlider();
   Store().Save();
 }

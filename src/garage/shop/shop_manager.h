@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/costume.h"
+#include "catalogue/keys.h"
 #include "catalogue/motor.h"
 #include "engine/core/event.h"
 
@@ -21,7 +22,7 @@ class PaintPicker : public Component {
 };
 
 // The garage's shop: owns the bike catalogue, shows one bike at a time, and makes every purchase.
-class ShopManager : public Component {
+class ShopManager : public Component, public BikeRecordNames {
  public:
   // Browsing. Only an owned bike becomes the selected one.
   void ChangeNext() { Browse(1); }
@@ -102,6 +103,17 @@ class ShopManager : public Component {
   int currentMotorIndex = 0;
   int previousMotorIndex = -1;
   int money = 0;  // a copy of the store's, renewed every frame and with every purchase
+  // The saved choices that the shown bike was last fitted with.
+  int SelectedJokIndex = 0, SelectedShockIndex = 0, SelectedKnalpot = 0, SelectedPiringanIndex = 0,
+      SelectedArmIndex = 0, SelectedKaliperIndex = 0, SelectedBiled = 0;
+
+  // The speed slider's, in km/h.
+  static constexpr int upgradeCost = 300;
+  static constexpr float speedUpgradeAmount = 5, minSpeed = 60, maxSpeed = 200;
+  static constexpr const char* speedKey = keys::kSliderSpeed;
+  static constexpr const char* maxSpeedKey = keys::kSliderMaximum;
+  float currentSpeed = 0;
+  float maxPurchasedSpeed = 0;
 
   Event<int> onMotorShown;     // any bike, after a browse step
   Event<int> onMotorSelected;  // an owned bike, after a browse step
@@ -127,14 +139,12 @@ class ShopManager : public Component {
   // In shop_display.cpp.
   void ShowSavedBuild();
   void ShowSavedPart(BikeSlot slot);
+  int* KeptSelection(BikeSlot slot);
   void ShowAddOn(const PartEntry& part);
   void ShowSavedRimColor(BikeSlot rim);
   void SetRimColor(BikeSlot rim, int colorIndex);
   void StartSpeedSlider();
   void ShowSpeedSlider();
-
-  float currentSpeed_ = 0;
-  float maxPurchasedSpeed_ = 0;
 };
 
 }  // namespace palun

@@ -56,6 +56,9 @@ EngineResult ResultOfMix(int correct, bool automatic);
 
 class MotorCustomization : public ItemList {
  public:
+  using MotorModification = palun::MotorModification;
+  using RacikanMotor = palun::RacikanMotor;
+
   void RefreshItemList() override;
   void HapusChildRacikan() { HapusItemList(); }
   // Works out the mix and shows it, without saving.

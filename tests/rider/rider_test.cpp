@@ -3,6 +3,7 @@
 #include "rider/cameras/camera_controller.h"
 #include "rider/crash/ragdoll_activator.h"
 #include "rider/crash/reset_bike.h"
+#include "rider/pose/rider_pose.h"
 #include "support/riding_test.h"
 
 namespace palun {
@@ -21,6 +22,39 @@ class Rider : public PlainTest {
     Ride(1);
   }
 };
+
+// The hip takes the pose for the bike's speed: idle below 1 m/s, normal from 1, high from 10, the
+// reverse pose only when backing up faster than 0.5 m/s without a burnout, and the air pose off the ground.
+TEST_F(Rider, TheHipTakesThePoseThatFitsTheBikesSpeedAndContact) {
+  Spawn();
+  RiderPose& pose = *app->GetScene().FindOfType<RiderPose>();
+  bike->SetEnabled(false);  // its state is set by hand below
+  pose.normalSpeedThreshold = 1;
+  pose.highSpeedThreshold = 10;  // the bikes' own riders change up later
+  struct Case {
+    float speed;  // m/s
+    bool burnout, grounded, reverseLegs;
+    Object* expected;
+  };
+  for (const Case& test : {Case{0.99f, false, true, true, pose.hipIdleTarget},
+                           {1, false, true, true, pose.hipNormalSpeedTarget},
+                           {9.99f, false, true, true, pose.hipNormalSpeedTarget},
+                           {10, false, true, true, pose.hipHighSpeedTarget},
+                           {-0.5f, false, true, true, pose.hipIdleTarget},
+                           {-0.51f, false, true, true, pose.hipReverseTarget},
+                           {-0.51f, true, true, true, pose.hipIdleTarget},
+                           {-0.51f, false, true, false, pose.hipIdleTarget},
+                           {0, false, false, true, pose.hipInAirTarget},
+                           {20, false, false, true, pose.hipInAirTarget}}) {
+    SCOPED_TRACE(fmt::format("{} m/s burnout {} grounded {}", test.speed, test.burnout, test.grounded));
+    bike->localBikeVelocity = {0, 0, test.speed};
+    bike->isDoingBurnout = test.burnout;
+    bike->bikeIsGrounded = test.grounded;
+    pose.useReverseLegAnimation = test.reverseLegs;
+    RunSeconds(*app, 2);
+    EXPECT_THAT(pose.hipTarget_rig->Position(), IsNear(test.expected->Position(), 0.005f));
+  }
+}
 
 TEST_F(Rider, EveryBikeStandsRidesAndKeepsItsRidersHandsAndFeetInPlace) {
   for (int model = 0; model < std::ssize(BikeDesigns()); ++model) {

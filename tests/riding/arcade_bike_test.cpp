@@ -119,6 +119,20 @@ TEST_F(Riding, ProgressCountsPointsWithinFiveMetresAndWraps) {
   }
 }
 
+TEST_F(Riding, ADropTellsTheTakeOffAndTheLandingOnceEach) {
+  Spawn();
+  int takeOffs = 0, landings = 0;
+  bike->bikeEvents.OnTakeOff.Add(*bike, [&] { ++takeOffs; });
+  bike->bikeEvents.OnGrounded.Add(*bike, [&] { ++landings; });
+  Ride(1);
+  EXPECT_EQ(takeOffs + landings, 0) << "standing still";
+  bike->Self().SetPosition(kUp * 3.0f);
+  Ride(3);
+  EXPECT_EQ(takeOffs, 1);
+  EXPECT_EQ(landings, 1);
+  EXPECT_TRUE(bike->bikeIsGrounded);
+}
+
 TEST(FreshBike, StartsInFirstGearFreeToDriveWithItsStockCurves) {
   const ArcadeBikeControllerPro bike;
   EXPECT_EQ(bike.currentGear, 1);

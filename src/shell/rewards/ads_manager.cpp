@@ -19,18 +19,18 @@ void AdsManager::OnCreate() {
   GetApp().Service<Ads>().Initialize();
   SetActive(notifdev, false);
   if (const auto end = ParseStoredTime(Store().GetString(keys::kUnlockEndTime))) {
-    timerEndTime_ = *end;
-    isTimerActive_ = Store().GetInt(keys::kUnlockActive) == 1;
+    timerEndTime = *end;
+    isTimerActive = Store().GetInt(keys::kUnlockActive) == 1;
   }
-  adWatchCount_ = std::clamp(Store().GetInt(keys::kAdWatchCount), 0, requiredRewardCount);
+  adWatchCount = std::clamp(Store().GetInt(keys::kAdWatchCount), 0, requiredRewardCount);
   ShowUnlocked();
   OnUpdate(0);
 }
 
 void AdsManager::OnUpdate(float /*dt*/) {
-  if (!isTimerActive_) return;
-  if (timerEndTime_ <= GetClock().wallTime) return Reset();
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(timerEndTime_ - GetClock().wallTime).count();
+  if (!isTimerActive) return;
+  if (timerEndTime <= GetClock().wallTime) return Reset();
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(timerEndTime - GetClock().wallTime).count();
   if (timerText) timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
@@ -39,8 +39,8 @@ void AdsManager::OnPause(bool paused) {
 }
 
 void AdsManager::Klick7xmunculiklan() {
-  if (++clickCount_ < kClicksPerAd) return;
-  clickCount_ = 0;
+  if (++clickCount < kClicksPerAd) return;
+  clickCount = 0;
   RequestAd();
 }
 
@@ -74,8 +74,8 @@ void AdsManager::ShowRewardedInterstitial() {
 
 void AdsManager::CountWatchedAd(bool earned) {
   if (!earned) return GetLog().Info("No Reward Received");
-  if (++adWatchCount_ < requiredRewardCount) return SaveState();
-  adWatchCount_ = 0;
+  if (++adWatchCount < requiredRewardCount) return SaveState();
+  adWatchCount = 0;
   Unlock();
 }
 
@@ -90,30 +90,30 @@ void AdsManager::CheckAndEnterScene() {
 }
 
 void AdsManager::Unlock() {
-  timerEndTime_ = GetClock().wallTime + resetTime;
-  isTimerActive_ = true;
+  timerEndTime = GetClock().wallTime + resetTime;
+  isTimerActive = true;
   ShowUnlocked();
   SaveState();
 }
 
 void AdsManager::Reset() {
-  timerEndTime_ = GetClock().wallTime;
-  isTimerActive_ = false;
+  timerEndTime = GetClock().wallTime;
+  isTimerActive = false;
   Store().SetInt(keys::kRewardCount, 0);
   ShowUnlocked();
   SaveState();
 }
 
 void AdsManager::ShowUnlocked() {
-  for (Object* locked : {watchAdButton, dontWatchAdButton, mainButton}) SetActive(locked, !isTimerActive_);
-  SetActive(newButton, isTimerActive_);
-  SetActive(timerText, isTimerActive_);
+  for (Object* locked : {watchAdButton, dontWatchAdButton, mainButton}) SetActive(locked, !isTimerActive);
+  SetActive(newButton, isTimerActive);
+  SetActive(timerText, isTimerActive);
 }
 
 void AdsManager::SaveState() {
-  Store().SetString(keys::kUnlockEndTime, FormatLocalTime(timerEndTime_));
-  Store().SetInt(keys::kUnlockActive, isTimerActive_ ? 1 : 0);
-  Store().SetInt(keys::kAdWatchCount, adWatchCount_);
+  Store().SetString(keys::kUnlockEndTime, FormatLocalTime(timerEndTime));
+  Store().SetInt(keys::kUnlockActive, isTimerActive ? 1 : 0);
+  Store().SetInt(keys::kAdWatchCount, adWatchCount);
   Store().Save();
 }
 

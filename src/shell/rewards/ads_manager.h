@@ -58,6 +58,11 @@ class AdsManager : public Component {
   Handle<Object> mainButton, newButton;  // the second replaces the first while unlocked
   Handle<Text> timerText;
 
+  int clickCount = 0;
+  int adWatchCount = 0;  // watched to the end, towards the unlock
+  Clock::WallTime timerEndTime;
+  bool isTimerActive = false;
+
  private:
   void OpenLink(const char* url);
   void CountWatchedAd(bool earned);
@@ -65,11 +70,6 @@ class AdsManager : public Component {
   void Reset();
   void ShowUnlocked();
   void SaveState();
-
-  int clickCount_ = 0;
-  int adWatchCount_ = 0;
-  Clock::WallTime timerEndTime_;
-  bool isTimerActive_ = false;
 };
 
 }  // namespace palun

@@ -27,7 +27,7 @@ void GachaCoin::OnStart() {
   // Without a readable time the hour would never end, so it starts now.
   if (!ParseStoredTime(Store().GetString(keys::kLastSpinTime)))
     RestartWindow(Store().GetInt(keys::kSpinsLeft, maxSpins));
-  anglePerSegment_ = 360.0f / static_cast<float>(coinRewards.size());
+  anglePerSegment = 360.0f / static_cast<float>(coinRewards.size());
   spinButton->onClick.Add(*this, &GachaCoin::SpinArrow);
 }
 
@@ -79,12 +79,12 @@ void GachaCoin::SpinArrow() {
     return connectionText->SetText(
         "Tidak ada koneksi internet. Silakan cek koneksi Anda untuk memulai SPIN lagi.");
   }
-  if (isSpinning_) return;
-  if (spinCount_ < kFreeSpins || hasWatchedAd_) return StartSpin();
+  if (isSpinning) return;
+  if (spinCount < kFreeSpins || hasWatchedAd) return StartSpin();
   GetApp().Service<Ads>().ShowRewardedInterstitial(*this, [this](bool earned) {
     if (!earned) return;
-    hasWatchedAd_ = true;
-    spinCount_ = 0;
+    hasWatchedAd = true;
+    spinCount = 0;
     StartSpin();
   });
 }
@@ -94,9 +94,9 @@ void GachaCoin::StartSpin() {
   const bool allowed = TimeLeft() > 0s ? spinsLeft > 0 : spinsLeft == 0;
   if (!allowed) return rewardText->SetText("Limit Spin Terpenuhi, Silakan Coba Lagi Nanti");
   RestartWindow(std::max(spinsLeft - 1, 0));
-  StartRoutine(Turn(anglePerSegment_ * static_cast<float>(DrawSegment()) + kWholeTurns));
-  ++spinCount_;
-  hasWatchedAd_ = false;
+  StartRoutine(Turn(anglePerSegment * static_cast<float>(DrawSegment()) + kWholeTurns));
+  ++spinCount;
+  hasWatchedAd = false;
 }
 
 int GachaCoin::DrawSegment() const {
@@ -108,7 +108,7 @@ int GachaCoin::DrawSegment() const {
 }
 
 Routine GachaCoin::Turn(float degrees) {
-  isSpinning_ = true;
+  isSpinning = true;
   const float start = ToEuler(arrow->LocalRotation()).z;
   for (float elapsed = 0; elapsed < spinDuration;) {
     elapsed += GetClock().frameTime;
@@ -116,12 +116,12 @@ Routine GachaCoin::Turn(float degrees) {
     co_await NextFrame();
   }
   const auto segment =
-      static_cast<size_t>((Repeat(start + degrees, 360) + anglePerSegment_ / 2) / anglePerSegment_);
+      static_cast<size_t>((Repeat(start + degrees, 360) + anglePerSegment / 2) / anglePerSegment);
   const int coins = coinRewards[segment % coinRewards.size()];
   ChangeMoney(Store(), coins);
   Store().Save();
   rewardText->SetText(fmt::format("Selamat Dapat {} Coin", coins));
-  isSpinning_ = false;
+  isSpinning = false;
 }
 
 }  // namespace palun

@@ -30,6 +30,11 @@ class GachaCoin : public Component {
   std::vector<int> coinRewards = std::vector<int>(8);
   std::vector<float> rewardWeights = std::vector<float>(8);
 
+  float anglePerSegment = 0;  // degrees
+  bool isSpinning = false;
+  int spinCount = 0;
+  bool hasWatchedAd = false;
+
  private:
   // Of the hour since the last spin or refill.
   std::chrono::nanoseconds TimeLeft() const;
@@ -41,11 +46,7 @@ class GachaCoin : public Component {
   Routine Turn(float degrees);
   Routine ShowLimitText();
 
-  float anglePerSegment_ = 0;
-  bool isSpinning_ = false;
   RoutineId limitRoutine_ = 0;
-  int spinCount_ = 0;
-  bool hasWatchedAd_ = false;
 };
 
 }  // namespace palun

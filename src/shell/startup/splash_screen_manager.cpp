@@ -76,7 +76,7 @@ void SplashScreenManager::Finish() {
 }
 
 void SplashScreenManager::StartGame() {
-  if (std::exchange(isTransitioning_, true)) return;
+  if (std::exchange(isTransitioning, true)) return;
   SetActive(startButton, false);
   loadingText->SetText("Starting game...");
   StartRoutine(EnterGarage());
@@ -90,11 +90,11 @@ Routine SplashScreenManager::EnterGarage() {
   if (Ads& ads = GetApp().Service<Ads>(); ads.IsInterstitialReady()) {
     GetLog().Info("Showing interstitial ad...");
     ads.ShowInterstitial(*this, [this] {
-      adCompleted_ = true;
+      _adCompleted = true;
       GetLog().Info("Interstitial completed");
     });
   }
-  while (GetClock().time - pressed < (adCompleted_ ? MIN_LOAD_TIME : AD_TIMEOUT)) co_await NextFrame();
+  while (GetClock().time - pressed < (_adCompleted ? MIN_LOAD_TIME : AD_TIMEOUT)) co_await NextFrame();
   load->allowActivation = true;
 }
 

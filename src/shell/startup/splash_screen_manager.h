@@ -24,15 +24,15 @@ class SplashScreenManager : public Component {
   Handle<Text> loadingText;
   Handle<Object> startButton;
 
+  bool isTransitioning = false;
+  bool _adCompleted = false;  // the start ad has been closed
+
  private:
   void LoadCloudCopy();
   void LoadLocalCopy();
   void Restore(std::string_view json, const char* listKey);
   void Finish();
   Routine EnterGarage();
-
-  bool isTransitioning_ = false;
-  bool adCompleted_ = false;
 };
 
 }  // namespace palun

@@ -165,6 +165,8 @@ void DecalAplodPlat::UploadImage() {
     if (!picture) return log.Error("UploadImage: Failed to load texture from path: {}", path);
     log.Info("UploadImage: Successfully loaded texture from path. Dimensions: {}x{}. Format: RGBA32.",
              picture->image.width, picture->image.height);
+    if (uploadedTexture)
+      log.Info("UploadImage: Destroying previous preview texture '{}'.", uploadedTexture->name);
     Hold(picture);
     log.Info("UploadImage: Preview updated with newly uploaded texture: '{}'.", picture->name);
   };
@@ -214,6 +216,10 @@ TexturePtr DecalAplodPlat::LoadTextureFromFile(const std::string& filePath) cons
 }
 
 bool DecalAplodPlat::SaveTextureToFile(const std::string& filePath, const TexturePtr& texture) const {
+  if (!texture) {
+    GetLog().Error("SaveTextureToFile: Cannot save, the provided texture is null!");
+    return false;
+  }
   const Result<> written = WritePictureFile(filePath, *texture);
   written ? GetLog().Info("SaveTextureToFile: Texture '{}' saved successfully as PNG to {}", texture->name,
                           filePath)

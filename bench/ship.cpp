@@ -1,0 +1,178 @@
+// What a player feels, at 1280x720 with drawing: frame times in the four busiest places, how long each
+// scene takes to come up, the time from launch to the first frame, and the peak of memory. bench/ship.sh
+// runs these with the targets beside them.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app.h"
+#include "engine/platform/display.h"
+#include "playthrough/playthrough.h"
+
+extern char** environ;
+
+namespace palun {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr DisplayOptions kScreen{.width = 1280, .height = 720, .offscreen = true};
+
+void Play(Playthrough& game, std::string_view script) {
+  if (const Result<> played = game.Run(script); !played) throw std::runtime_error(played.Error());
+}
+
+double Milliseconds(std::chrono::steady_clock::duration time) {
+  return std::chrono::duration<double, std::milli>(time).count();
+}
+
+// Other work on the machine slows every figure, so each one carries the load beside it.
+void AddMachineCounters(benchmark::State& state) {
+  double load[1] = {};
+  getloadavg(load, 1);
+  state.counters["load average"] = load[0];
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  state.counters["drawing threads"] = threads ? std::atof(threads) : 0;  // 0: one for each core
+}
+
+// A whole frame, simulation, drawing and screen, `state.iterations()` times in a row once the script
+// has set the scene up.
+void ShipFrame(benchmark::State& state, const char* script) {
+  const auto display = Display::Open(kScreen);
+  if (!display) return state.SkipWithError(display.Error().c_str());
+  Playthrough game;
+  Play(game, script);
+  App& app = game.Game();
+  (*display)->Capture(app);  // compiles the shaders
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    app.RunFrame(kFrame, [&] { (*display)->Draw(app); });
+    (*display)->Finish();
+    milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+  }
+  state.SetLabel(app.GetScene().Name());
+  std::ranges::sort(milliseconds);
+  state.counters = {{"median ms", milliseconds[milliseconds.size() / 2]},
+                    {"99% ms", milliseconds[milliseconds.size() * 99 / 100]}};
+  AddMachineCounters(state);
+}
+constexpr const char* kGarage = "start GameShop\nwait 2";
+// The clock starts at night, and the sun is up 25 seconds in.
+constexpr const char* kTownByNight =
+    "start InGameOffline\nwait 0.5\nplace tag:PlayerMotor -2 0 -150 0\nkey W down";
+constexpr const char* kTownByDay =
+    "start InGameOffline\nwait 25\nplace tag:PlayerMotor -2 0 -150 0\nkey W down";
+// "Balap Ramai": every rival on the strip.
+constexpr const char* kFiveBikeRace = "start GameShop\ntap Race1\nexpect within 10 shown Gas\nkey W down";
+BENCHMARK_CAPTURE(ShipFrame, garage, kGarage)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShipFrame, town_day, kTownByDay)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShipFrame, town_night, kTownByNight)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShipFrame, race, kFiveBikeRace)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// From the call to load a scene to the end of drawing its first frame, in a game that has just shown
+// the splash, so that the shaders are compiled but no place has been built.
+void ShipSceneLoad(benchmark::State& state, const char* scene) {
+  const auto display = Display::Open(kScreen);
+  if (!display) return state.SkipWithError(display.Error().c_str());
+  double slowest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Playthrough>();
+    Play(*game, "start");
+    App& app = game->Game();
+    (*display)->Capture(app);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    app.LoadScene(scene);
+    app.RunFrame(kFrame, [&] { (*display)->Draw(app); });
+    (*display)->Finish();
+    slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
+    state.PauseTiming();
+    if (app.GetScene().Name() != scene) state.SkipWithError("the scene did not load");
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["slowest ms"] = slowest;
+  AddMachineCounters(state);
+}
+#define PALUN_SCENE_LOAD(name) \
+  BENCHMARK_CAPTURE(ShipSceneLoad, name, #name)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond)
+PALUN_SCENE_LOAD(Splash);
+PALUN_SCENE_LOAD(GameShop);
+PALUN_SCENE_LOAD(InGameOffline);
+PALUN_SCENE_LOAD(InGameRace);
+PALUN_SCENE_LOAD(Sarvo - Launcher);
+PALUN_SCENE_LOAD(InGameMabar);
+PALUN_SCENE_LOAD(InGameMabarRace);
+PALUN_SCENE_LOAD(RankedScene);
+PALUN_SCENE_LOAD(TemporaryRoom);
+PALUN_SCENE_LOAD(TestTrack);
+PALUN_SCENE_LOAD(TestTrackMabar);
+PALUN_SCENE_LOAD(TestSwitcher);
+
+// Starts the probe beside this program and returns the number it prints.
+double RunProbe(const char* mode) {
+  const std::string probe =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "palunsim-bench-probe").string();
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  const char* argv[] = {probe.c_str(), mode, nullptr};
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, probe.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  std::string output;
+  char buffer[64];
+  for (ssize_t count; (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;) output.append(buffer, count);
+  ::close(pipe[0]);
+  int status = 0;
+  if (spawned == 0) waitpid(child, &status, 0);
+  if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
+    throw std::runtime_error(fmt::format("{} {} failed", probe, mode));
+  return std::stod(output);
+}
+
+// From starting the game's process to the end of drawing its first frame, on a fresh data folder.
+void ShipLaunchToFirstFrame(benchmark::State& state) {
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::steady_clock::time_point drawn(
+        std::chrono::steady_clock::duration(int64_t(RunProbe("first-frame"))));
+    const double milliseconds = Milliseconds(drawn - start);
+    state.SetIterationTime(milliseconds / 1000);
+    slowest = std::max(slowest, milliseconds);
+  }
+  state.counters["slowest ms"] = slowest;
+  AddMachineCounters(state);
+}
+BENCHMARK(ShipLaunchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every scene and a five-bike race, each drawn, in a process of its own.
+void ShipTourPeakMemory(benchmark::State& state) {
+  for (auto _ : state) state.counters["peak MB"] = RunProbe("tour") / 1024;
+  AddMachineCounters(state);
+}
+BENCHMARK(ShipTourPeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace palun

@@ -166,6 +166,7 @@ void MotorModifanLoadMabar::Fit(Object& bike, Motor& record, const Fitting& fitt
   for (const auto& [slot, index] : shown) {
     const std::vector<PartEntry> parts = record.Parts(slot);
     if (!InRange(index, parts)) continue;
+    if (slot == Knalpot) GetLog().Info("Knalpot '{}' dipasang, indeks {}.", parts[index].name, index);
     Object* found = find(parts[index]);
     const bool warns = slot == VelgFront || slot == VelgRear || slot == Knalpot;
     if (!found && warns && parts[index].FirstObject()) {

@@ -8,7 +8,7 @@ namespace palun {
 Touch Playthrough::PutFingerOn(const std::string& control) {
   const Result<Vec2> point = ReachControl(FindObject(control));
   if (!point) throw PlayError(fmt::format("{} {}", control, point.Error()));
-  const Touch finger{.id = nextFinger_++, .position = *point};
+  Touch finger{.id = nextFinger_++, .position = *point};
   Game().GetInput().ReportTouchDown(finger.id, finger.position);
   Advance(1);
   return finger;

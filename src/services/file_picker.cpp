@@ -17,6 +17,7 @@ struct FolderEntry {
   bool isFile;  // folders sort first
   fs::path path;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison
   auto operator<=>(const FolderEntry&) const = default;
 };
 

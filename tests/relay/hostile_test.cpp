@@ -39,6 +39,7 @@ std::vector<std::string> RequestSamples(int actor) {
   all.insert(all.end(), {Hello{"world", "MALLORY"}, JoinLobby{{"club"}}, LeaveRoom{},
                          EnterRoom{EnterMode::JoinOrCreate, "Room", {4, true, true, kProperties, {"Rank"}}}});
   std::vector<std::string> samples;
+  samples.reserve(all.size());
   for (const Request& request : all) samples.push_back(EncodeRequest(request));
   return samples;
 }
@@ -51,6 +52,7 @@ std::vector<std::string> NoticeSamples() {
               RoomEntered{true, 2, room}, RoomRefused{true, "No"}, RoomLeft{}, PlayerEntered{room.players[0]},
               PlayerLeft{1, 2}, Goodbye{DisconnectCause::ServerFull, "Full"}});
   std::vector<std::string> samples;
+  samples.reserve(all.size());
   for (const Notice& notice : all) samples.push_back(EncodeNotice(notice));
   return samples;
 }

@@ -150,7 +150,7 @@ class Assembler {
 
   Node AddSteering() {
     constexpr float kTweakGain = 50;  // the tweak panel's steps are fractions of a millimetre
-    const Node steering = root_.Child("Komstir", bike_.Head(), bike_.ForkRotation()).Child("Kemudi");
+    Node steering = root_.Child("Komstir", bike_.Head(), bike_.ForkRotation()).Child("Kemudi");
     model_.steering = steering.object;
     Dress(steering.Child("Garpu"), [](const Source& s) { return ForkTubes(s.bike).Add(s.Body().cowl); });
     const Node bar = steering.Child("Dudukan Stang", kZero, Inverse(bike_.ForkRotation()), kTweakGain)
@@ -192,7 +192,7 @@ class Assembler {
 
   Node AddStrut(std::string name, Vec3 hinge, Vec3 end) {
     const Vec3 reach = WithX(end - hinge, 0);
-    const Node strut = root_.Child(std::move(name), WithX(hinge, 0), RunningGear::StrutRotation(reach));
+    Node strut = root_.Child(std::move(name), WithX(hinge, 0), RunningGear::StrutRotation(reach));
     gear_->struts.push_back({strut.object, end - bike_.RearAxle(), Length(reach)});
     return strut;
   }

@@ -17,7 +17,7 @@ Keys Pitches(std::initializer_list<float> degrees, float roll = 0) {
 // Gives the right limb these keys, and the left one their mirror image `lag` keys later.
 void AddPair(AnimationClip& clip, HumanBone right, HumanBone left, Keys keys, int lag = 0) {
   clip.tracks.push_back({right, keys});
-  std::ranges::rotate(keys, keys.begin() + lag);
+  std::rotate(keys.begin(), keys.begin() + lag, keys.end());
   for (Vec3& key : keys) key *= Vec3(1, -1, -1);
   clip.tracks.push_back({left, std::move(keys)});
 }

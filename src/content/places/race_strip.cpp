@@ -134,6 +134,7 @@ class StripBuilder {
 
   void SeatCrowd() {
     std::vector<SceneryBuilder::PropId> people;
+    people.reserve(std::size(kTeamColors));
     for (const Color& shirt : kTeamColors) {
       people.push_back(scenery_.Define({{{Spectator(shirt, people.size() % 2 == 0).ToMesh(), 0, 32},
                                          {DistantSpectator(shirt).ToMesh(), 32, 200}}}));

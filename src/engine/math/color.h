@@ -41,8 +41,9 @@ struct Color32 {
   bool operator==(const Color32&) const = default;
 
  private:
+  // Adding a half and cutting off rounds right for the positive values this sees, and stays constexpr.
   static constexpr uint8_t ToByte(float x) {
-    return x > 0 ? static_cast<uint8_t>(std::min(x, 1.0f) * 255 + 0.5f) : 0;
+    return x > 0 ? static_cast<uint8_t>(std::min(x, 1.0f) * 255 + 0.5f) : 0;  // NOLINT(*-incorrect-roundings)
   }
 };
 

@@ -27,7 +27,7 @@ Object* First(std::span<Object* const> candidates, Include include) {
 std::vector<Object*> All(std::span<Object* const> candidates, Include include) {
   std::vector<Object*> found;
   std::ranges::copy_if(candidates, std::back_inserter(found), [&](Object* o) { return Counts(*o, include); });
-  std::ranges::stable_partition(found, [](Object* object) { return !object->IsRemote(); });
+  std::stable_partition(found.begin(), found.end(), [](Object* object) { return !object->IsRemote(); });
   return found;
 }
 

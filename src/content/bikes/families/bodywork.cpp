@@ -77,12 +77,12 @@ void AddFlushLamp(Bodywork& body, Piece& panel, const Shape& nose, const Path2& 
 
 Shape AddBarCowl(Piece& cowl, const Bike& bike, float reach) {
   const float y = bike.grip.y, z = bike.grip.z;
-  const Shape cover = Hull({{z - 0.03f, y - 0.025f, y + 0.03f, 0.2f},
-                            {z + 0.01f, y - 0.045f, y + 0.055f, 0.47f},
-                            {z + 0.07f, y - 0.07f, y + 0.065f, 0.42f},
-                            {z + reach - 0.04f, y - 0.07f, y + 0.04f, 0.23f},
-                            {z + reach, y - 0.05f, y - 0.005f, 0.11f}},
-                           bike.ByStyle(2.0f, 2.6f, 1.7f));
+  Shape cover = Hull({{z - 0.03f, y - 0.025f, y + 0.03f, 0.2f},
+                      {z + 0.01f, y - 0.045f, y + 0.055f, 0.47f},
+                      {z + 0.07f, y - 0.07f, y + 0.065f, 0.42f},
+                      {z + reach - 0.04f, y - 0.07f, y + 0.04f, 0.23f},
+                      {z + reach, y - 0.05f, y - 0.005f, 0.11f}},
+                     bike.ByStyle(2.0f, 2.6f, 1.7f));
   cowl.TwoTone(kPlastic, kMain, cover, {z + 0.02f, y - 0.1f}, {z + 0.05f, y + 0.1f});
   cowl.Add(Matte(0x9FC4CC),
            RoundedBox({0.12f, 0.012f, 0.055f}, 0.006f).Rotate(-25, 0, 0).Move({0, y + 0.05f, z + 0.005f}));

@@ -70,8 +70,9 @@ std::vector<Stripe> StripesOf(const Bike& bike, int entry, float slenderness) {
     case 3:
       stripes.push_back({kLight, {{0, -0.9f}, {0.94f, -0.9f}, {1, 0.9f}, {0.06f, 0.9f}}});
       for (int i = 0, columns = std::min(int(slenderness * 3), 16); i < columns * 3; ++i) {
+        const int column = i / 3, row = i % 3;
         const auto corner = [&](int x, int y) {
-          return Vec2(0.94f * (i / 3 + x) / columns + 0.02f * (i % 3 + y), 0.6f * (i % 3 + y) - 0.9f);
+          return Vec2(0.94f * (column + x) / columns + 0.02f * (row + y), 0.6f * (row + y) - 0.9f);
         };
         if (i % 2 == 0) stripes.push_back({kDark, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});
       }

@@ -9,7 +9,8 @@ namespace palun {
 namespace {
 
 constexpr int kBlankSide = 32;  // the white square in the top left corner
-constexpr int kMargin = 4;      // round each sign, so that distant ones do not bleed into each other
+constexpr float kBlankMiddle = kBlankSide / 2.0f;
+constexpr int kMargin = 4;  // round each sign, so that distant ones do not bleed into each other
 
 // Centres a line on `middle`, smaller than asked if it would not fit the width.
 void Letter(App& app, Image& board, const std::string& text, Color ink, float middle, float height) {
@@ -42,7 +43,7 @@ Shape SignAtlas::Board(const SignDesign& design, Vec2 size, int pixelHeight) {
 
 Shape SignAtlas::Lit(Shape shape, Color color) const {
   const Vec2 page(texture_->image.width, texture_->image.height);
-  for (Vertex& vertex : shape.vertices) vertex.uv = Vec2(kBlankSide / 2) / page;
+  for (Vertex& vertex : shape.vertices) vertex.uv = Vec2(kBlankMiddle) / page;
   return shape.Tint(color);
 }
 
@@ -52,7 +53,7 @@ SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
   if (cursor_.x + board.width > page.width) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
   if (board.width > page.width || cursor_.y + board.height > page.height) {
     app_.GetLog().Error("No room is left for the sign '{}'", design.title);
-    return {Vec2(kBlankSide / 2), Vec2(0)};
+    return {Vec2(kBlankMiddle), Vec2(0)};
   }
 
   const float rule = float(size.y) / 28;
@@ -68,7 +69,7 @@ SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
   for (int y = 0; y < board.height; ++y)
     std::copy_n(&board.At(0, y), board.width, &page.At(cursor_.x, cursor_.y + y));
 
-  const Cell cell{Vec2(cursor_ + kMargin), Vec2(size)};
+  Cell cell{Vec2(cursor_ + kMargin), Vec2(size)};
   cursor_.x += board.width;
   rowHeight_ = std::max(rowHeight_, board.height);
   return cell;

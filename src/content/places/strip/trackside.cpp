@@ -141,8 +141,9 @@ Prefab Podium(SignAtlas& signs) {
   podium.Add(Fabric::Plain, Chequers({2.4f, 3.56f}, 0.32f, 5, 4).Move({0, 0, 1.96f}).Mirror());
   podium.Plain(kSteel, Truss(5.4f).Move({4.35f, 0, 2.1f}).Mirror());
   for (int i = 0; i < 4; ++i) {
-    podium.Add(Fabric::Sign, signs.Board(Sponsor(i), {1.3f, 0.26f})
-                                 .Move({i % 2 ? 3.25f : -3.25f, 2.2f + 0.5f * float(i / 2), 1.95f}));
+    const float height = i < 2 ? 2.2f : 2.7f;  // two rows of two
+    podium.Add(Fabric::Sign,
+               signs.Board(Sponsor(i), {1.3f, 0.26f}).Move({i % 2 ? 3.25f : -3.25f, height, 1.95f}));
   }
   podium.Plain(kChalk, Cone(0.25f, 0.36f, 0.6f, 8).Move({3.7f, 0.3f, -0.4f}).Mirror());
   podium.Add(Fabric::Plain, Foliage(Color::Hex(0x4C9A32), 8).Scale(0.5f).Move({3.7f, 0.9f, -0.4f}).Mirror());

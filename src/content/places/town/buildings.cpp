@@ -106,7 +106,8 @@ void AddShopFront(Prefab& shop, Random& random, float wall, Color color) {
       Panel({-0.9f, 0.15f}, {0.35f, 1}, wall - 0.08f).Add(Panel({-0.9f, 1.6f}, {0.9f, 1.66f}, wall - 0.08f)));
   shop.Detail(kPlaster, Panel({-0.97f, 0}, {-0.87f, 2.9f}, wall - 0.1f).Mirror());
   for (int i = 0; i < 12; ++i) {
-    const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(i / 2 % 2) * 0.7f, 0.75f + float(i / 4) * 0.55f};
+    const int column = i / 2 % 2, shelf = i / 4;
+    const Vec2 corner{(i % 2 ? 1.1f : -2.45f) + float(column) * 0.7f, 0.75f + float(shelf) * 0.55f};
     const Color goods = i % 3 ? Pick(kWallColors, random) : Pick(kBoldColors, random);
     shop.Add(Fabric::Goods, goods,
              Panel(corner, corner + Vec2(0.6f, random.Float(0.25f, 0.45f)), wall - 0.08f));

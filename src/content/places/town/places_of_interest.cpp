@@ -9,7 +9,7 @@ constexpr float kFrontage = 10;  // from the middle of the long straight to the 
 
 // Puts a landmark on the left (-1) or right of the long straight.
 Pose Erect(Site& site, const Landmark& landmark, float side, float z) {
-  const Pose pose = Facing({side * kFrontage, 0, z}, side * 90);
+  Pose pose = Facing({side * kFrontage, 0, z}, side * 90);
   site.scenery.Place(landmark.prefab, pose);
   site.land.Claim({pose, {-landmark.lot.x / 2, -1}, {landmark.lot.x / 2, landmark.lot.y}});
   return pose;

@@ -19,6 +19,7 @@ struct ViewId {
   int object = 0;  // numbered by its owner, or by the scene
   int part = 0;    // which of the object's views, in hierarchy order
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison
   auto operator<=>(const ViewId&) const = default;
   auto Fields() { return std::tie(owner, object, part); }
 };

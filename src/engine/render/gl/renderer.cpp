@@ -34,7 +34,10 @@ struct FrameUniforms {
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 void SetUniform(GLint location, Vec4 value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
 void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
-const void* IndexOffset(uint32_t first) { return reinterpret_cast<const void*>(first * sizeof(uint32_t)); }
+// GL takes an offset into the bound index buffer in the guise of a pointer.
+const void* IndexOffset(uint32_t first) {
+  return reinterpret_cast<const void*>(first * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
+}
 
 bool DriverSays(GLenum property, std::string_view word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(property));

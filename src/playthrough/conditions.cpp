@@ -152,8 +152,8 @@ Condition Wears(ScriptLine& line) {
 // The colour of the first material of the object's renderer, each channel within 0.02 of the one given.
 Condition Painted(ScriptLine& line) {
   const std::string query = line.Word();
-  const Color wanted(static_cast<float>(line.Number()), static_cast<float>(line.Number()),
-                     static_cast<float>(line.Number()), 1);
+  const Color wanted{static_cast<float>(line.Number()), static_cast<float>(line.Number()),
+                     static_cast<float>(line.Number()), 1};
   return [=](App& app) -> Finding {
     const Object* object = First(app, query);
     const auto* renderer = object ? object->Get<MeshRenderer>() : nullptr;

@@ -49,6 +49,7 @@ Piece& Piece::Transform(const Mat4& matrix) {
 
 Shape Hull(const std::vector<HullRib>& ribs, float squareness, float taper, int sides, int steps) {
   std::vector<CrossSection> sections;
+  sections.reserve(ribs.size());
   for (const HullRib& r : ribs) {
     sections.push_back({{0, (r.bottom + r.top) / 2, r.z}, r.width, r.top - r.bottom, squareness, taper});
   }
@@ -57,6 +58,7 @@ Shape Hull(const std::vector<HullRib>& ribs, float squareness, float taper, int 
 
 Shape Tower(const std::vector<TowerRib>& ribs, float squareness, float point, int sides) {
   std::vector<CrossSection> sections;
+  sections.reserve(ribs.size());
   for (const TowerRib& r : ribs) {
     sections.push_back({{0, r.y, (r.back + r.front) / 2}, r.width, r.front - r.back, squareness, -point});
   }

@@ -19,7 +19,7 @@ TexturePtr WheelPicture(App& app) {
   return app.Assets().Get<Texture>("spin wheel", [] {
     constexpr int kSize = 512;
     constexpr std::array kColors{0x2F6FE0, 0x17A58A, 0x8B4FD8, 0xE2483C};
-    constexpr Vec2 kCentre(kSize / 2);
+    constexpr Vec2 kCentre(kSize / 2.0f);
     const float step = 360.0f / kPrizes.size();
     const auto rim = [&](float degrees) {
       return kCentre + Vec2(-SinDeg(degrees), -CosDeg(degrees)) * 246.0f;

@@ -16,7 +16,7 @@ Person BuildWalker(JUCharacterController& controller) {
   controller.capsule = walker.Add<CapsuleCollider>(0.28f, 1.7f, Axis::Y, kUp * 0.85f);
   controller.capsule->friction = 0;
 
-  const Person person = BuildPerson(walker.AddChild("Karakter"));
+  Person person = BuildPerson(walker.AddChild("Karakter"));
   AddWalkerClips(*person.animator);
   person.Bone(HumanBone::Head).AddChild("HeadCamTarget", {0, 0.12f, 0.24f});
   controller.animator = person.animator;

@@ -52,7 +52,9 @@ bool NeedsUpload(Copy& copy, const std::shared_ptr<Asset>& asset) {
 
 void SetAttribute(GLuint location, GLint size, GLenum type, GLsizei stride, size_t offset, bool normalized) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, type, normalized, stride, reinterpret_cast<const void*>(offset));
+  // GL takes the offset into the bound buffer in the guise of a pointer.
+  glVertexAttribPointer(location, size, type, normalized, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void GpuResources::Bind(const MeshPtr& mesh) {

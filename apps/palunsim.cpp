@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <random>
 
 #include "engine/audio/audio_output.h"
@@ -43,7 +44,7 @@ Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscree
 }  // namespace
 }  // namespace palun
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
   palun::LaunchOptions options{.app = {.dataFolder = palun::DefaultDataFolder()}};
   std::string size = "1280x720";
   bool fullscreen = false;
@@ -69,4 +70,14 @@ int main(int argc, char** argv) {
   const palun::Result<> result = palun::Play(options, size, fullscreen, servers, lag);
   if (!result) fmt::print(stderr, "{}\n", result.Error());
   return result ? 0 : 1;
+}
+
+// Whatever escapes is said on the terminal, rather than ending the program without a word.
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 }

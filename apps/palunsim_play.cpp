@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "engine/storage/files.h"
 #include "launch/screen_size.h"
@@ -21,7 +22,7 @@ Result<> PlayFile(const std::string& file, PlaythroughOptions options, const std
 }  // namespace
 }  // namespace palun
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
   palun::PlaythroughOptions options;
   std::string file, size = "1280x720";
   CLI::App arguments("Plays PalunSim from a text file, without a display. See docs/playthroughs.md.");
@@ -35,4 +36,14 @@ int main(int argc, char** argv) {
   const palun::Result<> result = palun::PlayFile(file, options, size);
   if (!result) fmt::print(stderr, "{}\n", result.Error());
   return result ? 0 : 1;
+}
+
+// Whatever escapes is said on the terminal, rather than ending the program without a word.
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 }

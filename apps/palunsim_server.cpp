@@ -19,7 +19,7 @@ void PrintLine(std::string_view line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
   using namespace palun;
   RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine};
   CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
@@ -44,4 +44,15 @@ int main(int argc, char** argv) {
   (*relay)->Run([] { return !stopRequested; });
   relay->reset();
   PrintLine("Stopped");
+  return 0;
+}
+
+// Whatever escapes is said on the terminal, rather than ending the program without a word.
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 }

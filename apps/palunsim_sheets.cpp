@@ -69,7 +69,7 @@ Result<> WriteSheets(const std::vector<std::string>& names, const std::filesyste
 }  // namespace
 }  // namespace palun
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
   std::vector<std::string> names;
   std::string folder = "sheets";
   CLI::App arguments("Renders contact sheets of PalunSim's models. Without names, lists them.");
@@ -80,4 +80,14 @@ int main(int argc, char** argv) {
   const palun::Result<> result = palun::WriteSheets(names, folder);
   if (!result) fmt::print(stderr, "{}\n", result.Error());
   return result ? 0 : 1;
+}
+
+// Whatever escapes is said on the terminal, rather than ending the program without a word.
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 }

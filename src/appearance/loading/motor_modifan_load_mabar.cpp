@@ -54,7 +54,9 @@ void MotorModifanLoadMabar::OwnMaterials() {
   const MaterialPtr shared = motor.ModifanWarnas[0].material;
   for (MeshRenderer* renderer : Self().GetAllInChildren<MeshRenderer>(Include::Hidden)) {
     for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
-      if (renderer->materials[slot] == shared) bodyMaterials_.push_back(renderer->OwnMaterial(slot));
+      if (renderer->materials[slot] != shared) continue;
+      bodyMaterials_.push_back(renderer->OwnMaterial(slot));
+      GetLog().Info("[Material Clone] Created unique material for renderer: {}", renderer->Self().Name());
     }
   }
   motor.ModifanWarnas[0].material =

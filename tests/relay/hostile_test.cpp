@@ -123,7 +123,7 @@ TEST(Decoders, RefuseValuesThatWouldHarmAGame) {
   EXPECT_EQ(std::get<RaiseEvent>(zero.value()).content, NetValues{kIdentity});
 
   // Packed streams by hand: the first is sound, the others lie.
-  const auto state = [](std::string packed) {
+  const auto state = [](const std::string& packed) {
     return DecodeNotice("\x95\x10\x01\x93\x01\x01\x00\xC4"s + static_cast<char>(packed.size()) + packed +
                         "\xCA\0\0\0\0"s);
   };

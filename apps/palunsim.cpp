@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/guarded_main.h"
 #include "engine/platform/display.h"
 #include "engine/storage/files.h"
 #include "launch/lag_option.h"
@@ -72,12 +73,4 @@ static int Main(int argc, char** argv) {
   return result ? 0 : 1;
 }
 
-// Whatever escapes is said on the terminal, rather than ending the program without a word.
-int main(int argc, char** argv) {
-  try {
-    return Main(argc, argv);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return palun::RunGuarded(Main, argc, argv); }

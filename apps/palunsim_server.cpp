@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/core/guarded_main.h"
 #include "relay/relay.h"
 
 namespace {
@@ -47,12 +48,4 @@ static int Main(int argc, char** argv) {
   return 0;
 }
 
-// Whatever escapes is said on the terminal, rather than ending the program without a word.
-int main(int argc, char** argv) {
-  try {
-    return Main(argc, argv);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return palun::RunGuarded(Main, argc, argv); }

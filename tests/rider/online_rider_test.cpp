@@ -31,6 +31,15 @@ void SeatOnlineRider(ArcadeBikeControllerProPhoton& controller, const ArcadeBike
 
 class OnlineRiderTest : public OnlineRideTest {
  protected:
+  // Flat out down the straight for four seconds, then into a right-hand bend, held.
+  void RunUpToABend(Rider& owner) {
+    owner.bike->bikeSettings.maxSpeed = kSpeed;
+    owner.bike->bikeSettings.acceleration = 40;
+    Hold(*owner.app, {.accelerate = true});
+    Run(4);
+    Hold(*owner.app, {.accelerate = true, .right = true});
+  }
+
   OnlineRiderTest() { equip = SeatOnlineRider; }
 
   static BikerAnimationControllerPhoton& PoseOf(const ArcadeBike& bike) {
@@ -67,11 +76,7 @@ TEST_F(OnlineRiderTest, AtFullSpeedInABendTheCopysRiderStaysOnItsSeatAndNobodyCr
   Rider& watcher = Join({-8, 0, 0});
   ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
   ASSERT_EQ(PoseOf(copy).transitionSpeed, PoseOf(*owner.bike).transitionSpeed);
-  owner.bike->bikeSettings.maxSpeed = kSpeed;
-  owner.bike->bikeSettings.acceleration = 40;
-  Hold(*owner.app, {.accelerate = true});
-  Run(4);
-  Hold(*owner.app, {.accelerate = true, .right = true});
+  RunUpToABend(owner);
 
   SeatWatch seat;
   Run(4, [&] { seat.Look(*owner.bike, copy); });
@@ -90,11 +95,7 @@ TEST_F(OnlineRiderTest, OnAPoorLineTheCopyMovesSmoothlyWithItsRiderSeatedAndCras
   for (Rider* rider : {&owner, &watcher})
     ASSERT_TRUE(rider->net->SetSimulatedLag({.delay = 0.1, .jitter = 0.03, .loss = 0.05}));
   ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
-  owner.bike->bikeSettings.maxSpeed = kSpeed;
-  owner.bike->bikeSettings.acceleration = 40;
-  Hold(*owner.app, {.accelerate = true});
-  Run(4);
-  Hold(*owner.app, {.accelerate = true, .right = true});
+  RunUpToABend(owner);
 
   SeatWatch seat;
   float worstJerk = 0, worstBehind = 0;

@@ -45,11 +45,14 @@ void Input::ReleaseAll() {
     if (held_[key]) ReportKey(static_cast<Key>(key), false);
   }
   for (const Touch& touch : touches_) ReportTouchUp(touch.id, touch.position);
+  ReportRightButton(false);
 }
 
 void Input::BeginFrame() {
   wheel_ = std::exchange(pendingWheel_, 0);
   typedText_ = std::exchange(pendingText_, {});
+  mouseMotion_ = mousePosition_ - std::exchange(lastFrameMouse_, mousePosition_);
+  rightButton_ = pendingRightButton_;
   ApplyKeys();
   ApplyTouches();
 }

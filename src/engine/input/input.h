@@ -51,6 +51,10 @@ class Input {
   const std::vector<Touch>& Touches() const { return touches_; }
   std::vector<Touch>& Touches() { return touches_; }
   Vec2 MousePosition() const { return mousePosition_; }
+  // Pixels the mouse moved since the previous frame, up and right positive.
+  Vec2 MouseMotion() const { return mouseMotion_; }
+  // The right button; the left one is a finger.
+  bool IsRightButtonHeld() const { return rightButton_; }
   // Notches turned this frame; positive is away from the player, like spreading two fingers.
   float Wheel() const { return wheel_; }
   // The same, and nobody else sees it.
@@ -68,6 +72,7 @@ class Input {
   void ReportTouchMove(int id, Vec2 position);
   void ReportTouchUp(int id, Vec2 position);
   void ReportMouse(Vec2 position) { mousePosition_ = position; }
+  void ReportRightButton(bool down) { pendingRightButton_ = down; }
   void ReportWheel(float notches) { pendingWheel_ += notches; }
   void ReportText(std::string_view utf8) { pendingText_ += utf8; }
   // Lets go of every key and finger, as when the window loses the focus.
@@ -93,7 +98,8 @@ class Input {
 
   KeySet held_, wentDown_, wentUp_;
   std::vector<Touch> touches_;
-  Vec2 mousePosition_{0};
+  Vec2 mousePosition_{0}, lastFrameMouse_{0}, mouseMotion_{0};
+  bool rightButton_ = false, pendingRightButton_ = false;
   float wheel_ = 0, pendingWheel_ = 0;
   std::string typedText_, pendingText_;
   std::vector<Key> typedKeys_;

@@ -71,9 +71,11 @@ void ReportPointer(const SDL_Event& event, App& app, Vec2 pixelsPerPoint) {
       return input.ReportTouchMove(Input::kMouseId, mouseAt(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
       if (leftButton) input.ReportTouchDown(Input::kMouseId, mouseAt(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_RIGHT) input.ReportRightButton(true);
       return;
     case SDL_MOUSEBUTTONUP:
       if (leftButton) input.ReportTouchUp(Input::kMouseId, mouseAt(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_RIGHT) input.ReportRightButton(false);
       return;
     case SDL_MOUSEWHEEL: return input.ReportWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN: return input.ReportTouchDown(finger(), fingerAt());

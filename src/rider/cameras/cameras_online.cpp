@@ -24,7 +24,7 @@ void ThirdPersonCameraPhoton::OnStart() {
   if (OwnedHere(lookAt)) GetLog().Info("Player found and camera assigned to the player.");
   if (!lookAt) GetLog().Warning("No local player with tag 'PlayerWalk' found.");
   SwitchCamera(*this, lookAt);
-  targetDistance_ = distance;
+  targetDistance = distance;
 }
 
 bool ThirdPersonCameraPhoton::TargetIsMine() const { return OwnedHere(lookAt); }
@@ -39,7 +39,7 @@ void ThirdPersonCameraPhoton::SetZoom(float zoom) {
 
 ThirdPersonCameraWalkPhoton::ThirdPersonCameraWalkPhoton() : OrbitCamera("PlayerWalk") {
   heightOffset = 0;
-  currentY_ = 45;
+  currentY = 45;
 }
 
 void ThirdPersonCameraWalkPhoton::SearchWalker() {
@@ -52,7 +52,7 @@ void ThirdPersonCameraWalkPhoton::SearchWalker() {
 // Its yaw is its own, and it neither eases nor zooms.
 void ThirdPersonCameraWalkPhoton::OnLateUpdate(float /*dt*/) {
   if (!lookAt) SearchWalker();
-  if (lookAt) Orbit(lookAt->Position(), currentX_);
+  if (lookAt) Orbit(lookAt->Position(), currentX);
 }
 
 void CameraTouchControlMotorPhoton::SetUp() {

@@ -17,9 +17,9 @@ class TurnableCamera : public Component {
 class OrbitCamera : public TurnableCamera {
  public:
   void RotateCamera(float deltaX, float deltaY) override;
-  virtual void SetZoom(float zoom) { targetDistance_ = std::clamp(zoom, minDistance, maxDistance); }
-  void ZoomIn() { SetZoom(targetDistance_ - zoomSpeed); }
-  void ZoomOut() { SetZoom(targetDistance_ + zoomSpeed); }
+  virtual void SetZoom(float zoom) { targetDistance = std::clamp(zoom, minDistance, maxDistance); }
+  void ZoomIn() { SetZoom(targetDistance - zoomSpeed); }
+  void ZoomOut() { SetZoom(targetDistance + zoomSpeed); }
   float GetCurrentZoom() const { return distance; }
 
   void OnStart() override;
@@ -34,6 +34,9 @@ class OrbitCamera : public TurnableCamera {
   float maxDistance = 10;
   float zoomSpeed = 2;    // metres per step, and per notch of the wheel
   float smoothSpeed = 5;  // per second
+  float currentX = 0;     // degrees of yaw from straight behind
+  float currentY = 10;    // degrees of pitch
+  float targetDistance = 0;
 
  protected:
   explicit OrbitCamera(std::string targetTag) : targetTag_(std::move(targetTag)) {}
@@ -41,10 +44,6 @@ class OrbitCamera : public TurnableCamera {
   void EaseZoom(float dt);
   // Stands off `centre` at that yaw, and looks just over it.
   void Orbit(Vec3 centre, float yaw);
-
-  float currentX_ = 0;   // from straight behind
-  float currentY_ = 10;  // pitch
-  float targetDistance_ = 0;
 
  private:
   std::string targetTag_;
@@ -78,7 +77,10 @@ class ThirdPersonCameraWalkMode : public OrbitCamera {
   ThirdPersonCameraWalkMode();
 
   void OnStart() override;
+  void OnUpdate(float dt) override;
   void OnLateUpdate(float dt) override;
+
+  float rotationSensitivity = 3;  // degrees per unit of mouse motion, with the right button held
 };
 
 }  // namespace palun

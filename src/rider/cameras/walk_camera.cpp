@@ -15,7 +15,7 @@ ThirdPersonCameraWalk::ThirdPersonCameraWalk() : OrbitCamera("PlayerWalk") {
   minYAngle = -12;
   heightOffset = 0.8f;
   zoomSpeed = smoothSpeed = 0.6f;
-  currentY_ = 45;
+  currentY = 45;
 }
 
 void ThirdPersonCameraWalk::OnStart() {
@@ -23,7 +23,7 @@ void ThirdPersonCameraWalk::OnStart() {
   playerMotor_ = GetScene().FindWithTag("PlayerMotor");
   playerMotor_ ? GetLog().Info("PlayerMotor: {}", playerMotor_->Name())
                : GetLog().Warning("PlayerMotor tidak ditemukan.");
-  targetDistance_ = distance;
+  targetDistance = distance;
   playerHead_ = playerWalk_ ? FindDeepChild(*playerWalk_, "HeadCamTarget") : nullptr;
   if (!playerWalk_) {
     GetLog().Error("Player with tag 'PlayerWalk' not found. Camera cannot initialize.");
@@ -92,10 +92,10 @@ void ThirdPersonCameraWalk::OnUpdate(float dt) {
 
 void ThirdPersonCameraWalk::OnLateUpdate(float dt) {
   if (IsOn(playerHead_)) {
-    Self().SetWorldPose({playerHead_->Position(), Euler(currentY_, currentX_, 0)});
+    Self().SetWorldPose({playerHead_->Position(), Euler(currentY, currentX, 0)});
   } else if (lookAt) {
     EaseZoom(dt);
-    Orbit(lookAt->Position() + cameraOffset_, currentX_);
+    Orbit(lookAt->Position() + cameraOffset_, currentX);
   }
 }
 

@@ -25,7 +25,7 @@ class ThirdPersonCameraWalk : public OrbitCamera {
   void ModeEdit();
   void ModeEditNonaktif();
   // Swings round to look the way that this yaw does.
-  void SetYaw(float degrees) { currentX_ = degrees; }
+  void SetYaw(float degrees) { currentX = degrees; }
 
   void OnStart() override;
   void OnUpdate(float dt) override;

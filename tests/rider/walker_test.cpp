@@ -1,5 +1,8 @@
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "rider/cameras/orbit_camera.h"
+#include "rider/cameras/walk_camera.h"
 #include "rider/walker/character_controller.h"
 #include "support/game_test.h"
 
@@ -37,6 +40,79 @@ TEST_F(Walker, OnlyAHardEnoughBodyComingAtTheWalkerHurtsOrFellsIt) {
     walker.OnCollisionEnter({rock.Add<SphereCollider>(0.5f), kZero, {{at + kForward * 0.3f, -kForward}}});
     EXPECT_EQ(walker.health < health, test.hurt);
     EXPECT_EQ(walker.IsRagdolled, test.felled);
+  }
+}
+
+// Past half way the stick runs, and the run button then walks; set up to, the run button sprints at
+// once; on its own it sets off straight ahead, at a walk unless it sprints.
+TEST_F(Walker, TheStickAndTheRunButtonChooseTheWalkersPace) {
+  struct Case {
+    std::vector<Key> keys;
+    bool sprintOnRunButton;
+    bool running, sprinting;
+  };
+  for (const Case& test : {Case{{Key::W}, false, true, false},
+                           {{Key::W, Key::LeftShift}, false, false, false},
+                           {{Key::W, Key::LeftShift}, true, true, true},
+                           {{Key::LeftShift}, false, false, false},
+                           {{Key::LeftShift}, true, true, true},
+                           {{}, true, false, false}}) {
+    SCOPED_TRACE(fmt::format("{} keys, sprint on run {}", test.keys.size(), test.sprintOnRunButton));
+    Play("restart InGameOffline\nwait 2\ntap Turun\nwait 0.5");
+    auto& walker = The<JUCharacterController>();
+    walker.SprintOnRunButton = test.sprintOnRunButton;
+    const Vec3 from = walker.Self().Position();
+    for (const Key key : test.keys) Game().GetInput().ReportKey(key, true);
+    Play("wait 0.5");
+    EXPECT_EQ(walker.IsRunning, test.running);
+    EXPECT_EQ(walker.IsSprinting, test.sprinting);
+    EXPECT_EQ(Distance(walker.Self().Position(), from) > 0.2f, !test.keys.empty());
+    for (const Key key : test.keys) Game().GetInput().ReportKey(key, false);
+  }
+}
+
+// The walking camera's arrows stop at its pitch limits and its zoom at 2 and 10 metres.
+TEST_F(Walker, TheWalkingCameraStopsAtItsLimits) {
+  auto& camera = The<ThirdPersonCameraWalk>();
+  camera.RotateUpHold(true);
+  Play("wait 2");
+  EXPECT_EQ(camera.currentY, 80);
+  camera.RotateUpHold(false);
+  camera.RotateDownHold(true);
+  Play("wait 3");
+  EXPECT_EQ(camera.currentY, -12);
+  for (int i = 0; i < 30; ++i) camera.ZoomOut();
+  EXPECT_EQ(camera.targetDistance, 10);
+  for (int i = 0; i < 30; ++i) camera.ZoomIn();
+  EXPECT_EQ(camera.targetDistance, 2);
+}
+
+// Held, the right button turns the photo camera with the mouse, a tenth of a pixel times three per
+// degree, and not below or above its pitch limits.
+TEST_F(Walker, TheRightButtonTurnsThePhotoCamera) {
+  struct Case {
+    bool held;
+    Vec2 motion;  // pixels in one frame
+    float yaw, pitch;
+  };
+  for (const Case& test : {Case{true, {100, 0}, 30, 0},
+                           {false, {100, 0}, 0, 0},
+                           {true, {0, 20}, 0, -6},
+                           {true, {0, 1000}, 0, -12},
+                           {true, {0, -1000}, 0, 80}}) {
+    SCOPED_TRACE(fmt::format("held {} motion {} {}", test.held, test.motion.x, test.motion.y));
+    Play("restart InGameOffline\nwait 2\ntap Turun\nwait 0.5\ntap Foto\nwait 0.2");
+    auto& lens = The<ThirdPersonCameraWalkMode>();
+    Input& input = Game().GetInput();
+    const Vec2 at{400, 300};
+    input.ReportMouse(at);
+    Play("wait 0.1");
+    input.ReportRightButton(test.held);
+    input.ReportMouse(at + test.motion);
+    Play("wait 0.05");
+    input.ReportRightButton(false);
+    EXPECT_NEAR(lens.currentX, test.yaw, 0.01f);
+    EXPECT_NEAR(lens.currentY, test.pitch, 0.01f);
   }
 }
 

@@ -64,6 +64,8 @@ void JUCharacterController::ControllerInputs() {
   JumpDelay(kJumpDelay, DecreaseSpeedOnJump);
   if (input->roll.pressed && EnableRoll) Roll();
   ReadPace(*input);
+  if (!FiringMode) IsAiming = false;
+  if (BlockFireModeOnCursorVisible && input->cursorVisible && !input->mobileControls) return;
   ReadItemUse(*input);
 }
 
@@ -82,9 +84,30 @@ void JUCharacterController::ReadStance(const WalkerInput& input) {
 }
 
 void JUCharacterController::ReadPace(const WalkerInput& input) {
-  const bool pushedFar = std::max(std::abs(HorizontalX), std::abs(VerticalY)) > kRunBeyond;
   IsRunning = input.run.held && !WalkOnRunButton;
+  ReadSprint(input);
+  const bool pushedFar = std::max(std::abs(HorizontalX), std::abs(VerticalY)) > kRunBeyond;
   if (AutoRun && !(WalkOnRunButton && input.run.held) && !IsCrouched && pushedFar) IsRunning = true;
+  if (input.mobileControls && !BlockVerticalInput) SprintForwardOnRunButton(input);
+}
+
+// The run button sprints with the stick past half way, when the character is set up for it.
+void JUCharacterController::ReadSprint(const WalkerInput& input) {
+  const bool pushedFar = std::max(std::abs(HorizontalX), std::abs(VerticalY)) > kRunBeyond;
+  const bool canSprint = SprintingSkill && !IsCrouched && CanSprint;
+  if (input.run.held && canSprint && SprintOnRunButton && !FiringMode && pushedFar)
+    IsRunning = sprintOnButton_ = true;
+  if ((!input.run.held && canSprint) || (input.run.released && SprintOnRunButton)) sprintOnButton_ = false;
+}
+
+// On a phone the run button alone, with the stick at rest, sets off straight ahead: sprinting when
+// it is the sprint button, and walking when it is the button that walks.
+void JUCharacterController::SprintForwardOnRunButton(const WalkerInput& input) {
+  if (!input.run.held || HorizontalX != 0 || VerticalY != 0) return;
+  if (SprintOnRunButton && !IsCrouched) sprintOnButton_ = true;
+  IsMoving = true;
+  IsRunning = sprintOnButton_ || !WalkOnRunButton;
+  VerticalY = Lerp(VerticalY, 1, std::clamp(8 * GetClock().frameTime, 0.0f, 1.0f));
 }
 
 void JUCharacterController::ReadItemUse(const WalkerInput& input) {

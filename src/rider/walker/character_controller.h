@@ -34,10 +34,12 @@ class JUCharacterController : public WalkingCharacter {
   bool WalkOnRunButton = true;  // with AutoRun, the run button walks
   bool DecreaseSpeedOnJump = false;
   bool BlockVerticalInput = false, BlockHorizontalInput = false;
+  bool BlockFireModeOnCursorVisible = false;  // no item use while a desktop pointer shows
   bool BlockFireModeOnPunching = true;
   bool EnablePunchAttacks = true;
   bool EnableRoll = true;
   bool PhysicalDamage = true;
+  bool DoRagdollPhysicalDamage = true;  // kept for the scenes; a hard enough hit fells the walker anyway
   float PhysicalDamageStartAt = 25;
   float PhysicalDamageMultiplier = 0.8f;
   float RagdollStartAtDamage = 10;
@@ -63,6 +65,8 @@ class JUCharacterController : public WalkingCharacter {
  private:
   void ReadStance(const WalkerInput& input);
   void ReadPace(const WalkerInput& input);
+  void ReadSprint(const WalkerInput& input);
+  void SprintForwardOnRunButton(const WalkerInput& input);
   void ReadItemUse(const WalkerInput& input);
   void UpdateWieldingWeights(float dt);
   bool TouchZone(const Object& zone);

@@ -27,7 +27,7 @@ void JUCharacterControllerPhoton::ControllerInputs() {
 void JUCharacterControllerPhoton::DisableLocomotion(float duration) {
   DisableAllMove = true;
   HorizontalX = VerticalY = VelocityMultiplier = 0;
-  IsMoving = IsRunning = IsSprinting = false;
+  IsMoving = IsRunning = IsSprinting = sprintOnButton_ = false;
   if (duration > 0) StartRoutine(After(duration, &JUCharacterControllerPhoton::EnableMove));
 }
 

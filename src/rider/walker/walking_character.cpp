@@ -125,7 +125,7 @@ void WalkingCharacter::AirControl(float dt) {
 
 void WalkingCharacter::FreeMovement(float dt) {
   sprintBuildUp_ = IsRunning && IsMoving && CanSprint ? sprintBuildUp_ + dt : 0;
-  IsSprinting = sprintBuildUp_ >= kSprintAfter;
+  IsSprinting = sprintOnButton_ || sprintBuildUp_ >= kSprintAfter;
   const float pace = IsProne       ? kCrawlSpeed
                      : IsCrouched  ? kCrouchSpeed
                      : IsSprinting ? kSprintSpeed

@@ -27,7 +27,9 @@ class WalkerInput : public Component {
   Handle<JoystickVirtual> joystick;
   Vec2 move{0};
   Action run{Key::LeftShift}, jump{Key::Space}, crouch{Key::X}, prone{Key::Z}, roll{Key::Q};
-  Action shot, aim, reload;  // unbound: nobody carries a weapon
+  Action shot, aim, reload;    // unbound: nobody carries a weapon
+  bool mobileControls = true;  // the on-screen pads drive the walker, as on a phone
+  bool cursorVisible = false;  // a desktop pointer is showing
 };
 
 // A person on foot: an upright capsule that walks, runs, crouches, crawls, jumps and rolls, climbs
@@ -56,6 +58,8 @@ class WalkingCharacter : public Component {
   bool IsRunning = false, IsSprinting = false, CanSprint = true, ReachedMaxSprintSpeed = false;
   bool IsCrouched = false, IsProne = false, IsJumping = false, IsGrounded = true, IsRolling = false;
   bool IsRagdolled = false;
+  bool SprintingSkill = true;      // it can sprint at all; a sprint never tires
+  bool SprintOnRunButton = false;  // the run button sprints at once, with the stick past half way
 
  protected:
   void GroundCheck();
@@ -78,6 +82,7 @@ class WalkingCharacter : public Component {
 
   // Builds up while it runs flat out; at its end the run becomes a sprint.
   float sprintBuildUp_ = 0;
+  bool sprintOnButton_ = false;  // sprinting because the run button says so, whatever the build-up
 
  private:
   Vec3 InputDirection() const;

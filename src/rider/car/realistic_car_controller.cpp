@@ -18,7 +18,8 @@ void RealisticCarController::OnStart() {
 void RealisticCarController::OnPhysicsStep(float dt) {
   if (isMovingForward && Length(rb->velocity) < maxSpeed) rb->AddForce(-Self().Forward() * speed * dt);
   if (isBraking) rb->AddForce(Self().Forward() * brakeForce * dt);
-  if (brakeSmoke) isBraking ? brakeSmoke->Play() : brakeSmoke->Stop();
+  // Started again each step, the smoke would never run its course.
+  if (brakeSmoke && isBraking != brakeSmoke->IsPlaying()) isBraking ? brakeSmoke->Play() : brakeSmoke->Stop();
   if (turnDirection != 0) Self().RotateWorld(Self().Up(), turnDirection * turnSpeed * dt);
   TurnWheels(dt);
 }

@@ -1,5 +1,7 @@
 #include "rider/player_modes/mount.h"
 
+#include "appearance/accessories/standar_padock.h"
+
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -59,6 +61,24 @@ TEST_F(FreeRideMount, TheEmptyCarOffersNothingToUnloadAndItsPassengerSwitchSaysW
     EXPECT_EQ(car.btnCewek->label->GetText(), label);
   }
   EXPECT_FALSE(car.CewekObj->IsActiveSelf());
+}
+
+// Off the bike it stands on its paddock stand, its body tilted by the stand's angle; back on, it is
+// off the stand and upright as it was.
+TEST_F(FreeRideMount, TheBikeStandsTiltedOnItsPaddockStandWhileTheRiderIsOff) {
+  Play("start InGameOffline\nwait 2");
+  const StandarPadock& stand = The<StandarPadock>();
+  const Object& body = *stand._tiltParent;
+  const Quat upright = body.LocalRotation();
+  EXPECT_FALSE(stand._standarPaddock->IsActiveSelf());
+  Play("tap Turun\nwait 0.5");
+  EXPECT_TRUE(stand._standarPaddock->IsActiveSelf());
+  EXPECT_NEAR(Angle(body.LocalRotation(), Euler(0, 0, stand._tiltAngle)), 0, 0.01f);
+  Play(
+      "expect within 1 shown \"Enter The Vehicle Button (1)\"\ntap \"Enter The Vehicle Button (1)\"\nwait "
+      "0.5");
+  EXPECT_FALSE(stand._standarPaddock->IsActiveSelf());
+  EXPECT_NEAR(Angle(body.LocalRotation(), upright), 0, 0.01f);
 }
 
 }  // namespace

@@ -7,16 +7,16 @@ namespace palun {
 void StandarPadock::OnCreate() {
   if (GetScene().Instance<StandarPadock>()) return Destroy();
   GetScene().SetInstance(this);
-  SetActive(standarPaddock, false);
-  for (Object* object : tiltParent ? std::vector{tiltParent} : objectsToTilt) {
-    if (object && enableTilt) originalRotations_.emplace_back(object, object->LocalRotation());
+  SetActive(_standarPaddock, false);
+  for (Object* object : _tiltParent ? std::vector{_tiltParent} : _objectsToTilt) {
+    if (object && _enableTilt) _originalRotations.emplace_back(object, object->LocalRotation());
   }
 }
 
 void StandarPadock::TogglePaddock(bool isActive) {
-  SetActive(standarPaddock, isActive);
-  for (const auto& [object, original] : originalRotations_) {
-    if (object) object->SetLocalRotation(isActive ? Euler(0, 0, tiltAngle) : original);
+  SetActive(_standarPaddock, isActive);
+  for (const auto& [object, original] : _originalRotations) {
+    if (object) object->SetLocalRotation(isActive ? Euler(0, 0, _tiltAngle) : original);
   }
 }
 

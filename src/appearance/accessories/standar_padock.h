@@ -13,14 +13,14 @@ class StandarPadock : public Component {
 
   void OnCreate() override;
 
-  Handle<Object> standarPaddock;
-  bool enableTilt = true;
-  std::vector<Handle<Object>> objectsToTilt;
-  Handle<Object> tiltParent;  // when set, it is tilted in place of the list
-  float tiltAngle = 8;
+  Handle<Object> _standarPaddock;
+  bool _enableTilt = true;
+  std::vector<Handle<Object>> _objectsToTilt;
+  Handle<Object> _tiltParent;  // when set, it is tilted in place of the list
+  float _tiltAngle = 8;
 
  private:
-  std::vector<std::pair<Handle<Object>, Quat>> originalRotations_;
+  std::vector<std::pair<Handle<Object>, Quat>> _originalRotations;
 };
 
 }  // namespace palun

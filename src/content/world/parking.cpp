@@ -133,9 +133,9 @@ void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const 
   Object& root = bike.controller.Self();
   Object& body = *bike.parts.body;
   auto& stand = root.Add<StandarPadock>();
-  stand.standarPaddock = bike.parts.model.stand;
-  stand.tiltParent = body;
-  stand.tiltAngle = 3;
+  stand._standarPaddock = bike.parts.model.stand;
+  stand._tiltParent = body;
+  stand._tiltAngle = 3;
 
   auto& mount = body.Add<AdjustFootPosition>();
   mount.motorbikeRigidbody = bike.controller.bikeReferences.BikeRb;

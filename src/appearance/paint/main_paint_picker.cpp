@@ -12,8 +12,11 @@ namespace palun {
 void FCP_ExampleScript::OnCreate() {
   GetScene().SetInstance<PaintPicker>(this);
   GetScene().SetInstance(this);
-  saveButton->onClick.Add(*this, &FCP_ExampleScript::SaveCurrentColor);
-  fakeSaveButton->onClick.Add(*this, [this] { ShowNotice("Harap nyalakan internet untuk menyimpan", 3); });
+  // A room's picker has no controls of its own: it only answers newcomers and takes the others' colours.
+  if (saveButton) saveButton->onClick.Add(*this, &FCP_ExampleScript::SaveCurrentColor);
+  if (fakeSaveButton) {
+    fakeSaveButton->onClick.Add(*this, [this] { ShowNotice("Harap nyalakan internet untuk menyimpan", 3); });
+  }
   SetActive(fakeSaveButton, false);
   SetActive(connectionStatusPanel, false);
   Net(*this).playerEntered.Add(*this, [this](const NetPlayer& player) {
@@ -34,7 +37,7 @@ void FCP_ExampleScript::OnUpdate(float /*dt*/) {
   SetActive(saveButton, online);
   SetActive(fakeSaveButton, !online);
   SetActive(connectionStatusPanel, !online || IsRunning(notice_));
-  if (!online && !IsRunning(notice_)) connectionStatusText->SetText("Koneksi offline");
+  if (!online && !IsRunning(notice_) && connectionStatusText) connectionStatusText->SetText("Koneksi offline");
 }
 
 std::string FCP_ExampleScript::KeyStem() const {
@@ -57,7 +60,7 @@ void FCP_ExampleScript::UpdateCurrentMaterial() {
 }
 
 void FCP_ExampleScript::ApplySavedColor() {
-  fcp->SetColor(savedColor);
+  if (fcp) fcp->SetColor(savedColor);
   if (currentMaterial) currentMaterial->color = savedColor;
 }
 
@@ -83,7 +86,7 @@ void FCP_ExampleScript::ShowNotice(std::string message, float seconds) {
 }
 
 Routine FCP_ExampleScript::Notice(std::string message, float seconds) {
-  connectionStatusText->SetText(message);
+  if (connectionStatusText) connectionStatusText->SetText(message);
   SetActive(connectionStatusPanel, true);
   co_await Seconds(seconds);
 }
@@ -91,6 +94,7 @@ Routine FCP_ExampleScript::Notice(std::string message, float seconds) {
 void FCP_ExampleScript::SaveCurrentColor() { SaveColorToPlayerPrefs(currentMaterial, KeyStem()); }
 
 void FCP_ExampleScript::SaveColorToPlayerPrefs(MaterialPtr material, const std::string& key) {
+  if (!fcp) return GetLog().Error("Tidak ada pemilih warna untuk disimpan.");
   pendingMaterial = std::move(material);
   pendingColorKey = key;
   colorBeforeSave_ = std::exchange(savedColor, fcp->GetColor());

@@ -2,6 +2,7 @@
 
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "appearance/paint/stored_color.h"
+#include "catalogue/money.h"
 #include "engine/net/net_client.h"
 #include "engine/ui/color_picker.h"
 #include "garage/shop/shop_manager.h"
@@ -15,25 +16,37 @@ std::optional<Color> PaidPaintPicker::LoadColor() const {
   return color;
 }
 
-bool PaidPaintPicker::CanPay(std::string_view complaint) const {
+int PaidPaintPicker::Money() const {
   const auto* shop = GetScene().Instance<ShopManager>();
-  if (shop && shop->money >= kPrice) return true;
+  return shop ? shop->money : GetMoney(Store());
+}
+
+bool PaidPaintPicker::CanPay(std::string_view complaint) const {
+  if (Money() >= kPrice) return true;
   Notify(GetScene(), notice::kNotEnoughMoney);
   GetLog().Write(LogLevel::Info, complaint);
   return false;
 }
 
 bool PaidPaintPicker::Buy(const std::string& stem) {
-  if (!CanPay("Uang tidak cukup untuk menyimpan warna!") || !GetScene().Instance<ShopManager>()->Pay(kPrice))
-    return false;
+  if (!CanPay("Uang tidak cukup untuk menyimpan warna!")) return false;
+  auto* shop = GetScene().Instance<ShopManager>();
+  if (!(shop ? shop->Pay(kPrice) : TryPay(Store(), kPrice))) return false;
   SaveStoredColor(Store(), stem, fcp->GetColor());
   LogColor("Warna berhasil disimpan di PlayerPrefs", fcp->GetColor());
   return true;
 }
 
 MaterialPtr PaidPaintPicker::ShownPaint(int slot) const {
-  const auto* shop = GetScene().Instance<ShopManager>();
-  return !shop ? nullptr : slot == 0 ? shop->GetCurrentMotorMaterial() : shop->GetCurrentMotorMaterial2();
+  if (const auto* shop = GetScene().Instance<ShopManager>())
+    return slot == 0 ? shop->GetCurrentMotorMaterial() : shop->GetCurrentMotorMaterial2();
+  const MotorModifanLoadMabar* bike = slot == 0 ? RoomBike() : nullptr;
+  return bike ? bike->GetCurrentMotorMaterial() : nullptr;
+}
+
+MotorModifanLoadMabar* PaidPaintPicker::RoomBike() const {
+  if (GetScene().Instance<ShopManager>() || !Net(*this).InRoom()) return nullptr;
+  return MotorModifanLoadMabar::OfPlayer(GetScene(), Net(*this).LocalPlayer().actor);
 }
 
 void PaidPaintPicker::LogColor(std::string_view heading, Color c) const {
@@ -70,7 +83,15 @@ void FCP_ExampleScriptPhoton::DeclareCalls(NetworkView& view) {
 }
 
 void FCP_ExampleScriptPhoton::Apply(Color color) const {
-  if (const MaterialPtr paint = ShownPaint(0)) LogColor("Warna diterapkan", paint->color = color);
+  const MaterialPtr paint = ShownPaint(0);
+  if (!paint) return;
+  // A room's bike wears its paint on several materials of its own.
+  if (MotorModifanLoadMabar* bike = RoomBike()) {
+    bike->SetBodyColor(color);
+  } else {
+    paint->color = color;
+  }
+  LogColor("Warna diterapkan", color);
 }
 
 void FCP_ExampleScriptPhoton::Send(Color c) const {

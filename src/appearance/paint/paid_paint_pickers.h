@@ -8,7 +8,10 @@
 namespace palun {
 
 class ColorPicker;
+class MotorModifanLoadMabar;
 
+// In the garage they charge the shop and paint the bike it shows. A room has no shop: there they charge
+// the stored money and paint the local player's own bike.
 class PaidPaintPicker : public Component {
  public:
   static constexpr int kPrice = 1000;
@@ -18,11 +21,15 @@ class PaidPaintPicker : public Component {
 
  protected:
   std::optional<Color> LoadColor() const;
+  int Money() const;
   // Tells the player, and logs the complaint, when the money is short.
   bool CanPay(std::string_view complaint) const;
   // Charges the price and stores the picker's colour.
   bool Buy(const std::string& stem);
+  // The shown bike's paint of that slot; in a room, the main paint of the player's own bike.
   MaterialPtr ShownPaint(int slot) const;
+  // The local player's bike, in a scene without a shop; otherwise null.
+  MotorModifanLoadMabar* RoomBike() const;
   void LogColor(std::string_view heading, Color color) const;
 };
 

@@ -3,6 +3,7 @@
 #include "appearance/loading/load_item_modifan_mabar.h"
 #include "content/online/online_bikes.h"
 #include "content/online/online_race.h"
+#include "content/online/room_paint.h"
 #include "content/online/room_riding.h"
 #include "content/places/town.h"
 #include "content/scenes/scenes.h"
@@ -47,6 +48,7 @@ void BuildRoomScene(Scene& scene) {
   ScreenKit world(scene, "CanvasDunia", 1);
   AddDayAndNight(world, town, room.riding, true);
   AddStraightRace(scene);
+  AddRoomPaint(scene, room.riding);
   BindWayHome(room, loader, &LoadItemModifanMabar::ExitRoomAndLoadGameShop);
 }
 

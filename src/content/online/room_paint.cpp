@@ -1,0 +1,96 @@
+#include "content/online/room_paint.h"
+
+#include "appearance/loading/motor_modifan_load_mabar.h"
+#include "appearance/paint/main_paint_picker.h"
+#include "appearance/paint/paid_paint_pickers.h"
+#include "appearance/paint/stored_color.h"
+#include "engine/net/net_client.h"
+#include "engine/ui/color_picker.h"
+#include "shell/notifications.h"
+
+namespace palun {
+namespace {
+
+constexpr int kPaintViewId = 2;  // the clock's is 1
+// In the middle of the top: under the room's toasts, between the room's list on the left and the drawer on
+// the right, and above the bike.
+constexpr float kPanelTop = 134, kPanelWidth = 460, kPanelHeight = 194;
+
+// Opens the panel on the colour the player's bike wears, and takes off on closing what was not paid for.
+class RoomPaintPanel : public Component {
+ public:
+  void Open() {
+    SetActive(drawer, false);
+    if (panel->IsActiveSelf()) return;  // it keeps the colour it was opened on
+    panel->SetActive(true);
+    if (const MaterialPtr paint = WornPaint()) picker->fcp->SetColor(worn_ = paint->color);
+  }
+  // The others saw every colour tried, so they see it come off too.
+  void Close() {
+    SetActive(panel, false);
+    const MaterialPtr paint = WornPaint();
+    const Color kept = ReadStoredColor(Store(), picker->colorKey).value_or(worn_);
+    if (!paint || paint->color == kept) return;
+    picker->fcp->SetColor(kept);
+    picker->OnChangeColor(kept);
+  }
+
+  Handle<FCP_ExampleScriptPhoton> picker;
+  Handle<Object> panel, drawer;
+
+ private:
+  MaterialPtr WornPaint() const {
+    const auto* bike = MotorModifanLoadMabar::OfPlayer(GetScene(), Net(*this).LocalPlayer().actor);
+    return bike ? bike->GetCurrentMotorMaterial() : nullptr;
+  }
+
+  Color worn_ = kWhite;
+};
+
+Object& AddPanel(ScreenKit& ui, RoomPaintPanel& owner, FCP_ExampleScriptPhoton& picker) {
+  return ui
+      .Panel("PanelCat",
+             [&] {
+               ui.Row("Isi", [&] {
+                   picker.fcp = AddColorPicker(ui, "PickerCat").As<ColorPicker>();
+                   ui.Column("Aksi", [&] {
+                       ui.Title("Cat Motor");
+                       ui.Button("SimpanCatMotor", Icon::Coin, "Simpan 1000")
+                           .Accent()
+                           .OnClick(picker, &FCP_ExampleScriptPhoton::SaveColorToPlayerPrefss);
+                       ui.Button("TutupCat", Icon::Close, "Tutup").OnClick(owner, &RoomPaintPanel::Close);
+                     }).Size(180, 0);
+                 })
+                   .Aligned(Align::Start, Align::Stretch)
+                   .Flex();
+             })
+      .Size(kPanelWidth, kPanelHeight)
+      .At(Anchor::Top, {0, kPanelTop})
+      .Hidden()
+      .Self();
+}
+
+}  // namespace
+
+void AddRoomPaint(Scene& scene, const RidingScreen& riding) {
+  // Both pickers listen on one view of the scene's: the online one paints and sends, and the main one
+  // tells a newcomer the colour that is saved.
+  Object& pickers = scene.AddObject("CatMotor");
+  pickers.Add<NetworkView>().sceneId = kPaintViewId;
+  pickers.Add<FCP_ExampleScript>();
+  auto& picker = pickers.Add<FCP_ExampleScriptPhoton>();
+  auto& panel = pickers.Add<RoomPaintPanel>();
+  panel.picker = picker;
+  panel.drawer = riding.drawer;
+
+  ScreenKit ui(*riding.canvas);
+  panel.panel = AddPanel(ui, panel, picker);
+  picker.fcp->onColorChange.Add(picker, &FCP_ExampleScriptPhoton::OnChangeColor);
+  ScreenKit(*riding.drawer).Button("BukaCat", Icon::Palette, "Cat").OnClick(panel, &RoomPaintPanel::Open);
+
+  auto& notifications = scene.AddObject("Notifikasi").Add<Tamro_CanvasNotif>();
+  notifications.ObjNotif = {ui.Toast("NotifUang", Icon::Coin, "Uangmu belum cukup", theme::kBad)
+                                .At(Anchor::Top, {0, kPanelTop + kPanelHeight + 12})};
+}
+
+}  // namespace palun

@@ -3,10 +3,12 @@
 #include "appearance/paint/main_paint_picker.h"
 #include "appearance/paint/paid_paint_pickers.h"
 #include "content/bikes/bike_catalogue.h"
+#include "content/online/room_paint.h"
 #include "content/riding/arcade_bikes.h"
 #include "engine/render/renderers.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/color_picker.h"
 #include "services/device.h"
 #include "support/net_fixture.h"
 
@@ -60,6 +62,10 @@ struct Build {
   int knalpot = 0, velgFront = 0, velgColor = 0, velgRear = 0, velgRearColor = 0, piringan = 0;
 };
 
+struct Reachable : Reachability {
+  bool IsReachable() override { return true; }
+};
+
 class OnlineBike : public NetTest {
  protected:
   // In the room, with the saved build, and the online scene started.
@@ -95,6 +101,35 @@ class OnlineBike : public NetTest {
       }
     }
   }
+  // Into a town that has the room's paint panel, which is loaded on joining as the game does, with the saved
+  // build and money.
+  TestPlayer& RideInTown(const std::string& name, const Build& build, int money) {
+    TestPlayer& player = AddPlayer(name);
+    Register(player);
+    Save(player, build);
+    player.app->Store().SetInt("Money", money);
+    player.app->Provide<Reachability>(std::make_shared<Reachable>());
+    player.app->AddScene("Town", [this, &player](Scene& scene) {
+      for (int bike : {0, 1}) player.net->Objects().AddTemplate(catalogue.Bike(bike));
+      auto& loader = scene.AddObject("Loader").Add<LoadItemModifanMabar>();
+      loader.spawnPosition = scene.AddObject("Spawn", {10, 0, 5});
+      for (int bike : {0, 1})
+        loader.listMotors.push_back({.IDMotor = bike, .motorTemplate = {fmt::format("Model{}", bike), {}}});
+      ScreenKit ui(scene, "CanvasUIMobile");
+      AddRoomPaint(scene, {.canvas = ui.Root(), .drawer = ui.Grid("Laci", 2).Self()});
+    });
+    player.net->joinedRoom.Add(*player.net, [&player] { player.net->LoadLevel("Town"); });
+    player.net->JoinOrCreateRoom("Room");
+    Run();
+    return player;
+  }
+  static void Tap(const TestPlayer& player, std::string_view button) {
+    player.app->GetScene().Find(button, Include::Hidden)->Get<Button>()->onClick.Raise();
+  }
+  static void Pick(const TestPlayer& player, float hue) {
+    player.app->GetScene().Find("PickerCat", Include::Hidden)->Get<ColorPicker>()->Choose({hue, 1, 1});
+  }
+
   // With the two test models, unless told otherwise.
   LoadItemModifanMabar& StartLoader(TestPlayer& player, std::vector<Motor> motors = {}) const {
     if (motors.empty()) {
@@ -150,10 +185,6 @@ class OnlineBike : public NetTest {
 };
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
-
-struct Reachable : Reachability {
-  bool IsReachable() override { return true; }
-};
 
 // The main and the online paint picker, each on a view of the scene's.
 std::pair<FCP_ExampleScript*, FCP_ExampleScriptPhoton*> AddPickers(App& app) {
@@ -336,6 +367,59 @@ TEST_F(OnlineBike, APickedColourGoesOnThePaintersBikeAlone) {
   EXPECT_EQ(RgbaHex(ColorOf(BikeOf(budi, "Budi").Self(), "Body")), "0000FFFF");
   EXPECT_EQ(catalogue.paint[0]->color, (Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(budi.app->Store().GetFloat("warnaMotorB"), 1);
+}
+
+TEST_F(OnlineBike, InTheTownAPlayerPaysToPaintTheirOwnBikeForEveryone) {
+  // Both on the model whose paint the catalogue shares.
+  TestPlayer& ana = RideInTown("Ana", {.bike = 0, .paint = kRed}, 999);
+  TestPlayer& budi = RideInTown("Budi", {.bike = 0, .paint = kBlue}, 2500);
+  const auto paint = [](const TestPlayer& viewer, const std::string& owner) {
+    const Object& bike = BikeOf(viewer, owner).Self();
+    EXPECT_EQ(ColorOf(bike, "Tank"), ColorOf(bike, "Body")) << owner << " all over";
+    return RgbaHex(ColorOf(bike, "Body"));
+  };
+  const auto expectPaint = [&](const std::string& anas, const std::string& budis) {
+    for (const TestPlayer* viewer : {&ana, &budi}) {
+      EXPECT_EQ(paint(*viewer, "Ana"), anas) << "seen by " << viewer->net->LocalPlayer().nickname;
+      EXPECT_EQ(paint(*viewer, "Budi"), budis) << "seen by " << viewer->net->LocalPlayer().nickname;
+    }
+    EXPECT_EQ(catalogue.paint[0]->color, (Color{0.5f, 0.5f, 0.5f, 1})) << "the catalogue keeps its paint";
+  };
+  ASSERT_EQ(paint(ana, "Budi"), "0000FFFF");
+
+  // The second player tries green, and pays for it.
+  Tap(budi, "BukaCat");
+  Pick(budi, 1 / 3.0f);
+  Run();
+  expectPaint("FF0000FF", "00FF00FF");
+  EXPECT_EQ(budi.app->Store().GetInt("Money"), 2500);
+  Tap(budi, "SimpanCatMotor");
+  EXPECT_EQ(budi.app->Store().GetInt("Money"), 1500);
+  EXPECT_EQ(budi.app->Store().GetFloat("warnaMotorG"), 1);
+  EXPECT_EQ(budi.app->Store().GetFloat("warnaMotorB"), 0);
+  // Yellow, tried and not paid for, comes off for everyone when he closes the panel.
+  Pick(budi, 1 / 6.0f);
+  Run();
+  expectPaint("FF0000FF", "FFFF00FF");
+  Tap(budi, "TutupCat");
+  Run();
+  expectPaint("FF0000FF", "00FF00FF");
+  EXPECT_EQ(budi.app->Store().GetInt("Money"), 1500);
+
+  // 999 pays for nothing: Ana is told, and keeps her paint.
+  Tap(ana, "BukaCat");
+  Pick(ana, 2 / 3.0f);
+  Tap(ana, "SimpanCatMotor");
+  Run();
+  expectPaint("FF0000FF", "00FF00FF");
+  EXPECT_EQ(ana.app->Store().GetInt("Money"), 999);
+  EXPECT_EQ(ana.app->Store().GetFloat("warnaMotorB"), 0);
+  EXPECT_TRUE(ana.app->GetScene().Find("NotifUang", Include::Hidden)->IsActiveSelf());
+
+  // Whoever comes later finds both as they are.
+  TestPlayer& cici = RideInTown("Cici", {.bike = 1}, 0);
+  EXPECT_EQ(paint(cici, "Ana"), "FF0000FF");
+  EXPECT_EQ(paint(cici, "Budi"), "00FF00FF");
 }
 
 TEST_F(OnlineBike, TheWayHomeLeavesTheRoomAndKeepsWhatChangedOnTheWay) {

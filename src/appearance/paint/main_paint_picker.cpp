@@ -37,7 +37,8 @@ void FCP_ExampleScript::OnUpdate(float /*dt*/) {
   SetActive(saveButton, online);
   SetActive(fakeSaveButton, !online);
   SetActive(connectionStatusPanel, !online || IsRunning(notice_));
-  if (!online && !IsRunning(notice_) && connectionStatusText) connectionStatusText->SetText("Koneksi offline");
+  if (!online && !IsRunning(notice_) && connectionStatusText)
+    connectionStatusText->SetText("Koneksi offline");
 }
 
 std::string FCP_ExampleScript::KeyStem() const {

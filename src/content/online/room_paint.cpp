@@ -23,16 +23,19 @@ class RoomPaintPanel : public Component {
     SetActive(drawer, false);
     if (panel->IsActiveSelf()) return;  // it keeps the colour it was opened on
     panel->SetActive(true);
-    if (const MaterialPtr paint = WornPaint()) picker->fcp->SetColor(worn_ = paint->color);
+    const MaterialPtr paint = WornPaint();
+    worn_ = paint ? std::optional(paint->color) : std::nullopt;
+    if (worn_) picker->fcp->SetColor(*worn_);
   }
   // The others saw every colour tried, so they see it come off too.
   void Close() {
     SetActive(panel, false);
     const MaterialPtr paint = WornPaint();
-    const Color kept = ReadStoredColor(Store(), picker->colorKey).value_or(worn_);
-    if (!paint || paint->color == kept) return;
-    picker->fcp->SetColor(kept);
-    picker->OnChangeColor(kept);
+    std::optional<Color> kept = ReadStoredColor(Store(), picker->colorKey);
+    if (!kept) kept = worn_;
+    if (!paint || !kept || paint->color == *kept) return;
+    picker->fcp->SetColor(*kept);
+    picker->OnChangeColor(*kept);
   }
 
   Handle<FCP_ExampleScriptPhoton> picker;
@@ -44,30 +47,30 @@ class RoomPaintPanel : public Component {
     return bike ? bike->GetCurrentMotorMaterial() : nullptr;
   }
 
-  Color worn_ = kWhite;
+  std::optional<Color> worn_;
 };
 
+void AddActions(ScreenKit& ui, RoomPaintPanel& owner, FCP_ExampleScriptPhoton& picker) {
+  const Widget actions = ui.Column("Aksi").Size(180, 0);
+  ui.Inside(actions.Self(), [&] {
+    ui.Title("Cat Motor");
+    ui.Button("SimpanCatMotor", Icon::Coin, "Simpan 1000")
+        .Accent()
+        .OnClick(picker, &FCP_ExampleScriptPhoton::SaveColorToPlayerPrefss);
+    ui.Button("TutupCat", Icon::Close, "Tutup").OnClick(owner, &RoomPaintPanel::Close);
+  });
+}
+
 Object& AddPanel(ScreenKit& ui, RoomPaintPanel& owner, FCP_ExampleScriptPhoton& picker) {
-  return ui
-      .Panel("PanelCat",
-             [&] {
-               ui.Row("Isi", [&] {
-                   picker.fcp = AddColorPicker(ui, "PickerCat").As<ColorPicker>();
-                   ui.Column("Aksi", [&] {
-                       ui.Title("Cat Motor");
-                       ui.Button("SimpanCatMotor", Icon::Coin, "Simpan 1000")
-                           .Accent()
-                           .OnClick(picker, &FCP_ExampleScriptPhoton::SaveColorToPlayerPrefss);
-                       ui.Button("TutupCat", Icon::Close, "Tutup").OnClick(owner, &RoomPaintPanel::Close);
-                     }).Size(180, 0);
-                 })
-                   .Aligned(Align::Start, Align::Stretch)
-                   .Flex();
-             })
-      .Size(kPanelWidth, kPanelHeight)
-      .At(Anchor::Top, {0, kPanelTop})
-      .Hidden()
-      .Self();
+  const Widget panel = ui.Panel("PanelCat");
+  ui.Inside(panel.Self(), [&] {
+    const Widget row = ui.Row("Isi").Aligned(Align::Start, Align::Stretch).Flex();
+    ui.Inside(row.Self(), [&] {
+      picker.fcp = AddColorPicker(ui, "PickerCat").As<ColorPicker>();
+      AddActions(ui, owner, picker);
+    });
+  });
+  return panel.Size(kPanelWidth, kPanelHeight).At(Anchor::Top, {0, kPanelTop}).Hidden().Self();
 }
 
 }  // namespace

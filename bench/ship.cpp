@@ -57,8 +57,12 @@ void ShipFrame(benchmark::State& state, const char* script) {
   }
   state.SetLabel(app.GetScene().Name());
   std::ranges::sort(milliseconds);
+  // What the driver was given in the last frame, on the game's thread before it fills a pixel.
+  const FrameStats drawn = (*display)->LastFrame();
   state.counters = {{"median ms", milliseconds[milliseconds.size() / 2]},
-                    {"99% ms", milliseconds[milliseconds.size() * 99 / 100]}};
+                    {"99% ms", milliseconds[milliseconds.size() * 99 / 100]},
+                    {"draw calls", drawn.drawCalls},
+                    {"triangles", double(drawn.triangles)}};
   AddMachineCounters(state);
 }
 constexpr const char* kGarage = "start GameShop\nwait 2";

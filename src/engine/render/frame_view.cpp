@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_meshes.h"
 #include "engine/scene/scene.h"
@@ -21,10 +22,19 @@ bool IsBlended(const Material& material) {
   return material.blend == Blend::Alpha || material.blend == Blend::Additive;
 }
 
+// How many pixels of the screen or texels of the shadow map the copy of a mesh drawn in place of it
+// may be off by. Things far away or small lose details no pixel would show.
+constexpr float kDetailPixels = 0.75f;
+constexpr float kShadowDetailTexels = 0.5f;
+
+float ScaleOf(const Mat4& matrix) {
+  return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
+}
+
 template <class Visit>
-void ForEachSection(const MeshRenderer& renderer, DrawItem& item, Visit visit) {
-  const Mesh& mesh = *renderer.mesh;
-  item.mesh = &renderer.mesh;
+void ForEachSection(const MeshRenderer& renderer, const MeshPtr& shape, DrawItem& item, Visit visit) {
+  const Mesh& mesh = *shape;
+  item.mesh = &shape;
   for (size_t i = 0; i < std::max<size_t>(mesh.sections.size(), 1); ++i) {
     item.section = mesh.sections.empty() ? Mesh::Section{0, uint32_t(mesh.indices.size())} : mesh.sections[i];
     item.material = i < renderer.materials.size() ? renderer.materials[i].get() : nullptr;
@@ -54,7 +64,9 @@ void FrameView::Gather(Scene& scene, const Camera& camera, Quality quality, int 
   instances.clear();
   bones.clear();
   eye = camera.Self().Position();
-  viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  const Mat4 projection = camera.ProjectionMatrix();
+  viewProjection = projection * camera.ViewMatrix();
+  metresPerPixel_ = 2 / std::max(projection[1].y * camera.GetApp().screenSize.y, 1e-6f);
   view_ = Frustum(viewProjection);
   distanceScale_ = quality == Quality::Low ? kLowQualityDistanceScale : 1;
 
@@ -62,6 +74,10 @@ void FrameView::Gather(Scene& scene, const Camera& camera, Quality quality, int 
   hasShadows = shadowMapSize > 0 && sunLight.g > kFaintestShadowedSun;
   if (hasShadows) FitShadows(camera, shadowMapSize);
 
+  if (++framesSinceFreed_ > kFramesBetweenFrees) {
+    detail_.FreeUnused();
+    framesSinceFreed_ = 0;
+  }
   outlined_.clear();
   scene.ForEachLive<Outline>([&](const Outline& outline) { outlined_.push_back(&outline); });
   scene.ForEachLive<Billboard>([&](Billboard& sign) { sign.Self().SetRotation(camera.Self().Rotation()); });
@@ -122,17 +138,22 @@ void FrameView::AddRenderer(const MeshRenderer& renderer) {
 
   DrawItem item{.matrix = renderer.Self().WorldMatrix()};
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) AddBones(*skinned, item);
-  if (casts) AddCaster(renderer, item);
-  if (visible) AddVisible(renderer, bounds, item);
+  const float scale = ScaleOf(item.matrix);
+  if (casts)
+    AddCaster(renderer, detail_.Choose(renderer.mesh, scale, shadowTexel * kShadowDetailTexels), item);
+  if (visible) {
+    const float tolerance = bounds.DistanceTo(eye) * metresPerPixel_ * kDetailPixels;
+    AddVisible(renderer, detail_.Choose(renderer.mesh, scale, tolerance), bounds, item);
+  }
 }
 
 void FrameView::AddInstanced(const InstancedRenderer& renderer) {
   DrawItem item;
   if (hasShadows && renderer.castsShadows && !AddInstances(renderer, shadowView_, item).IsEmpty()) {
-    AddCaster(renderer, item);
+    AddCaster(renderer, renderer.mesh, item);
   }
   const Bounds bounds = AddInstances(renderer, view_, item);
-  if (!bounds.IsEmpty()) AddVisible(renderer, bounds, item);
+  if (!bounds.IsEmpty()) AddVisible(renderer, renderer.mesh, bounds, item);
 }
 
 Bounds FrameView::AddInstances(const InstancedRenderer& renderer, const Frustum& frustum, DrawItem& item) {
@@ -165,9 +186,9 @@ void FrameView::AddBones(const SkinnedMeshRenderer& renderer, DrawItem& item) {
   }
 }
 
-void FrameView::AddCaster(const MeshRenderer& renderer, DrawItem item) {
+void FrameView::AddCaster(const MeshRenderer& renderer, const MeshPtr& mesh, DrawItem item) {
   const size_t first = casters.size();
-  ForEachSection(renderer, item, [&] {
+  ForEachSection(renderer, mesh, item, [&] {
     if (IsBlended(*item.material) || item.material->decalLayer > 0) return;
     // Depth needs no material, so neighbouring solid sections are drawn as one.
     DrawItem* last = casters.size() > first ? &casters.back() : nullptr;
@@ -182,13 +203,14 @@ void FrameView::AddCaster(const MeshRenderer& renderer, DrawItem item) {
   });
 }
 
-void FrameView::AddVisible(const MeshRenderer& renderer, const Bounds& bounds, DrawItem item) {
+void FrameView::AddVisible(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds,
+                           DrawItem item) {
   item.shadowed = hasShadows && renderer.receivesShadows && shadowView_.Sees(bounds);
   ChooseLights(bounds, item);
   const auto outline =
       std::ranges::find_if(outlined_, [&](const Outline* o) { return renderer.Self().IsWithin(o->Self()); });
   const float distance = Distance(eye, bounds.Centre());
-  ForEachSection(renderer, item, [&] {
+  ForEachSection(renderer, mesh, item, [&] {
     const Material& material = *item.material;
     const float decal = kDecalOrder * static_cast<float>(material.decalLayer);
     if (!IsBlended(material)) {

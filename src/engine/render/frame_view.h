@@ -6,6 +6,7 @@
 
 #include "engine/render/graphics_settings.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_detail.h"
 #include "engine/render/renderers.h"
 
 namespace palun {
@@ -72,8 +73,8 @@ class FrameView {
   void AddInstanced(const InstancedRenderer& renderer);
   Bounds AddInstances(const InstancedRenderer& renderer, const Frustum& frustum, DrawItem& item);
   void AddBones(const SkinnedMeshRenderer& renderer, DrawItem& item);
-  void AddCaster(const MeshRenderer& renderer, DrawItem item);
-  void AddVisible(const MeshRenderer& renderer, const Bounds& bounds, DrawItem item);
+  void AddCaster(const MeshRenderer& renderer, const MeshPtr& mesh, DrawItem item);
+  void AddVisible(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds, DrawItem item);
   void ChooseLights(const Bounds& bounds, DrawItem& item) const;
   void AddEffects(Scene& scene, const Camera& camera);
   Mesh& AddEffect(const Material& material, Vec3 position);
@@ -81,6 +82,10 @@ class FrameView {
   Environment defaultEnvironment_;
   Frustum view_, shadowView_;
   float distanceScale_ = 1;
+  float metresPerPixel_ = 0;  // across the screen, at a metre from the eye
+  MeshDetail detail_;
+  static constexpr int kFramesBetweenFrees = 60;
+  int framesSinceFreed_ = 0;
   std::vector<const Light*> lamps_;
   std::vector<const Outline*> outlined_;
 

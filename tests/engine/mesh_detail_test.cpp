@@ -1,0 +1,146 @@
+#include "engine/render/mesh_detail.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/modelling/model_builder.h"
+#include "engine/modelling/shapes.h"
+
+namespace palun {
+namespace {
+
+Vec3 Corner(const Mesh& mesh, size_t index) { return mesh.vertices[mesh.indices[index]].position; }
+
+// Right only for a closed surface whose faces all point outwards.
+float Volume(const Mesh& mesh) {
+  float sum = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    sum += Dot(Corner(mesh, i), Cross(Corner(mesh, i + 1), Corner(mesh, i + 2))) / 6;
+  }
+  return sum;
+}
+
+// Each edge between two places is crossed as often one way as the other: no holes, no flaps.
+bool IsClosed(const Mesh& mesh) {
+  std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> crossings;
+  const auto key = [](Vec3 p) { return std::array{p.x, p.y, p.z}; };
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    for (size_t k = 0; k < 3; ++k) {
+      const Vec3 from = Corner(mesh, i + k), to = Corner(mesh, i + (k + 1) % 3);
+      ++crossings[{key(from), key(to)}];
+      --crossings[{key(to), key(from)}];
+    }
+  }
+  return std::ranges::all_of(crossings, [](const auto& entry) { return entry.second == 0; });
+}
+
+TEST(MeshDetail, CoarseningKeepsSolidsClosedAndTheirSize) {
+  const std::tuple<const char*, Shape> cases[] = {
+      {"sphere", Sphere(1, 128)},
+      {"rounded box", RoundedBox({1, 2, 3}, 0.2f, 8)},
+      {"torus", Torus(2, 0.5f, 96, 48)},
+      {"cylinder", Cylinder(0.5f, 3, 128)},
+  };
+  for (const auto& [name, shape] : cases) {
+    SCOPED_TRACE(name);
+    const MeshPtr mesh = shape.ToMesh();
+    const Bounds bounds = mesh->GetBounds();
+    const float cell = Length(bounds.Size()) / 32;
+    const Mesh copy = Coarsen(*mesh, cell);
+    EXPECT_LT(copy.TriangleCount(), mesh->TriangleCount() / 2);
+    EXPECT_TRUE(IsClosed(copy));
+    EXPECT_NEAR(Volume(copy), Volume(*mesh), Volume(*mesh) * 0.1f);
+    for (const Vertex& vertex : copy.vertices) {
+      EXPECT_LE(bounds.DistanceTo(vertex.position), 1e-4f);
+      EXPECT_NEAR(Length(vertex.normal), 1, 1e-3f);
+    }
+  }
+}
+
+TEST(MeshDetail, CoarseningKeepsHardEdgesAndSections) {
+  // A cylinder's flat ends meet its round side at a hard edge.
+  const MeshPtr mesh = MergeAsSections(
+      std::array{Cylinder(0.5f, 2, 64).Move({-1, 0, 0}), Shape{}, Sphere(0.5f, 48).Move({1, 0, 0})});
+  const Mesh copy = Coarsen(*mesh, 0.1f);
+  ASSERT_EQ(copy.sections.size(), 3u);
+  EXPECT_EQ(copy.sections[1].count, 0u);
+  EXPECT_EQ(copy.sections[2].first, copy.sections[0].count);
+  EXPECT_LT(copy.TriangleCount(), mesh->TriangleCount() / 2);
+  for (uint32_t i = 0; i < copy.sections[0].count; ++i) {
+    const Vertex& vertex = copy.vertices[copy.indices[i]];
+    EXPECT_LT(vertex.position.x, 0);
+    const bool onAnEnd = std::abs(std::abs(vertex.normal.y) - 1) < 1e-4f;
+    EXPECT_TRUE(onAnEnd || std::abs(vertex.normal.y) < 1e-4f) << vertex.normal.y;
+  }
+  for (uint32_t i = copy.sections[2].first; i < copy.indices.size(); ++i) {
+    EXPECT_GT(copy.vertices[copy.indices[i]].position.x, 0);
+  }
+}
+
+TEST(MeshDetail, CoarseningKeepsOneSkinForEachPlace) {
+  Mesh mesh = *Sphere(1, 32).ToMesh();
+  for (const Vertex& vertex : mesh.vertices) {
+    mesh.skin.push_back({.bones = {uint8_t(vertex.position.y > 0 ? 1 : 0)}, .weights = {1, 0, 0, 0}});
+  }
+  const Mesh copy = Coarsen(mesh, 0.25f);
+  ASSERT_EQ(copy.skin.size(), copy.vertices.size());
+  std::map<std::array<float, 3>, uint8_t> boneAt;
+  for (size_t i = 0; i < copy.vertices.size(); ++i) {
+    const Vec3 p = copy.vertices[i].position;
+    const auto [entry, added] = boneAt.try_emplace({p.x, p.y, p.z}, copy.skin[i].bones[0]);
+    EXPECT_EQ(entry->second, copy.skin[i].bones[0]);
+  }
+  // Bad input is drawn as it is: a skin that does not match the vertices.
+  mesh.skin.pop_back();
+  EXPECT_EQ(Coarsen(mesh, 0.25f).TriangleCount(), mesh.TriangleCount());
+}
+
+TEST(MeshDetail, ChoosesCopiesByTheErrorAllowed) {
+  MeshDetail detail;
+  const MeshPtr sphere = Sphere(1, 64).ToMesh();  // its bounds are 3.46 m corner to corner
+  EXPECT_EQ(detail.Choose(sphere, 1, 0.001f).get(), sphere.get());
+  // A copy whose cells are little smaller than the triangles saves too little to keep.
+  EXPECT_EQ(detail.Choose(sphere, 1, 0.1f).get(), sphere.get());
+  const MeshPtr far = detail.Choose(sphere, 1, 0.3f);
+  ASSERT_NE(far.get(), sphere.get());
+  EXPECT_EQ(detail.Choose(sphere, 1, 0.3f).get(), far.get());
+  const MeshPtr farther = detail.Choose(sphere, 1, 1);
+  EXPECT_LT(farther->TriangleCount(), far->TriangleCount());
+  EXPECT_LT(far->TriangleCount(), sphere->TriangleCount());
+  // Scaled up, the same error needs a finer copy.
+  EXPECT_GT(detail.Choose(sphere, 10, 1)->TriangleCount(), farther->TriangleCount());
+  EXPECT_EQ(detail.Choose(sphere, 1, 0)->TriangleCount(), sphere->TriangleCount());
+
+  const MeshPtr box = Box(Vec3(1)).ToMesh();  // too few triangles to gain by
+  EXPECT_EQ(detail.Choose(box, 1, 1).get(), box.get());
+}
+
+TEST(MeshDetail, CopiesFollowChangesUntilTheyComeTooOften) {
+  MeshDetail detail;
+  const MeshPtr mesh = Sphere(1, 64).ToMesh();
+  const size_t whole = detail.Choose(mesh, 1, 0.5f)->TriangleCount();
+  for (int change = 1; change <= 3; ++change) {
+    *mesh = *Sphere(1, 32).ToMesh();
+    mesh->revision = change;
+    const MeshPtr chosen = detail.Choose(mesh, 1, 0.5f);
+    EXPECT_NE(chosen.get(), mesh.get());
+    EXPECT_LE(chosen->TriangleCount(), whole);
+  }
+  ++mesh->revision;
+  EXPECT_EQ(detail.Choose(mesh, 1, 0.5f).get(), mesh.get());
+}
+
+TEST(MeshDetail, ForgetsCopiesOfMeshesThatAreGone) {
+  MeshDetail detail;
+  MeshPtr mesh = Sphere(1, 64).ToMesh();
+  const std::weak_ptr<Mesh> copy = detail.Choose(mesh, 1, 0.5f);
+  ASSERT_NE(copy.lock().get(), mesh.get());
+  mesh.reset();
+  EXPECT_FALSE(copy.expired());
+  detail.FreeUnused();
+  EXPECT_TRUE(copy.expired());
+}
+
+}  // namespace
+}  // namespace palun

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/particles.h"
 #include "riding/skidmarks.h"
 #include "support/riding_test.h"
 
@@ -162,6 +163,38 @@ TEST_F(Riding, EachSoundedGearChangeCutsTheDriveForAThirdOfASecond) {
   Ride(0.1f, {.accelerate = true});
   EXPECT_TRUE(bike->canAccelerate);
   EXPECT_EQ(changes, 1);
+}
+
+// The streaks show above 80 km/h: at 22.3 m/s, not at 22.2.
+TEST_F(Riding, TheHighSpeedStreaksShowAboveEightyKilometresAnHour) {
+  Spawn();
+  const ParticleSystem& streaks = *bike->bikeReferences.highSpeedParticle;
+  for (const auto& [speed, shown] : {std::pair{22.3f, true}, {22.2f, false}, {30.0f, true}, {0.0f, false}}) {
+    Body().velocity = kForward * speed;
+    RunFrames(*app, 1, 50);  // one physics step
+    EXPECT_EQ(streaks.IsPlaying(), shown) << speed;
+  }
+}
+
+// Revving on the spot the pitch climbs a unit a second until it nears the top, then stutters down by
+// 0.2 and climbs again; it never passes the top.
+TEST_F(Riding, RevvingOnTheSpotHitsTheLimiter) {
+  Spawn();
+  const AudioSource& engine = *bike->bikeAudio.engineSound;
+  const float top = bike->bikeAudio.maxPitch;
+  Hold(*app, {.accelerate = true, .handBrake = true});
+  int stutters = 0;
+  float highest = 0, last = engine.pitch;
+  for (int step = 0; step < 250; ++step) {
+    RunFrames(*app, 1, 50);
+    if (last - engine.pitch > 0.15f) ++stutters;
+    highest = std::max(highest, engine.pitch);
+    last = engine.pitch;
+  }
+  EXPECT_LE(highest, top - 0.05f + 0.02f);
+  EXPECT_GE(stutters, 5);
+  EXPECT_GT(engine.pitch, top - 0.3f);
+  EXPECT_LT(Length(Body().velocity), 5) << "still on the spot";
 }
 
 TEST(Speedometer, RoundsHalvesToEven) {

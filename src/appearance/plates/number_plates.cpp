@@ -27,7 +27,7 @@ bool PlateSettings::FindShownPlates() {
   return !found.empty();
 }
 
-std::string PlateSettings::StoredText() const { return Store().GetString(keys::kPlateText, "PLATNOM"); }
+std::string PlateSettings::StoredText() const { return Store().GetString(CustomPlatNomTextKey, "PLATNOM"); }
 
 void PlateSettings::SetAllObjectsActiveState(bool state) const {
   for (Object* plate : plates_) SetActive(plate, state);
@@ -93,12 +93,12 @@ void TogglePlatNom::ApplyStoredSettings() {
 }
 
 void TogglePlatNom::LoadAndApplyActivationState() {
-  SetAllObjectsActiveState(areObjectsActive = Store().GetInt(keys::kPlatesShown) == 1);
+  SetAllObjectsActiveState(areObjectsActive = Store().GetInt(PlatNomStateKey) == 1);
   Say(Info, "State {} dimuat: {}", targetTag, areObjectsActive ? "Active" : "Inactive");
 }
 
 void TogglePlatNom::LoadAndApplyTextEnabledState() {
-  SetAllTextsEnabledState(areTextsEnabled = Store().GetInt(keys::kPlateTextShown, 1) == 1);
+  SetAllTextsEnabledState(areTextsEnabled = Store().GetInt(PlatNomTextEnabledStateKey, 1) == 1);
   Say(Info, "State Komponen Teks {} dimuat: {}", targetTag, Wording(areTextsEnabled));
 }
 
@@ -113,13 +113,13 @@ void TogglePlatNom::ToggleAktifNonaktif() {
   if (allPlatNomObjects.empty()) return Say(Warning, "Tidak ada PlatNom yang terdaftar!");
   areObjectsActive = !areObjectsActive;
   for (Object* plate : allPlatNomObjects) SetActive(plate, areObjectsActive);
-  Store().SetInt(keys::kPlatesShown, areObjectsActive);
+  Store().SetInt(PlatNomStateKey, areObjectsActive);
 }
 
 void TogglePlatNom::ToggleTextPlatNom() {
   if (objectsToToggle.empty()) return;
   SetAllTextsEnabledState(areTextsEnabled = !areTextsEnabled);
-  Store().SetInt(keys::kPlateTextShown, areTextsEnabled);
+  Store().SetInt(PlatNomTextEnabledStateKey, areTextsEnabled);
   Store().Save();
   Say(Info, "Komponen Teks {} sekarang {}. State disimpan.", targetTag, Wording(areTextsEnabled));
 }
@@ -131,7 +131,7 @@ void TogglePlatNom::SaveCustomText() {
     return Say(Warning, "Input teks kustom kosong.");
   FindShownPlates();
   ApplyCustomTextToAll(text);
-  Store().SetString(keys::kPlateText, text);
+  Store().SetString(CustomPlatNomTextKey, text);
   Store().Save();
   Say(Info, "Teks kustom '{}' diterapkan dan disimpan.", text);
   SetActive(customTextPopup, false);
@@ -160,13 +160,13 @@ void PlatNomerLoad::OnStart() {
 }
 
 void PlatNomerLoad::LoadAndApplyActivationState() {
-  const bool shown = Store().GetInt(keys::kPlatesShown) == 1;
+  const bool shown = Store().GetInt(PlatNomStateKey) == 1;
   SetAllObjectsActiveState(shown);
   Say(Info, "Activation State Loaded: {}", shown ? "Active" : "Inactive");
 }
 
 void PlatNomerLoad::LoadAndApplyTextEnabledState() {
-  const bool enabled = Store().GetInt(keys::kPlateTextShown, 1) == 1;
+  const bool enabled = Store().GetInt(PlatNomTextEnabledStateKey, 1) == 1;
   SetAllTextsEnabledState(enabled);
   Say(Info, "Text Enabled State Loaded: {}", Wording(enabled));
 }
@@ -177,7 +177,7 @@ void PlatNomerLoad::LoadAndApplyCustomText() {
 }
 
 void PlatNomerLoad::LoadAndApplyCustomTextureOrUseDefault() {
-  const std::string path = Store().GetString(keys::kPlatePicturePath);
+  const std::string path = Store().GetString(UNIVERSAL_PLAT_PREF_KEY);
   if (path.empty()) return Say(Info, "No custom texture path saved. Using default appearance.");
   if (PathExists(path)) {
     Say(Info, "Custom texture path found and file exists. Attempting to load texture...");
@@ -194,7 +194,7 @@ void PlatNomerLoad::LoadAndApplyCustomTextureOrUseDefault() {
   } else {
     Say(Warning, "The custom texture file {} is missing.", path);
   }
-  Store().DeleteKey(keys::kPlatePicturePath);
+  Store().DeleteKey(UNIVERSAL_PLAT_PREF_KEY);
   Store().Save();
 }
 

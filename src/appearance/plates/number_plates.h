@@ -2,6 +2,7 @@
 // One set of stored settings serves the plates of all bikes.
 #pragma once
 
+#include "catalogue/keys.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
@@ -16,6 +17,11 @@ class PlateSettings : public Component {
   void SetAllObjectsActiveState(bool state) const;
   void SetAllTextsEnabledState(bool state) const;
   void ApplyCustomTextToAll(const std::string& textToApply) const;
+
+  static constexpr const char* PlatNomStateKey = keys::kPlatesShown;
+  static constexpr const char* PlatNomTextEnabledStateKey = keys::kPlateTextShown;
+  static constexpr const char* CustomPlatNomTextKey = keys::kPlateText;
+  static constexpr const char* UNIVERSAL_PLAT_PREF_KEY = keys::kPlatePicturePath;
 
   std::string targetTag = "PlatNom";
 

@@ -70,15 +70,15 @@ void DecalAplodPlat::LoadInitialCustomPlatTexture() {
   const auto say = [this](const std::string& line, LogLevel level = LogLevel::Info) {
     GetLog().Write(level, fmt::format("LoadInitial Universal Plat ({}): {}", targetTag, line));
   };
-  const std::string path = Store().GetString(keys::kPlatePicturePath);
+  const std::string path = Store().GetString(UNIVERSAL_PLAT_PREF_KEY);
   say("=== Attempting Initial Load ===");
-  say(fmt::format("Checking Custom Path Key = '{}', Found Path = '{}'", keys::kPlatePicturePath, path));
+  say(fmt::format("Checking Custom Path Key = '{}', Found Path = '{}'", UNIVERSAL_PLAT_PREF_KEY, path));
   initiallyLoadedCustomTexture = nullptr;
   if (path.empty()) {
     say("No custom picture is saved. The plates keep their own.");
   } else if (!PathExists(path)) {
     say("The file " + path + " is missing.", LogLevel::Warning);
-    Store().DeleteKey(keys::kPlatePicturePath);
+    Store().DeleteKey(UNIVERSAL_PLAT_PREF_KEY);
     Store().Save();
   } else {
     say("Custom path found and file exists. Loading texture...");
@@ -129,9 +129,9 @@ void DecalAplodPlat::Hold(TexturePtr picture) {
 
 void DecalAplodPlat::LoadPreview() {
   Log& log = GetLog();
-  const std::string path = Store().GetString(keys::kPlatePicturePath);
+  const std::string path = Store().GetString(UNIVERSAL_PLAT_PREF_KEY);
   log.Info("LoadPreview Universal Plat ({}): Checking for saved texture path (Key: '{}'). Found: '{}'",
-           targetTag, keys::kPlatePicturePath, path);
+           targetTag, UNIVERSAL_PLAT_PREF_KEY, path);
   TexturePtr picture;
   if (!PathExists(path)) {
     log.Info("LoadPreview: No valid saved custom texture path found. Will try to show default texture.");
@@ -200,7 +200,7 @@ void DecalAplodPlat::SavePlatTexture() {
   if (!SaveTextureToFile(path, uploadedTexture))
     return log.Error("SavePlatTexture: FAILED to save texture to file: {}. Check permissions and disk space.",
                      path);
-  Store().SetString(keys::kPlatePicturePath, path);
+  Store().SetString(UNIVERSAL_PLAT_PREF_KEY, path);
   Store().Save();
   SetActive(popupPanel, false);
 }
@@ -237,14 +237,14 @@ void DecalAplodPlat::ResetUniversalPlatTexture() {
   Log& log = GetLog();
   log.Info("ResetUniversalPlatTexture ({}): Attempting to delete universal plat decal and restore default...",
            targetTag);
-  const std::string path = Store().GetString(keys::kPlatePicturePath);
+  const std::string path = Store().GetString(UNIVERSAL_PLAT_PREF_KEY);
   const Result<bool> deleted = DeleteDataFile(GetApp(), path);
   if (!deleted)
     return log.Error("ResetUniversalPlatTexture: FAILED to delete file '{}'. Error: {}", path,
                      deleted.Error());
   *deleted ? log.Info("ResetUniversalPlatTexture: Successfully deleted file: {}", path)
            : log.Info("ResetUniversalPlatTexture: There is no file to delete.");
-  Store().DeleteKey(keys::kPlatePicturePath);
+  Store().DeleteKey(UNIVERSAL_PLAT_PREF_KEY);
   Store().Save();
   log.Info(
       "ResetUniversalPlatTexture: Reset complete. Attempting to re-apply default texture to active "

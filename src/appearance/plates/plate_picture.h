@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/keys.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
@@ -11,6 +12,7 @@ class UiImage;
 // The pop-up that chooses, saves and resets the one picture of all number plates.
 class DecalAplodPlat : public Component {
  public:
+  static constexpr const char* UNIVERSAL_PLAT_PREF_KEY = keys::kPlatePicturePath;
   static constexpr const char* UNIVERSAL_PLAT_FILENAME = "universal_plat.png";
 
   void OpenPanel();

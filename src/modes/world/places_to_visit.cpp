@@ -50,7 +50,7 @@ void BeliRumahTrigger::OnTriggerEnter(Collider& other) {
   GetLog().Info("{} detected", tag);
 }
 
-bool RumahManager::IsBought() const { return Store().GetInt(keys::kHouseBought) == 1; }
+bool RumahManager::IsBought() const { return Store().GetInt(rumahKey) == 1; }
 
 void RumahManager::ShowOwnership() {
   TriggerPager->Get<Collider>()->SetEnabled(IsBought());
@@ -65,7 +65,7 @@ void RumahManager::BeliRumah() {
     Notify(GetScene(), notice::kHouseOffer);
     return GetLog().Info("Uang tidak cukup untuk membeli rumah.");
   }
-  Store().SetInt(keys::kHouseBought, 1);
+  Store().SetInt(rumahKey, 1);
   Store().Save();
   ShowOwnership();
   GetLog().Info("Rumah berhasil dibeli!");

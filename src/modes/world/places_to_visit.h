@@ -1,6 +1,7 @@
 // What happens when the player arrives somewhere.
 #pragma once
 
+#include "catalogue/keys.h"
 #include "engine/scene/object.h"
 
 namespace palun {
@@ -35,6 +36,7 @@ class RumahManager : public Component {
   void OnStart() override { ShowOwnership(); }
 
   int hargaRumah = 5000;
+  std::string rumahKey = keys::kHouseBought;  // 1 once the house is bought
   Handle<Object> circleRumah, TriggerPager;
 
  private:

@@ -19,7 +19,6 @@ constexpr float kLaunchSpeed = 10;
 constexpr float kAimRate = 5;        // per second
 constexpr float kPersonalSpace = 3;  // metres
 constexpr float kSidestepSpeed = 2;
-constexpr float kWheelieCheckInterval = 5;
 constexpr float kNoWheelieChance = 0.7f;
 constexpr float kTurnScale = 10;
 
@@ -33,7 +32,7 @@ ArcadeBikeControllerProAI::ArcadeBikeControllerProAI() {
 void ArcadeBikeControllerProAI::OnStart() {
   aiLevel = GetRandomAILevel();
   GetClock().targetFrameRate = kRidingFrameRate;
-  currentWaypoints_ = Store().GetInt(keys::kRaceMode) == 1 ? waypoints1 : waypoints;
+  currentWaypoints = Store().GetInt(keys::kRaceMode) == 1 ? waypoints1 : waypoints;
   FollowWaypoints(GetClock().frameTime);
   FindRaceManager();
   const auto rivals = GetScene().FindAllOfType<ArcadeBikeControllerProAI>();
@@ -75,19 +74,19 @@ void ArcadeBikeControllerProAI::OnPhysicsStep(float dt) {
 }
 
 void ArcadeBikeControllerProAI::FollowWaypoints(float dt) {
-  if (raceFinished_ || !InRange(currentWaypointIndex, currentWaypoints_)) return;
+  if (raceFinished || !InRange(currentWaypointIndex, currentWaypoints)) return;
   Random& random = GetApp().GetRandom();
-  const Vec3 target = currentWaypoints_[currentWaypointIndex]->Position();
+  const Vec3 target = currentWaypoints[currentWaypointIndex]->Position();
   const Vec3 jitter{random.Float(-1, 1), 0, random.Float(-1, 1)};
   Frame().SetRotation(
       Slerp(Frame().Rotation(), LookRotation(target + jitter - Self().Position()), dt * kAimRate));
 
   if (Distance(Self().Position(), target) >= kWaypointReach) {
     if (Speed() < bikeSettings.maxSpeed) Body().AddAcceleration(Self().Forward() * bikeSettings.acceleration);
-  } else if (currentWaypointIndex + 1 < std::ssize(currentWaypoints_)) {
+  } else if (currentWaypointIndex + 1 < std::ssize(currentWaypoints)) {
     ++currentWaypointIndex;
   } else {
-    raceFinished_ = true;
+    raceFinished = true;
     if (raceManager) raceManager->ProcessFinish(Self());
     StopBike();
     GetLog().Info("Race Finished!");
@@ -95,11 +94,11 @@ void ArcadeBikeControllerProAI::FollowWaypoints(float dt) {
 }
 
 void ArcadeBikeControllerProAI::PerformDragRace() {
-  if (raceFinished_) return;
+  if (raceFinished) return;
   Body().AddForce(Self().Forward() * bikeSettings.acceleration);
   if (waypoints.empty() || Distance(Self().Position(), waypoints.back()->Position()) >= kWaypointReach)
     return;
-  raceFinished_ = true;
+  raceFinished = true;
   StopBike();
 }
 
@@ -116,8 +115,8 @@ void ArcadeBikeControllerProAI::AvoidOtherBikes(float dt) {
 }
 
 void ArcadeBikeControllerProAI::UpdateRandomWheelie(float dt) {
-  if (GetClock().time - lastWheelieTime_ > kWheelieCheckInterval) {
-    lastWheelieTime_ = GetClock().time;
+  if (GetClock().time - lastWheelieTime > wheelieCheckInterval) {
+    lastWheelieTime = GetClock().time;
     isDoingWheelie = GetApp().GetRandom().Float() > kNoWheelieChance;
   }
   if (isDoingWheelie) PerformWheelie(dt);

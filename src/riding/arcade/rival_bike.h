@@ -32,9 +32,10 @@ class ArcadeBikeControllerProAI : public ArcadeBike {
   void AddTurning(int input, float dt) override;
   void wheelieAnimation(float dt) override;
 
-  Route currentWaypoints_;
-  bool raceFinished_ = false;
-  double lastWheelieTime_ = 0;
+  Route currentWaypoints;
+  bool raceFinished = false;
+  float wheelieCheckInterval = 5;  // seconds between two draws for a wheelie
+  double lastWheelieTime = 0;
 };
 
 }  // namespace palun

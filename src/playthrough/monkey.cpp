@@ -66,6 +66,8 @@ constexpr std::string_view kExpectedErrors[] = {
     "SaveJokTexture: Cannot save - no texture uploaded or loaded!",
     "UploadImage Jok: Failed to load texture from selected path!",
     "CleanupUnusedJokTextures: Cannot determine active motor. Aborting.",
+    // The engine tuning's check of a fitted part against the one its bike needs.
+    " tidak sesuai! (ID Aktif: ",
 };
 
 constexpr const char* kTypings[] = {

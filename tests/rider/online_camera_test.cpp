@@ -9,6 +9,8 @@ namespace {
 
 class OnlineCamera : public OnlineRoom {
  protected:
+  // As the town lays them out: the riding screen's area and vlog button, made before the player's bike,
+  // and on every bike the keeper of its owner's vlog state.
   OnlineCamera() {
     furnish = [](Scene& scene) {
       // One that is there from the start, and the one that getting off shows.
@@ -23,22 +25,25 @@ class OnlineCamera : public OnlineRoom {
       base.Add<RectTransform>();
       base.Add<JoystickVirtual>().knob = base.AddChild("Knob").Add<RectTransform>();
       scene.AddObject("AreaJalan").Add<CameraTouchControlPhoton>();
-    };
-    furnishBike = [](Object& bike) {
-      Object& orbit = bike.AddChild("KameraMotor");
+      Object& orbit = scene.AddObject("KameraMotor");
       orbit.Add<Camera>();
-      bike.AddChild("AreaMotor").Add<CameraTouchControlMotorPhoton>().cameraControl =
+      scene.AddObject("AreaKamera").Add<CameraTouchControlMotorPhoton>().cameraControl =
           orbit.Add<ThirdPersonCameraPhoton>();
     };
+    furnishBike = [](Object& bike) { bike.Add<CameraTouchControlMotorPhoton>(); };
   }
 
   static Camera& WalkingCamera(const RoomPlayer& player) {
     return *player.Named("KameraJalan").Get<Camera>();
   }
-  static CameraTouchControlMotorPhoton& VlogControl(const Object& bike) {
-    return *bike.FindDescendant("AreaMotor")->Get<CameraTouchControlMotorPhoton>();
+  static CameraTouchControlMotorPhoton& Area(const RoomPlayer& player) {
+    return *player.Named("AreaKamera").Get<CameraTouchControlMotorPhoton>();
+  }
+  static bool VlogKept(const Object& bike) {
+    return bike.Get<CameraTouchControlMotorPhoton>()->IsVlogCameraActive();
   }
   static bool VlogShown(const RoomPlayer& player) { return player.Named("CameraVlog").IsActiveSelf(); }
+  static bool OrbitShown(const RoomPlayer& player) { return player.Named("KameraMotor").IsActiveSelf(); }
 };
 
 TEST_F(OnlineCamera, TheWalkingCameraComesOnWhenItFindsTheLocalWalkerAndTurnsOnlyForIt) {
@@ -77,55 +82,45 @@ TEST_F(OnlineCamera, TheWalkingCameraComesOnWhenItFindsTheLocalWalkerAndTurnsOnl
   EXPECT_EQ(copy.Position(), copyFrom);
 }
 
-TEST_F(OnlineCamera, TheVlogButtonSwitchesOnlyTheSendersViewAndLateJoinersLearnTheState) {
+TEST_F(OnlineCamera, TheVlogButtonSwitchesOnlyTheSendersViewAndEveryCopyOfTheBikeKeepsTheState) {
   RoomPlayer& ani = Join("Ani");
   RoomPlayer& budi = Join("Budi");
-  Object& orbit = *ani.Bikes().at(0)->FindDescendant("KameraMotor");
   ani.Tap("Switch_Camera");
   Run();
   EXPECT_TRUE(VlogShown(ani));
-  EXPECT_FALSE(orbit.IsActiveSelf());
+  EXPECT_FALSE(OrbitShown(ani));
+  EXPECT_TRUE(Area(ani).IsVlogCameraActive());
+  EXPECT_TRUE(VlogKept(*ani.Bikes().at(0)));
   EXPECT_FALSE(VlogShown(budi));
-  EXPECT_TRUE(budi.Bikes().at(0)->FindDescendant("KameraMotor")->IsActiveSelf());
-  EXPECT_TRUE(VlogControl(*budi.Bikes().at(1)).IsVlogCameraActive());
+  EXPECT_TRUE(OrbitShown(budi));
+  EXPECT_TRUE(VlogKept(*budi.Bikes().at(1)));
+  EXPECT_FALSE(VlogKept(*budi.Bikes().at(0)));
 
   RoomPlayer& cici = Join("Cici");
   EXPECT_FALSE(VlogShown(cici));
-  EXPECT_TRUE(VlogControl(*cici.Bikes().at(1)).IsVlogCameraActive());
-  EXPECT_FALSE(VlogControl(*cici.Bikes().at(2)).IsVlogCameraActive());
+  EXPECT_TRUE(VlogKept(*cici.Bikes().at(1))) << "a late joiner learns it from the buffer";
+  EXPECT_FALSE(VlogKept(*cici.Bikes().at(2)));
 
-  // Budi's copy of Ani's bike answers neither the button nor a drag on Budi's screen.
+  // Budi's button works Budi's bike alone; and his client cannot speak for Ani's bike.
   budi.Tap("Switch_Camera");
+  budi.Bikes().at(1)->Get<NetworkView>()->Call("SyncCameraState", Receivers::AllBuffered, false);
   Run();
   EXPECT_TRUE(VlogShown(budi));
   EXPECT_TRUE(VlogShown(ani));
+  EXPECT_TRUE(VlogKept(*ani.Bikes().at(1)));
+  EXPECT_TRUE(VlogKept(*cici.Bikes().at(1)));
+  EXPECT_TRUE(VlogKept(*cici.Bikes().at(2)));
 
-  ani.Tap("Switch_Camera");
+  // Leaving the vlog another way than by the button, as a crash does, tells the copies too.
+  Area(ani).LeaveVlog();
   Run();
   EXPECT_FALSE(VlogShown(ani));
-  EXPECT_TRUE(orbit.IsActiveSelf());
-  EXPECT_FALSE(VlogControl(*budi.Bikes().at(1)).IsVlogCameraActive());
-}
-
-// The same on an area of the scene's riding screen, which is made before the player's bike.
-TEST_F(OnlineCamera, TheVlogButtonOfTheScenesAreaWaitsForTheBikeAndSwitchesOnlyThisClient) {
-  furnishBike = nullptr;
-  furnish = [usual = furnish](Scene& scene) {
-    usual(scene);
-    Object& orbit = scene.AddObject("KameraMotor");
-    orbit.Add<Camera>();
-    scene.AddObject("AreaKamera").Add<CameraTouchControlMotorPhoton>().cameraControl =
-        orbit.Add<ThirdPersonCameraPhoton>();
-  };
-  RoomPlayer& ani = Join("Ani");
-  RoomPlayer& budi = Join("Budi");
-  ani.Tap("Switch_Camera");
-  Run();
-  EXPECT_TRUE(VlogShown(ani));
-  EXPECT_FALSE(ani.Named("KameraMotor").IsActiveSelf());
-  EXPECT_FALSE(VlogShown(budi));
-  ani.Tap("Switch_Camera");
-  EXPECT_FALSE(VlogShown(ani));
+  EXPECT_TRUE(OrbitShown(ani));
+  EXPECT_FALSE(VlogKept(*budi.Bikes().at(1)));
+  EXPECT_FALSE(VlogKept(*cici.Bikes().at(1)));
+  RoomPlayer& dedi = Join("Dedi");
+  EXPECT_FALSE(VlogKept(*dedi.Bikes().at(1))) << "the latest state is the one that counts";
+  EXPECT_TRUE(VlogKept(*dedi.Bikes().at(2)));
 }
 
 }  // namespace

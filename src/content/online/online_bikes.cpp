@@ -7,6 +7,7 @@
 #include "content/world/walker.h"
 #include "engine/net/net_client.h"
 #include "modes/online/room/player_presence.h"
+#include "rider/cameras/cameras_online.h"
 #include "rider/player_modes/mount_online.h"
 #include "rider/walker/walker_online.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr float kWalkerTagHeight = 2.05f;  // metres, over the walker's head
 
-// What a player's bike needs in a room besides riding: getting off and on, where that is allowed, and the
-// showcase.
+// What a player's bike needs in a room besides riding: getting off and on, where that is allowed, the
+// showcase, and the keeper of its owner's vlog camera state, which the riding screen's area tells.
 void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
   Object& root = bike.controller.Self();
   if (room.walking) {
@@ -26,6 +27,7 @@ void EquipForRoom(const PlayerBike& bike, const RoomRiding& room) {
     mount.brnRxkingKostum = root.Get<DataKostumPhoton>();
   }
   AddShowcase(bike, true);
+  root.Add<CameraTouchControlMotorPhoton>();
 }
 
 // A copy of the walker is moved by its owner's states, not by its own controller: this gives its legs the

@@ -27,8 +27,9 @@ void VlogCameraControl::SetUpVlog() {
   switchCameraButton->onClick.Add(*this, &VlogCameraControl::PanggilKameraVlog);
 }
 
+// By the button's own way, so that a room hears of it too.
 void VlogCameraControl::LeaveVlog() {
-  if (isVlogCameraActive_) ShowVlog(false);
+  if (isVlogCameraActive_) PanggilKameraVlog();
 }
 
 void VlogCameraControl::OnDrag(const PointerEvent& event) {

@@ -22,7 +22,7 @@ class CameraDragArea : public PointerHandler {
 class VlogCameraControl : public CameraDragArea {
  public:
   virtual void PanggilKameraVlog();
-  // Back to the usual camera, if the vlog is showing.
+  // Back to the usual camera, if the vlog is showing, as the button would.
   void LeaveVlog();
 
   void OnStart() override;

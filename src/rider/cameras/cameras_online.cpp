@@ -56,7 +56,7 @@ void ThirdPersonCameraWalkPhoton::OnLateUpdate(float /*dt*/) {
 }
 
 void CameraTouchControlMotorPhoton::SetUp() {
-  setUp_ = !IsMine();  // another player's bike has nothing to set up here
+  setUp_ = View() != nullptr;  // a bike's keeper has nothing to set up
   if (setUp_) return;
   bikeObject = GetScene().FindWithTag("PlayerMotor");
   bikePhotonView = bikeObject ? bikeObject->Get<NetworkView>() : nullptr;
@@ -81,22 +81,27 @@ void CameraTouchControlMotorPhoton::OnDrag(const PointerEvent& event) {
   if (Acts() && isTouching_) VlogCameraControl::OnDrag(event);
 }
 
-// Buffered, so that whoever joins later knows it too. Without a view of its own the area is the
-// scene's, and only this client needs to know.
+// Through the local player's bike, buffered, so that whoever joins later knows it too. The bike's keeper
+// takes it here as on every other client, and the area switches the view.
 void CameraTouchControlMotorPhoton::PanggilKameraVlog() {
   if (!Acts()) return;
   if (!cameraVlog) return GetLog().Error("Camera Vlog tidak ditemukan di scene!");
-  if (!View()) return SyncCameraState(!isVlogCameraActive_);
-  View()->Call("SyncCameraState", Receivers::AllBuffered, !isVlogCameraActive_);
+  const bool shown = !isVlogCameraActive_;
+  bikePhotonView->Call("SyncCameraState", Receivers::AllBuffered, shown);
+  SyncCameraState(shown);
 }
 
-// Another player's copy keeps the state: switching here would take the local player's view away.
+// A keeper only keeps the state: switching there would take the local player's view away.
 void CameraTouchControlMotorPhoton::SyncCameraState(bool vlogCameraActive) {
-  if (!cameraVlog || !IsMine()) {
+  if (View()) {
+    if (!IsMine()) {
+      GetLog().Info("Kamera vlog {} {}.", View()->Sender() ? View()->Sender()->nickname : "?",
+                    vlogCameraActive ? "menyala" : "mati");
+    }
     isVlogCameraActive_ = vlogCameraActive;
     return;
   }
-  ShowVlog(vlogCameraActive);
+  if (cameraVlog) ShowVlog(vlogCameraActive);
 }
 
 void CameraTouchControlPhoton::FindParts() {

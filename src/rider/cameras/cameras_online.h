@@ -34,16 +34,16 @@ class ThirdPersonCameraWalkPhoton : public OrbitCamera {
   void SearchWalker();
 };
 
-// The bike's drag area and vlog button in a room. The button switches the local player's view, and
-// tells the other clients, whose copy of the bike keeps the state without switching anything.
+// The bike's drag area and vlog button in a room. On the riding screen it switches the local player's
+// view, and tells the other clients through that player's bike. On a bike it is the keeper that takes
+// the call: every copy keeps its owner's state, and switches nothing.
 class CameraTouchControlMotorPhoton : public VlogCameraControl, public Networked {
  public:
   void PanggilKameraVlog() override;
   void SyncCameraState(bool vlogCameraActive);
   bool IsVlogCameraActive() const { return isVlogCameraActive_; }
 
-  // Set up on the local player's bike only, or on the scene's area once that player has a bike, which the
-  // loader may make after the area.
+  // The screen's area is set up once the local player has a bike, which the loader may make after it.
   void OnCreate() override { SetUp(); }
   void OnStart() override {}
   void OnUpdate(float /*dt*/) override {
@@ -58,8 +58,8 @@ class CameraTouchControlMotorPhoton : public VlogCameraControl, public Networked
   Handle<NetworkView> bikePhotonView;
 
  private:
-  // On the local player's bike, or on a scene's area while that player has a bike.
-  bool Acts() const { return bikePhotonView && bikePhotonView->IsMine() && IsMine(); }
+  // On the screen's area, while the local player has a bike.
+  bool Acts() const { return bikePhotonView && bikePhotonView->IsMine() && !View(); }
   void SetUp();
 
   bool setUp_ = false;

@@ -167,6 +167,52 @@ TEST_F(OnlineRiderTest, ACopyCrashesAndComesBackWithItsOwnerAndOnlyTheOwnerIsOff
   EXPECT_TRUE(owner.GetScene().Find("Switch_Camera")->IsActiveSelf());
 }
 
+// Whoever comes in while a bike lies crashed gets no state from it, and must still see it down where it
+// fell, then see it get up; whoever comes after that sees no crash at all.
+TEST_F(OnlineRiderTest, ALateJoinerSeesABikeThatLiesCrashedWhereItFellAndNoCrashAfterTheReset) {
+  int crashesSetUp = 0;
+  equip = [&crashesSetUp](ArcadeBikeControllerProPhoton& controller, const ArcadeBikeParts& parts) {
+    SeatOnlineRider(controller, parts);
+    DetectorOf(controller).onRagdollActivated.Add(controller, [&crashesSetUp] { ++crashesSetUp; });
+  };
+  Rider& owner = Join({0, 0, 0});
+  Join({-8, 0, 0});  // one who sees it happen
+  auto& reset = owner.GetScene().AddObject("Reset").Add<ResetBikePhoton>();
+  owner.bike->bikeSettings.acceleration = 40;
+  Hold(*owner.app, {.accelerate = true, .right = true});
+  Run(3);
+  Hold(*owner.app, {});
+  DetectorOf(*owner.bike).ForceActivateRagdoll();
+  Run(2);  // the wreck comes to rest
+  const Vec3 fell = owner.bike->Self().Position();
+  const Vec3 heading = owner.bike->bikeReferences.Rotator->Forward();
+  ASSERT_GT(Length(fell), 10) << "far from where the bike was made";
+
+  Rider& late = Join({8, 0, 0});
+  ArcadeBikeControllerProPhoton& copy = late.CopyOf(owner);
+  EXPECT_TRUE(DetectorOf(copy).HasCrashed());
+  EXPECT_FALSE(copy.Self().IsActiveSelf());
+  EXPECT_THAT(copy.Self().Position(), IsNear(fell, 1e-3f));
+  EXPECT_THAT(copy.bikeReferences.Rotator->Forward(), IsNear(heading, 1e-3f));
+  Object* limp = DetectorOf(copy).CharacterRagdollInstance();
+  ASSERT_TRUE(limp);
+  EXPECT_LT(Distance(limp->GetInChildren<RigidBody>()->Self().Position(), fell), 3);
+  EXPECT_EQ(crashesSetUp, 3) << "the owner's, the watcher's copy and the late joiner's, once each";
+
+  reset.ResetCurrentBike();
+  Run(1);
+  EXPECT_FALSE(DetectorOf(copy).HasCrashed());
+  EXPECT_TRUE(copy.Self().IsActiveSelf());
+  EXPECT_FALSE(DetectorOf(copy).CharacterRagdollInstance());
+  EXPECT_THAT(copy.Self().Position(), IsNear(owner.bike->Self().Position(), 0.5f));
+
+  Rider& later = Join({16, 0, 0});
+  EXPECT_FALSE(DetectorOf(later.CopyOf(owner)).HasCrashed());
+  EXPECT_TRUE(later.CopyOf(owner).Self().IsActiveSelf());
+  EXPECT_THAT(later.CopyOf(owner).Self().Position(), IsNear(owner.bike->Self().Position(), 0.5f));
+  EXPECT_EQ(crashesSetUp, 3) << "nothing left behind crashes the bike again";
+}
+
 // Two postures, a style pose and two animated sets on every bike, and the four controls on the screen.
 class OnlineShowcaseTest : public OnlineRideTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/net/net_client.h"
 #include "riding/arcade/online_bike.h"
 
 namespace palun {
@@ -82,6 +83,7 @@ void RagdollActivator::FindPoseSource() {
 void RagdollActivatorPhoton::OnCreate() {
   onRagdollActivated.Add(*this, &RagdollActivatorPhoton::TellCopies);
   onBikeReEnabled.Add(*this, &RagdollActivatorPhoton::TellCopies);
+  Net(*this).playerEntered.Add(*this, &RagdollActivatorPhoton::TellNewcomer);
 }
 
 void RagdollActivatorPhoton::OnStart() {
@@ -106,6 +108,7 @@ void RagdollActivatorPhoton::OnCollisionEnter(const Collision& collision) {
 
 void RagdollActivatorPhoton::DeclareCalls(NetworkView& view) {
   view.OnCall("SyncCrash", *this, &RagdollActivatorPhoton::SyncCrash);
+  view.OnCall("SyncCrashPlace", *this, &RagdollActivatorPhoton::SyncCrashPlace);
 }
 
 void RagdollActivatorPhoton::TellCopies() {
@@ -125,6 +128,25 @@ void RagdollActivatorPhoton::ReadStream(const NetStream& stream) {
 void RagdollActivatorPhoton::SyncCrash(bool crashed) {
   if (IsMine() || crashed == HasCrashed()) return;
   crashed ? ForceActivateRagdoll() : ReEnableBike();
+}
+
+// The bike lies hidden where it fell, its heading in the frame, as the stream would have said.
+void RagdollActivatorPhoton::TellNewcomer(const NetPlayer& newcomer) {
+  const Object* frame = bikeController ? bikeController->bikeReferences.Rotator.Get() : nullptr;
+  if (!IsMine() || !HasCrashed() || !View() || !frame) return;
+  View()->Call("SyncCrashPlace", newcomer, Self().Position(), Self().Rotation(), frame->Position(),
+               frame->Rotation());
+}
+
+// The copy has stood where it was made, with no motion of its own: its wreck comes to rest where the
+// owner's bike fell. The client has checked the numbers, and made the rotations whole.
+void RagdollActivatorPhoton::SyncCrashPlace(Vec3 position, Quat rotation, Vec3 framePosition,
+                                            Quat frameRotation) {
+  Object* frame = bikeController ? bikeController->bikeReferences.Rotator.Get() : nullptr;
+  if (IsMine() || HasCrashed() || !frame) return;
+  Self().SetWorldPose({position, rotation});
+  frame->SetWorldPose({framePosition, frameRotation});
+  ForceActivateRagdoll();
 }
 
 std::pair<Vec3, Vec3> RagdollActivatorPhoton::BikeMotion() const {

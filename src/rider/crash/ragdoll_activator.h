@@ -84,6 +84,10 @@ class RagdollActivatorPhoton : public CrashDetector, public Networked {
   // edges are also told by a call.
   void TellCopies();
   void SyncCrash(bool crashed);
+  // Nor does anyone who comes in while it lies there see the crash: that player alone is told where
+  // the bike fell. Nothing is buffered, so whoever comes after the reset sees no crash.
+  void TellNewcomer(const NetPlayer& newcomer);
+  void SyncCrashPlace(Vec3 position, Quat rotation, Vec3 framePosition, Quat frameRotation);
 
   Handle<Object> characterAnimatorObject_;
   float lastStateTime_ = 0;  // by the owner's clock

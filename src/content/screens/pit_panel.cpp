@@ -75,6 +75,17 @@ void AddMusicPlayers(ScreenKit& ui) {
   });
 }
 
+// The panel and the riding screen's drawer share the top right corner, so opening one closes the other.
+void ShareTheCornerWithTheDrawer(Scene& scene, TombolGame& opener) {
+  Object* drawer = scene.Find("Laci", Include::Hidden);
+  const Object* menu = scene.Find("Menu");
+  if (!drawer || !menu) return;
+  opener.Self().Get<Button>()->onClick.Add(*drawer, [drawer] { drawer->SetActive(false); });
+  menu->Get<Button>()->onClick.Add(opener, [&opener] {
+    if (opener.isCanvasActive) opener.ToggleCanvasAndElements();
+  });
+}
+
 }  // namespace
 
 Object& AddPitPanel(Scene& scene) {
@@ -111,6 +122,7 @@ Object& AddPitPanel(Scene& scene) {
     opener.imagesToToggle = {speedometer->Get<UiImage>()};
     opener.textsToToggle = {speedometer->Children().front()->Get<Text>()};
   }
+  ShareTheCornerWithTheDrawer(scene, opener);
   return ui.Root();
 }
 

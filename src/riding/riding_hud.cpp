@@ -10,7 +10,8 @@
 namespace palun {
 
 void FungsiMobileMotor::OnCreate() {
-  Motornya = GetScene().FindWithTag("PlayerMotor");
+  // A screen built for a bike of another kind names it beforehand.
+  if (!Motornya) Motornya = GetScene().FindWithTag("PlayerMotor");
   if (!Motornya) return GetLog().Error("Objek dengan tag 'PlayerMotor' tidak ditemukan!");
   if (const auto* bike = Motornya->Get<ArcadeBikeControllerPro>()) isCeper_ = bike->bikeSettings.isLowered;
 }

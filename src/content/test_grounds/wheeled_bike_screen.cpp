@@ -65,6 +65,7 @@ void AddWheeledBikeScreen(Object& bike) {
 
   ScreenKit ui(scene, "CanvasMotor");
   auto& hud = ui.Root().Add<Hud>();
+  hud.Motornya = bike;
   auto& area = ui.Box("AreaKamera", kClear).Fill().Self().Add<CameraDragArea>();
   area.cameraControl = orbit;
   area.touchSensitivity = 0.22f;

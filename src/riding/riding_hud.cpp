@@ -13,7 +13,7 @@ void FungsiMobileMotor::OnCreate() {
   // A screen built for a bike of another kind names it beforehand.
   if (!Motornya) Motornya = GetScene().FindWithTag("PlayerMotor");
   if (!Motornya) return GetLog().Error("Objek dengan tag 'PlayerMotor' tidak ditemukan!");
-  if (const auto* bike = Motornya->Get<ArcadeBikeControllerPro>()) isCeper_ = bike->bikeSettings.isLowered;
+  if (const auto* bike = Motornya->Get<ArcadeBikeControllerPro>()) isCeper = bike->bikeSettings.isLowered;
 }
 
 void FungsiMobileMotor::OnStart() {
@@ -69,14 +69,14 @@ void FungsiMobileMotor::ToggleCeperMode() {
   if (!Motornya) return GetLog().Warning("Motornya reference is null!");
   auto* bike = Motornya->Get<ArcadeBikeControllerPro>();
   if (!bike) return GetLog().Warning("ArcadeBikeControllerPro component not found!");
-  isCeper_ = !isCeper_;
+  isCeper = !isCeper;
   bike->ToggleSuspension();
   if (toggleCeperModeText) {
-    toggleCeperModeText->SetText(isCeper_ ? "Sudah Ceper" : "Blom Ceper");
+    toggleCeperModeText->SetText(isCeper ? "Sudah Ceper" : "Blom Ceper");
   } else {
     GetLog().Warning("toggleCeperModeText reference is null!");
   }
-  GetLog().Info("Ceper mode toggled. Current state: {}", isCeper_ ? "True" : "False");
+  GetLog().Info("Ceper mode toggled. Current state: {}", isCeper ? "True" : "False");
 }
 
 void FungsiMobileMotorPhoton::OnStart() {

@@ -67,7 +67,7 @@ class FungsiMobileMotor : public Component {
   virtual void Relay(Action action, bool down);
 
  private:
-  bool isCeper_ = false;  // the lowering this screen has shown, taken from the bike when created
+  bool isCeper = false;  // the lowering this screen has shown, taken from the bike when created
 };
 
 // The online riding screen: the same, without the lowering switch, relaying only to the local player's

@@ -55,12 +55,12 @@ int SkidmarkController::AddSkidMark(Vec3 position, Vec3 normal, Color32 colour, 
       WriteQuad(previous, section);
     }
   }
-  skidmarks_[markIndex_] = section;
-  return std::exchange(markIndex_, (markIndex_ + 1) % MaxSkidMarks);
+  skidmarks_[markIndex] = section;
+  return std::exchange(markIndex, (markIndex + 1) % MaxSkidMarks);
 }
 
 void SkidmarkController::WriteQuad(const SkidMarkSection& from, const SkidMarkSection& to) {
-  const auto slot = static_cast<uint32_t>(markIndex_);
+  const auto slot = static_cast<uint32_t>(markIndex);
   const uint32_t first = slot * 4;
   Vertex* corners = &marksMesh->vertices[first];
   corners[0] = {from.Posl, from.Normal, {0, 0}, from.Colour};
@@ -70,11 +70,11 @@ void SkidmarkController::WriteQuad(const SkidMarkSection& from, const SkidMarkSe
   std::ranges::copy(std::array{first, first + 2, first + 1, first + 2, first + 3, first + 1},
                     &marksMesh->indices[size_t{slot} * 6]);
   marksMesh->sections[0].count = std::max(marksMesh->sections[0].count, (slot + 1) * 6);
-  meshUpdated_ = true;
+  meshUpdated = true;
 }
 
 void SkidmarkController::OnLateUpdate(float /*dt*/) {
-  if (std::exchange(meshUpdated_, false)) ++marksMesh->revision;
+  if (std::exchange(meshUpdated, false)) ++marksMesh->revision;
 }
 
 }  // namespace palun

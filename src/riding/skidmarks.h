@@ -43,8 +43,8 @@ class SkidmarkController : public Component {
   void WriteQuad(const SkidMarkSection& from, const SkidMarkSection& to);
 
   std::vector<SkidMarkSection> skidmarks_;
-  int markIndex_ = 0;
-  bool meshUpdated_ = false;
+  int markIndex = 0;
+  bool meshUpdated = false;
 };
 
 }  // namespace palun

@@ -53,7 +53,7 @@ void CostumeListPanel::RefreshItemList() {
 
 void CostumeButton::Init(const CostumeEntry& entry, DataKostum& costumes) {
   item_.emplace(entry);
-  datakostum_ = costumes;
+  datakostum = costumes;
   ShowListing(entry.name, entry.price);
   buyButton->onClick.Add(*this, &CostumeButton::OnBuyButtonClick);
   buyButton->interactable = !IsOwned();
@@ -81,7 +81,7 @@ void CostumeButton::UpdateUI() {
 void CostumeButton::OnItemClick() {
   const CostumeEntry& item = *item_;
   GetLog().Info("OnItemClick called");
-  datakostum_->TryOn(item.kind, item.id);
+  datakostum->TryOn(item.kind, item.id);
   if (buyButton->interactable) {  // not owned, as the button last found
     if (item.kind == CostumeKind::Helm)
       GetLog().Info("❌ Helm belum dibeli, Anda tidak dapat memilih helm ini.");

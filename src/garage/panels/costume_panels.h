@@ -36,7 +36,7 @@ class CostumeButton : public ItemButton {
   bool IsItemBought() const;
   void UpdateUI();
 
-  Handle<DataKostum> datakostum_;
+  Handle<DataKostum> datakostum;
   std::optional<CostumeEntry> item_;
 };
 

@@ -89,16 +89,16 @@ void BodyMotorClickHandler::OnUpdate(float /*dt*/) {
 void BodyMotorClickHandler::LiftEngine(Object& engine) {
   if (!PositionLepasMesin) return;
   // The player may have browsed to another bike since the last engine came out.
-  if (initialPositionBodyMesin_) ResetBodyMesinPosition();
+  if (initialPositionBodyMesin) ResetBodyMesinPosition();
   bodyMesin = engine;
-  initialPositionBodyMesin_ = engine.LocalPosition();
+  initialPositionBodyMesin = engine.LocalPosition();
   engine.SetPosition(PositionLepasMesin->Position());
   SetActive(resetPosisiBodyMesinButton, true);
 }
 
 void BodyMotorClickHandler::ResetBodyMesinPosition() {
-  if (!bodyMesin || !initialPositionBodyMesin_) return GetLog().Info("Posisi awal BodyMesin belum disimpan.");
-  const Vec3 home = *initialPositionBodyMesin_;
+  if (!bodyMesin || !initialPositionBodyMesin) return GetLog().Info("Posisi awal BodyMesin belum disimpan.");
+  const Vec3 home = *initialPositionBodyMesin;
   bodyMesin->SetLocalPosition(home);
   GetLog().Info("Posisi {} dikembalikan ke posisi awal: ({:.2f}, {:.2f}, {:.2f})", bodyMesin->Name(), home.x,
                 home.y, home.z);
@@ -106,7 +106,7 @@ void BodyMotorClickHandler::ResetBodyMesinPosition() {
 }
 
 void BodyMotorClickHandler::AddRestoreButton(Object& bodyPart) {
-  Handle<Object>& entry = buttonMapping_[&bodyPart];
+  Handle<Object>& entry = buttonMapping[&bodyPart];
   if (entry) return;
   entry = GetScene().Instantiate(buttonPrefab, *buttonParent);
   Button& button = *entry->GetInChildren<Button>(Include::Hidden);
@@ -119,7 +119,7 @@ void BodyMotorClickHandler::AddRestoreButton(Object& bodyPart) {
 void BodyMotorClickHandler::RestoreBody(Object& bodyPart) {
   bodyPart.SetActive(true);
   GetLog().Info("Bagian {} diaktifkan kembali.", bodyPart.Name());
-  const auto entry = buttonMapping_.extract(&bodyPart);
+  const auto entry = buttonMapping.extract(&bodyPart);
   if (entry && entry.mapped()) entry.mapped()->Destroy();
 }
 

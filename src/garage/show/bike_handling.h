@@ -49,8 +49,8 @@ class BodyMotorClickHandler : public Component {
   void ShowMode();
   void LiftEngine(Object& engine);
 
-  std::map<const Object*, Handle<Object>> buttonMapping_;  // from a hidden part to its restore button
-  std::optional<Vec3> initialPositionBodyMesin_;
+  std::map<const Object*, Handle<Object>> buttonMapping;  // from a hidden part to its restore button
+  std::optional<Vec3> initialPositionBodyMesin;
 };
 
 }  // namespace palun

@@ -25,7 +25,7 @@ void CameraShop::OnStart() {
       });
     }
   }
-  initialFOV_ = mainCamera->fieldOfView;
+  initialFOV = mainCamera->fieldOfView;
 }
 
 void CameraShop::MoveCameraToPosition(Vec3 targetPosition, const Object& viewpoint, bool followRotation) {
@@ -50,10 +50,10 @@ void CameraShop::OnUpdate(float /*dt*/) {
   if (touches.size() == 2) {
     const float distance = Distance(touches[0].position, touches[1].position);
     if (std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0) {
-      initialDistance_ = distance;
-      initialFOV_ = view;
+      initialDistance = distance;
+      initialFOV = view;
     }
-    view = initialFOV_ + (initialDistance_ - distance) * kDegreesPerPinchPixel;
+    view = initialFOV + (initialDistance - distance) * kDegreesPerPinchPixel;
   } else {
     view -= GetInput().Wheel() * kDegreesPerWheelUnit;
   }

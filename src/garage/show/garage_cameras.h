@@ -36,8 +36,8 @@ class CameraShop : public Component {
  private:
   Routine Fly(Pose target);
 
-  float initialDistance_ = 0;
-  float initialFOV_ = 0;
+  float initialDistance = 0;
+  float initialFOV = 0;
 };
 
 // Two looping tours round the bike. In a tour each camera in turn glides to where the next one stands.

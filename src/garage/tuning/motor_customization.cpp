@@ -174,8 +174,8 @@ std::span<const MotorModification> MotorCustomization::GetPartsByCategory(const 
 }
 
 void CanvasModifRacikan::Init(const MotorModification& option, MotorCustomization& manager) {
-  motorModification_ = &option;
-  motorCustomization_ = manager;
+  motorModification = &option;
+  motorCustomization = manager;
   category_ = manager.DetermineCategory(option);
   ShowListing(option.partName, option.price);
   itemDescriptionText->SetText(option.partText);
@@ -185,18 +185,17 @@ void CanvasModifRacikan::Init(const MotorModification& option, MotorCustomizatio
 }
 
 std::string CanvasModifRacikan::BoughtKey() const {
-  return keys::EnginePartBought(motorCustomization_->currentMotorIndex, category_,
-                                motorModification_->partID);
+  return keys::EnginePartBought(motorCustomization->currentMotorIndex, category_, motorModification->partID);
 }
 
 bool CanvasModifRacikan::IsInUse() const {
-  return Store().GetInt(keys::EnginePartActive(motorCustomization_->currentMotorIndex, category_), -1) ==
-         motorModification_->partID;
+  return Store().GetInt(keys::EnginePartActive(motorCustomization->currentMotorIndex, category_), -1) ==
+         motorModification->partID;
 }
 
 void CanvasModifRacikan::OnBuyButtonClick() {
   ShopManager& shop = *GetScene().Instance<ShopManager>();
-  if (!shop.Pay(motorModification_->price)) {
+  if (!shop.Pay(motorModification->price)) {
     Notify(GetScene(), notice::kNotEnoughMoney);
     return GetLog().Warning("Uang tidak cukup untuk membeli item ini!");
   }
@@ -205,20 +204,20 @@ void CanvasModifRacikan::OnBuyButtonClick() {
   Store().SetInt(BoughtKey(), 1);
   Store().Save();
   buyButton->interactable = false;
-  GetLog().Info("Part {} berhasil dibeli.", motorModification_->partName);
+  GetLog().Info("Part {} berhasil dibeli.", motorModification->partName);
 }
 
 void CanvasModifRacikan::OnItemClick() {
   if (buyButton->interactable) return;
-  MotorCustomization& manager = *motorCustomization_;
+  MotorCustomization& manager = *motorCustomization;
   if (ParticleSystem* sparks = GetScene().Instance<ShopManager>()->RacikanParticle) sparks->Play();
-  Store().SetInt(keys::EnginePartActive(manager.currentMotorIndex, category_), motorModification_->partID);
+  Store().SetInt(keys::EnginePartActive(manager.currentMotorIndex, category_), motorModification->partID);
   Store().Save();
   SetActive(manager.processButton, true);
-  GetLog().Info("Part {} dipilih sebagai aktif di kategori {}.", motorModification_->partName, category_);
+  GetLog().Info("Part {} dipilih sebagai aktif di kategori {}.", motorModification->partName, category_);
   for (const MotorModification& option :
        manager.GetPartsByCategory(manager.motors[manager.currentMotorIndex], category_)) {
-    SetActive(option.partImageDisplay, &option == motorModification_);
+    SetActive(option.partImageDisplay, &option == motorModification);
   }
   manager.CustomizeMotor(manager.currentMotorIndex);
 }

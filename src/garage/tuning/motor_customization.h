@@ -110,8 +110,8 @@ class CanvasModifRacikan : public ItemButton {
  private:
   std::string BoughtKey() const;
 
-  Handle<MotorCustomization> motorCustomization_;
-  const MotorModification* motorModification_ = nullptr;
+  Handle<MotorCustomization> motorCustomization;
+  const MotorModification* motorModification = nullptr;
   std::string_view category_;
 };
 

@@ -69,7 +69,7 @@ void RuntimeObjectSelector::TryStartSelectionOrDrag(Vec2 pointer) {
 
 std::optional<Vec3> RuntimeObjectSelector::OnDragPlane(Vec2 pointer) const {
   const Ray ray = View().ScreenPointToRay(pointer);
-  const float distance = dragPlaneDistance_ / Dot(ray.direction, View().Self().Forward());
+  const float distance = dragPlaneDistance / Dot(ray.direction, View().Self().Forward());
   return std::isfinite(distance) && distance > 0 ? std::optional(ray.At(distance)) : std::nullopt;
 }
 
@@ -77,13 +77,13 @@ void RuntimeObjectSelector::StartDragging(Vec2 pointer) {
   const Vec3 position = selectedObject->Position();
   isDragging = true;
   GetLog().Info("Start Dragging {}", selectedObject->Name());
-  dragPlaneDistance_ = Dot(position - View().Self().Position(), View().Self().Forward());
-  dragOffset_ = position - OnDragPlane(pointer).value_or(position);
+  dragPlaneDistance = Dot(position - View().Self().Position(), View().Self().Forward());
+  dragOffset = position - OnDragPlane(pointer).value_or(position);
 }
 
 void RuntimeObjectSelector::DragSelectedObject(Vec2 pointer) {
   const std::optional<Vec3> point = OnDragPlane(pointer);
-  if (point && selectedObject) selectedObject->SetPosition(*point + dragOffset_);
+  if (point && selectedObject) selectedObject->SetPosition(*point + dragOffset);
 }
 
 void RuntimeObjectSelector::StopDragging() {
@@ -102,22 +102,22 @@ void RuntimeObjectSelector::DeselectCurrent() {
   GetLog().Info("Deselecting: {}", selectedObject->Name());
   StopDragging();
   selectedObject = nullptr;
-  if (lineGizmoContainer_) std::exchange(lineGizmoContainer_, nullptr)->Destroy();
+  if (lineGizmoContainer) std::exchange(lineGizmoContainer, nullptr)->Destroy();
 }
 
 void RuntimeObjectSelector::CreateLineGizmos() {
   constexpr std::array kAxes{std::pair{"X_Axis", Color{1, 0, 0}}, std::pair{"Y_Axis", Color{0, 1, 0}},
                              std::pair{"Z_Axis", Color{0, 0, 1}}};
-  lineGizmoContainer_ = GetScene().AddObject("LineGizmoContainer_" + selectedObject->Name());
+  lineGizmoContainer = GetScene().AddObject("LineGizmoContainer_" + selectedObject->Name());
   for (size_t axis = 0; axis < axes_.size(); ++axis) {
-    axes_[axis] = lineGizmoContainer_->AddChild(kAxes[axis].first).Add<LineRenderer>();
+    axes_[axis] = lineGizmoContainer->AddChild(kAxes[axis].first).Add<LineRenderer>();
     axes_[axis]->color = kAxes[axis].second;
     axes_[axis]->width = lineWidth;
   }
 }
 
 void RuntimeObjectSelector::UpdateLineGizmos() {
-  if (!selectedObject || !lineGizmoContainer_) return;
+  if (!selectedObject || !lineGizmoContainer) return;
   const Vec3 origin = selectedObject->Position();
   for (int axis = 0; axis < 3; ++axis) axes_[axis]->points = {origin, origin + Mat3(lineLength)[axis]};
 }

@@ -54,10 +54,10 @@ class RuntimeObjectSelector : public Component {
   void CreateLineGizmos();
   void UpdateLineGizmos();
 
-  Handle<Object> lineGizmoContainer_;
+  Handle<Object> lineGizmoContainer;
   std::array<Handle<LineRenderer>, 3> axes_;
-  Vec3 dragOffset_ = kZero;
-  float dragPlaneDistance_ = 0;
+  Vec3 dragOffset = kZero;
+  float dragPlaneDistance = 0;
 };
 
 }  // namespace palun

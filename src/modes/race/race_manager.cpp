@@ -19,7 +19,7 @@ int RaceManager::RewardFor(int place) {
 }
 
 void RaceManager::OnStart() {
-  lastAdShowTime_ = -minTimeBetweenAds;
+  lastAdShowTime = -minTimeBetweenAds;
   GetApp().Service<Ads>().Initialize();
   for (const Object* rival : GetScene().FindAllWithTag("AIMotor")) {
     if (auto* bike = rival->Get<ArcadeBike>()) allBikes.emplace_back(bike);
@@ -36,20 +36,20 @@ void RaceManager::OnStart() {
 
 // Returns whether the race can go ahead.
 bool RaceManager::LineUpPlayer(int mode) {
-  playerController_ = GetScene().FindWithTag("PlayerMotor");
-  playerBikeController_ = playerController_ ? playerController_->Get<ArcadeBike>() : nullptr;
-  if (!playerBikeController_) {
+  playerController = GetScene().FindWithTag("PlayerMotor");
+  playerBikeController = playerController ? playerController->Get<ArcadeBike>() : nullptr;
+  if (!playerBikeController) {
     GetLog().Error("Player dengan tag 'Motor' tidak ditemukan!");
     return true;
   }
-  playerBikeController_->SetEnabled(true);
-  playerBikeController_->bikeReferences.BikeRb->isKinematic = true;
+  playerBikeController->SetEnabled(true);
+  playerBikeController->bikeReferences.BikeRb->isKinematic = true;
   if (!InRange(mode, initialPlayerPosition)) {
     GetLog().Error("Index modeBalap tidak valid!");
     return false;
   }
-  if (const Object* start = initialPlayerPosition[mode]) playerController_->SetWorldPose(start->WorldPose());
-  allBikes.push_back(playerBikeController_);
+  if (const Object* start = initialPlayerPosition[mode]) playerController->SetWorldPose(start->WorldPose());
+  allBikes.push_back(playerBikeController);
   return true;
 }
 
@@ -75,9 +75,9 @@ Routine RaceManager::StartRaceCountdown() {
 }
 
 void RaceManager::OnPhysicsStep(float /*dt*/) {
-  if (!raceStarted || !playerBikeController_ || raceEnded) return;
+  if (!raceStarted || !playerBikeController || raceEnded) return;
   Store().GetInt(keys::kRaceMode) == 0 ? UpdateProgressFor1vs1() : UpdateProgressForAllBikes();
-  UpdatePlayerProgress(*playerBikeController_);
+  UpdatePlayerProgress(*playerBikeController);
   DisplayRacePositions();
   for (const ArcadeBike* bike : allBikes) {
     if (bike) CheckForFinish(bike->Self());
@@ -123,7 +123,7 @@ std::vector<ArcadeBike*> RaceManager::SortByPosition() const {
 void RaceManager::DisplayRacePositions() {
   const std::vector<ArcadeBike*> order = SortByPosition();
   playerFinalPosition =
-      static_cast<int>(std::ranges::find(order, playerBikeController_.Get()) - order.begin()) + 1;
+      static_cast<int>(std::ranges::find(order, playerBikeController.Get()) - order.begin()) + 1;
   UpdatePositionUI(playerFinalPosition);
 }
 
@@ -147,7 +147,7 @@ void RaceManager::ProcessFinish(Object& participant) {
   if (raceEnded || !(IsPlayer(participant) || IsRival(participant))) return;
   raceEnded = true;
   // The ranking is a step old, and at full speed a step is nine metres.
-  if (raceStarted && playerBikeController_) DisplayRacePositions();
+  if (raceStarted && playerBikeController) DisplayRacePositions();
   ChangeMoney(Store(), RewardFor(playerFinalPosition));
   Store().Save();
   if (auto* cloud = GetScene().Instance<PlayGamesManager>()) cloud->SaveGame();

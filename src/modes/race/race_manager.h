@@ -84,12 +84,12 @@ class RaceManager : public RaceReferee {
   Routine MoveCamera(Handle<Object> camera, Vec3 targetPosition, Quat targetRotation, float duration);
   Routine ShowFinishAd();
 
-  Handle<Object> playerController_;
-  Handle<ArcadeBike> playerBikeController_;
+  Handle<Object> playerController;
+  Handle<ArcadeBike> playerBikeController;
   std::map<const ArcadeBike*, bool> hasFinished_;
-  int lastPlayerPosition_ = 0;
-  int finishOrder_ = 1;
-  double lastAdShowTime_ = 0;
+  int lastPlayerPosition = 0;
+  int finishOrder = 1;
+  double lastAdShowTime = 0;
 };
 
 // Sets the scene up for the stored race mode. Entry 1 of each list holds that mode's RaceManager.

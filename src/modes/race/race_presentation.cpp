@@ -33,7 +33,7 @@ void RaceManager::HideResults() {
 }
 
 void RaceManager::UpdatePositionUI(int newPosition) {
-  if (std::exchange(lastPlayerPosition_, newPosition) == newPosition) return;
+  if (std::exchange(lastPlayerPosition, newPosition) == newPosition) return;
   for (Object* badge : positionSpriteImages) badge->SetActive(false);
   const int index = static_cast<int>(positionSpriteImages.size()) - newPosition;
   if (!InRange(index, positionSpriteImages)) return;
@@ -55,7 +55,7 @@ void RaceManager::PresentPlayerFinish() {
 void RaceManager::PresentRivalFinish(const Object& rival) {
   ShowFinalResult();
   SetActive(canvasMobile[0], false);
-  GetLog().Info("{} (AI) selesai di posisi {}", rival.Name(), finishOrder_++);
+  GetLog().Info("{} (AI) selesai di posisi {}", rival.Name(), finishOrder++);
   PopFinishPanel();
   PopFinishText(true);
   SetActive(canvasMobile[1], true);
@@ -165,11 +165,11 @@ Routine RaceManager::MoveCamera(Handle<Object> camera, Vec3 targetPosition, Quat
 
 Routine RaceManager::ShowFinishAd() {
   co_await Seconds(kAdDelay);
-  const double cooldown = minTimeBetweenAds - (GetClock().time - lastAdShowTime_);
+  const double cooldown = minTimeBetweenAds - (GetClock().time - lastAdShowTime);
   if (cooldown > 0) co_return GetLog().Info("Iklan terlalu cepat, cooldown: {:.0f} detik lagi", cooldown);
   Ads& ads = GetApp().Service<Ads>();
   if (!ads.IsInterstitialReady()) co_return GetLog().Info("Iklan tidak tersedia, skip tampilkan");
-  lastAdShowTime_ = GetClock().time;
+  lastAdShowTime = GetClock().time;
   ads.ShowInterstitial(*this, [this] { GetLog().Info("Iklan finish race selesai"); });
 }
 

@@ -9,7 +9,7 @@ void DayNightCycle::OnStart() { FindBikeLights(); }
 
 void DayNightCycle::FindBikeLights() {
   if (Object* headlight = GetScene().Find("Biled")) {
-    for (Light* light : headlight->GetAllInChildren<Light>(Include::Hidden)) motorLights_.emplace_back(light);
+    for (Light* light : headlight->GetAllInChildren<Light>(Include::Hidden)) motorLights.emplace_back(light);
     lampuJauh_ = headlight->FindChild("LampuJauh");
     SetActive(lampuJauh_, false);
   }
@@ -30,7 +30,7 @@ void DayNightCycle::OnUpdate(float dt) {
 }
 
 void DayNightCycle::SwitchBikeLights(bool on) {
-  for (Light* light : motorLights_) {
+  for (Light* light : motorLights) {
     if (light) light->SetEnabled(on);
   }
 }
@@ -50,12 +50,12 @@ void DayNightCycle::ShowSky(bool daytime) {
 }
 
 void DayNightCycle::UpdateGhost(bool night) {
-  if (night && !pocongInstance_ && pocongSpawnPoint) {
-    pocongInstance_ = GetScene().Instantiate(pocongPrefab, pocongSpawnPoint->WorldPose());
-    const Vec3 at = pocongInstance_->Position();
+  if (night && !pocongInstance && pocongSpawnPoint) {
+    pocongInstance = GetScene().Instantiate(pocongPrefab, pocongSpawnPoint->WorldPose());
+    const Vec3 at = pocongInstance->Position();
     GetLog().Info("Pocong spawned at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
-  } else if (!night && pocongInstance_) {
-    pocongInstance_->Destroy();
+  } else if (!night && pocongInstance) {
+    pocongInstance->Destroy();
     GetLog().Info("Pocong destroyed.");
   }
 }

@@ -41,13 +41,13 @@ class DayNightCycle : public Component {
   // The lights of the first "Biled" in the scene, and its high beam; the button is bound to it.
   void FindBikeLights();
 
-  std::vector<Handle<Light>> motorLights_;
+  std::vector<Handle<Light>> motorLights;
   Handle<Object> lampuJauh_;
 
  private:
   void ShowSky(bool daytime);
 
-  Handle<Object> pocongInstance_;
+  Handle<Object> pocongInstance;
 };
 
 }  // namespace palun

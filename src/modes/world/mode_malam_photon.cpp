@@ -25,14 +25,14 @@ void ModeMalamPhoton::ReadStream(const NetStream& stream) {
 }
 
 void ModeMalamPhoton::TurnOnBiledLights() {
-  for (Light* light : motorLights_) {
+  for (Light* light : motorLights) {
     if (light) light->SetEnabled(true);
   }
   GetLog().Info("Biled lights turned ON.");
 }
 
 void ModeMalamPhoton::TurnOffBiledLights() {
-  for (Light* light : motorLights_) {
+  for (Light* light : motorLights) {
     if (light) light->SetEnabled(false);
   }
   GetLog().Info("Biled lights turned OFF.");

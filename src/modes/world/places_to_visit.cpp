@@ -103,8 +103,8 @@ void DestinationController::MoveToNextDestination() {
 }
 
 void DestinationPointTriggers::OnStart() {
-  destinationController_ = GetScene().Instance<DestinationController>();
-  if (!destinationController_) GetLog().Error("DestinationController instance is not set.");
+  destinationController = GetScene().Instance<DestinationController>();
+  if (!destinationController) GetLog().Error("DestinationController instance is not set.");
 }
 
 void DestinationPointTriggers::OnTriggerEnter(Collider& other) {
@@ -112,9 +112,9 @@ void DestinationPointTriggers::OnTriggerEnter(Collider& other) {
   Notify(GetScene(), notice::kDestination);
   if (auto* hud = GetScene().Instance<FungsiMobileMotor>()) hud->AddMoney(0);
   GetLog().Info("Player entered trigger at: {}", Self().Name());
-  if (!destinationController_) return;
-  destinationController_->SetDestinationPoint(&Self());
-  destinationController_->MoveToNextDestination();
+  if (!destinationController) return;
+  destinationController->SetDestinationPoint(&Self());
+  destinationController->MoveToNextDestination();
 }
 
 }  // namespace palun

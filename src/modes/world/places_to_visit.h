@@ -73,7 +73,7 @@ class DestinationPointTriggers : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Handle<DestinationController> destinationController_;
+  Handle<DestinationController> destinationController;
 };
 
 }  // namespace palun

@@ -13,7 +13,7 @@ constexpr float kZoomStep = 5;  // degrees
 
 void CameraController::OnCreate() {
   Self().SetParent(nullptr);  // so that it stays active while a crash hides the bike
-  smoothFOV_ = targetFOV_ = maxFOV;
+  smoothFOV = targetFOV = maxFOV;
   if (bikeController) Self().SetName(CameraSetName(bikeController->Self()));
 }
 
@@ -33,35 +33,35 @@ void CameraController::OnUpdate(float dt) {
   const float speed =
       bikeController && bikeController->IsLive() ? Length(bikeController->localBikeVelocity) : 0;
   speed > speedThresholdForShake ? Shake(speed) : StopShake();
-  smoothFOV_ = Lerp(smoothFOV_, targetFOV_, dt * FOV_smoother);
-  cameras[currentCameraIndex_]->fieldOfView = smoothFOV_;
+  smoothFOV = Lerp(smoothFOV, targetFOV, dt * FOV_smoother);
+  cameras[currentCameraIndex]->fieldOfView = smoothFOV;
 }
 
 void CameraController::SwitchCamera() {
   if (cameras.empty()) return;
-  currentCameraIndex_ = (currentCameraIndex_ + 1) % static_cast<int>(cameras.size());
-  cameras[currentCameraIndex_]->fieldOfView = smoothFOV_ = targetFOV_ = maxFOV;
+  currentCameraIndex = (currentCameraIndex + 1) % static_cast<int>(cameras.size());
+  cameras[currentCameraIndex]->fieldOfView = smoothFOV = targetFOV = maxFOV;
   StopShake();
   ShowCurrent();
 }
 
 void CameraController::ShowCurrent() {
-  for (int i = 0; i < std::ssize(cameras); ++i) cameras[i]->Self().SetActive(i == currentCameraIndex_);
-  if (cameraIndexText) cameraIndexText->SetText(fmt::format("Camera: {}", currentCameraIndex_ + 1));
+  for (int i = 0; i < std::ssize(cameras); ++i) cameras[i]->Self().SetActive(i == currentCameraIndex);
+  if (cameraIndexText) cameraIndexText->SetText(fmt::format("Camera: {}", currentCameraIndex + 1));
 }
 
 void CameraController::Shake(float speed) {
   const float strength = InverseLerp(speedThresholdForShake, bikeController->bikeSettings.maxSpeed, speed);
-  cameras[currentCameraIndex_]->amplitudeGain = shakeAmplitude * strength;
-  cameras[currentCameraIndex_]->frequencyGain = shakeFrequency * strength;
+  cameras[currentCameraIndex]->amplitudeGain = shakeAmplitude * strength;
+  cameras[currentCameraIndex]->frequencyGain = shakeFrequency * strength;
 }
 
 void CameraController::StopShake() {
   for (VirtualCamera* camera : cameras) camera->amplitudeGain = camera->frequencyGain = 0;
 }
 
-void CameraController::ZoomIn() { targetFOV_ = std::max(minFOV, targetFOV_ - kZoomStep); }
-void CameraController::ZoomOut() { targetFOV_ = std::min(maxFOV, targetFOV_ + kZoomStep); }
+void CameraController::ZoomIn() { targetFOV = std::max(minFOV, targetFOV - kZoomStep); }
+void CameraController::ZoomOut() { targetFOV = std::min(maxFOV, targetFOV + kZoomStep); }
 
 void CameraController::SetCameratarget(Object* followTarget, Object* lookAtTarget) {
   for (VirtualCamera* camera : cameras) {

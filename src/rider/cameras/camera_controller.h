@@ -46,10 +46,10 @@ class CameraController : public Component {
   void Shake(float speed);
   void StopShake();
 
-  int currentCameraIndex_ = 0;
+  int currentCameraIndex = 0;
   std::vector<Targets> initialTargets_;
-  float smoothFOV_ = 0;
-  float targetFOV_ = 0;
+  float smoothFOV = 0;
+  float targetFOV = 0;
 };
 
 }  // namespace palun

@@ -19,13 +19,13 @@ ThirdPersonCameraWalk::ThirdPersonCameraWalk() : OrbitCamera("PlayerWalk") {
 }
 
 void ThirdPersonCameraWalk::OnStart() {
-  lookAt = playerWalk_ = GetScene().FindWithTag("PlayerWalk");
+  lookAt = playerWalk = GetScene().FindWithTag("PlayerWalk");
   playerMotor_ = GetScene().FindWithTag("PlayerMotor");
   playerMotor_ ? GetLog().Info("PlayerMotor: {}", playerMotor_->Name())
                : GetLog().Warning("PlayerMotor tidak ditemukan.");
   targetDistance = distance;
-  playerHead_ = playerWalk_ ? FindDeepChild(*playerWalk_, "HeadCamTarget") : nullptr;
-  if (!playerWalk_) {
+  playerHead_ = playerWalk ? FindDeepChild(*playerWalk, "HeadCamTarget") : nullptr;
+  if (!playerWalk) {
     GetLog().Error("Player with tag 'PlayerWalk' not found. Camera cannot initialize.");
   } else if (!playerHead_) {
     GetLog().Error("FindDeepChild: 'HeadCamTarget' tidak ditemukan di mana pun di bawah PlayerWalk!");
@@ -34,28 +34,28 @@ void ThirdPersonCameraWalk::OnStart() {
 }
 
 void ThirdPersonCameraWalk::KameraMotor() {
-  if (!playerWalk_ || editing_) return;
+  if (!playerWalk || editing_) return;
   Log& log = GetLog();
   log.Info("--- KameraMotor() Dipanggil ---");
   log.Info("Current lookAt: {}", NameOf(lookAt));
   log.Info("playerMotor: {}, playerHead: {}", NameOf(playerMotor_), NameOf(playerHead_));
-  if (IsOn(playerWalk_) && playerMotor_) {
+  if (IsOn(playerWalk) && playerMotor_) {
     lookAt = playerMotor_;
     log.Info("Hasil: Switch ke PlayerMotor.");
-  } else if ((IsOn(playerWalk_) || IsOn(playerMotor_)) && playerHead_) {
+  } else if ((IsOn(playerWalk) || IsOn(playerMotor_)) && playerHead_) {
     lookAt = playerHead_;
     log.Info("Hasil: Switch ke PlayerHead (karena playerHead TIDAK null).");
   } else {
-    lookAt = playerWalk_;
+    lookAt = playerWalk;
     log.Info("Hasil: Switch ke PlayerWalk.");
   }
   log.Info("Final lookAt di set ke: {}", NameOf(lookAt));
-  cameraOffset_ = kZero;
+  cameraOffset = kZero;
   ShowControls();
 }
 
 void ThirdPersonCameraWalk::ShowControls() {
-  SetActive(canvasTombolSine, !editing_ && IsOn(playerWalk_));
+  SetActive(canvasTombolSine, !editing_ && IsOn(playerWalk));
   SetActive(canvasTurunMotor, !editing_ && IsOn(playerMotor_));
   SetActive(canvasHeadCameraMode, !editing_ && IsOn(playerHead_));
   SetActive(canvasModeEdit, editing_);
@@ -71,7 +71,7 @@ void ThirdPersonCameraWalk::ModeEdit() {
 
 void ThirdPersonCameraWalk::ModeEditNonaktif() {
   editing_ = false;
-  lookAt = playerWalk_;
+  lookAt = playerWalk;
   ShowControls();
 }
 
@@ -83,9 +83,9 @@ void ThirdPersonCameraWalk::OnUpdate(float dt) {
   const Vec2 turn = rotating_.Direction() * rotationStep * dt;
   RotateCamera(turn.x, -turn.y);
   if (IsOn(playerMotor_)) {
-    cameraOffset_ += Normalize(Self().ToWorldDirection(Vec3(panning_.Direction(), 0))) * panStep * dt;
+    cameraOffset += Normalize(Self().ToWorldDirection(Vec3(panning_.Direction(), 0))) * panStep * dt;
   } else {
-    cameraOffset_ = Lerp(cameraOffset_, kZero, dt * smoothSpeed);
+    cameraOffset = Lerp(cameraOffset, kZero, dt * smoothSpeed);
   }
   if (GetInput().WentDown(Key::C)) KameraMotor();
 }
@@ -95,7 +95,7 @@ void ThirdPersonCameraWalk::OnLateUpdate(float dt) {
     Self().SetWorldPose({playerHead_->Position(), Euler(currentY, currentX, 0)});
   } else if (lookAt) {
     EaseZoom(dt);
-    Orbit(lookAt->Position() + cameraOffset_, currentX);
+    Orbit(lookAt->Position() + cameraOffset, currentX);
   }
 }
 

@@ -46,9 +46,9 @@ class ThirdPersonCameraWalk : public OrbitCamera {
   bool IsOn(const Object* target) const { return target && lookAt.Get() == target; }
   void ShowControls();
 
-  Handle<Object> playerWalk_, playerMotor_, playerHead_;
+  Handle<Object> playerWalk, playerMotor_, playerHead_;
   Arrows rotating_, panning_;
-  Vec3 cameraOffset_ = kZero;
+  Vec3 cameraOffset = kZero;
   bool editing_ = false;
 };
 

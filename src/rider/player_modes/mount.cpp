@@ -107,23 +107,23 @@ void AdjustFootPosition::DestroyBoncenganByTag(std::string_view tag) {
 
 void NaikMotorPlayer::OnStart() {
   motor_ = GetScene().FindWithTag("PlayerMotor");
-  tombolNaikMotor_ = GetScene().Find("Enter The Vehicle Button (1)", Include::Hidden);
-  tombolNaikMobil_ = GetScene().Find("NaikMobil", Include::Hidden);
+  tombolNaikMotor = GetScene().Find("Enter The Vehicle Button (1)", Include::Hidden);
+  tombolNaikMobil = GetScene().Find("NaikMobil", Include::Hidden);
   OnDisable();
 }
 
 // A hidden walker leaves no trigger, and would come back with offers that are miles away.
 void NaikMotorPlayer::OnDisable() {
-  SetActive(tombolNaikMotor_, false);
-  SetActive(tombolNaikMobil_, false);
+  SetActive(tombolNaikMotor, false);
+  SetActive(tombolNaikMobil, false);
 }
 
 void NaikMotorPlayer::Offer(const Collider& vehicle, bool near) {
   if (vehicle.Self().Tag() == "Motor") {
-    SetActive(tombolNaikMotor_, near);
+    SetActive(tombolNaikMotor, near);
     GetLog().Info("{}", near ? "KEMOTOR" : "MENJAUH DARI MOTOR");
   } else if (vehicle.Self().Tag() == "PlayerMobil") {
-    SetActive(tombolNaikMobil_, near);
+    SetActive(tombolNaikMobil, near);
     GetLog().Info("{}", near ? "Masuk ke trigger objek lain!" : "MENJAUH DARI MOBIL!");
   }
 }

@@ -63,7 +63,7 @@ class NaikMotorPlayer : public Component {
  protected:
   virtual void Offer(const Collider& vehicle, bool near);
 
-  Handle<Object> tombolNaikMotor_, tombolNaikMobil_, motor_;
+  Handle<Object> tombolNaikMotor, tombolNaikMobil, motor_;
 };
 
 // Relays buttons to the mount, which does not exist until the loader has spawned the bike.

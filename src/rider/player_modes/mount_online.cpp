@@ -192,8 +192,8 @@ void NaikMotorPlayerPhoton::OnStart() {
   if (!IsMine()) return;
   motor_ = GetScene().FindWithTag("PlayerMotor");
   // Hidden ones count: the last walker hid it when it got on.
-  tombolNaikMotor_ = GetScene().Find("Enter The Vehicle Button (1)", Include::Hidden);
-  SetActive(tombolNaikMotor_, false);
+  tombolNaikMotor = GetScene().Find("Enter The Vehicle Button (1)", Include::Hidden);
+  SetActive(tombolNaikMotor, false);
   if (!motor_) GetLog().Error("Motor tidak ditemukan!");
 }
 
@@ -205,7 +205,7 @@ void NaikMotorPlayerPhoton::Offer(const Collider& vehicle, bool near) {
       part.Tag() == "PlayerMotor" || (part.Tag() == "Motor" && part.Root().Tag() == "PlayerMotor");
   if (!IsMine() || !isBike || part.IsRemote()) return;
   partsNear_ = std::max(partsNear_ + (near ? 1 : -1), 0);
-  SetActive(tombolNaikMotor_, partsNear_ > 0);
+  SetActive(tombolNaikMotor, partsNear_ > 0);
   GetLog().Info("{}", near ? "KEMOTOR" : "MENJAUH DARI MOTOR");
 }
 

@@ -24,9 +24,9 @@ void ToggleAndSwitchObjectsPhoton::OnStart() {
   // would switch that copy's rider on this screen and speak for a bike it does not own.
   if (!IsOwnersShowcase() || bikePhotonView != View()) return;
   toggleButtons = {Named<Button>("Gaya1", "Button ")};
-  animationSwitchButton_ = Named<Button>("Geber", "Button ");
+  animationSwitchButton = Named<Button>("Geber", "Button ");
   auto* posture = Named<Button>("switch_posduduk", "Button ");
-  buttonText_ = Named<Text>("TextPosDuduk");
+  buttonText = Named<Text>("TextPosDuduk");
   InitializeAnimations();
   InitializeObjects();
   if (toggleButtons[0]) toggleButtons[0]->onClick.Add(*this, [this] { ActivateObject(0); });
@@ -35,11 +35,11 @@ void ToggleAndSwitchObjectsPhoton::OnStart() {
 }
 
 void ToggleAndSwitchObjectsPhoton::AddSoundSource() {
-  audioSource_ = Self().Add<AudioSource>();
-  audioSource_->clip = switchSound;
-  audioSource_->loop = false;
-  audioSource_->spatial = true;
-  audioSource_->fullVolumeWithin = kRevHeardWithin;
+  audioSource = Self().Add<AudioSource>();
+  audioSource->clip = switchSound;
+  audioSource->loop = false;
+  audioSource->spatial = true;
+  audioSource->fullVolumeWithin = kRevHeardWithin;
 }
 
 void ToggleAndSwitchObjectsPhoton::DeclareCalls(NetworkView& view) {
@@ -61,8 +61,8 @@ void ToggleAndSwitchObjectsPhoton::InitializeObjects() {
 }
 
 void ToggleAndSwitchObjectsPhoton::AddEventTriggerToAnimationSwitchButton() {
-  if (!animationSwitchButton_) return;
-  auto& pointer = animationSwitchButton_->Self().Add<PointerEvents>();
+  if (!animationSwitchButton) return;
+  auto& pointer = animationSwitchButton->Self().Add<PointerEvents>();
   pointer.WhileHeld(*this, [this](bool held) { held ? StartAnimationSwitch() : StopAnimationSwitch(); });
 }
 
@@ -78,7 +78,7 @@ void ToggleAndSwitchObjectsPhoton::ActivateObject(int index) {
   StopSound();
   if (!InRange(index, objectsToToggle)) return;
   SetActive(objectsToToggle[index], true);
-  SetActive(animationSwitchButton_, false);
+  SetActive(animationSwitchButton, false);
 }
 
 void ToggleAndSwitchObjectsPhoton::SwitchObjectsAndText() {
@@ -100,8 +100,8 @@ void ToggleAndSwitchObjectsPhoton::ShowPosture(bool racing) {
   ResetAllObjects();
   SetActive(Posisi1, racing);
   SetActive(Posisi2, !racing);
-  if (buttonText_) buttonText_->SetText(racing ? "Pos Balap" : "Pos Santai");
-  SetActive(animationSwitchButton_, racing);
+  if (buttonText) buttonText->SetText(racing ? "Pos Balap" : "Pos Santai");
+  SetActive(animationSwitchButton, racing);
 }
 
 void ToggleAndSwitchObjectsPhoton::StartAnimationSwitch() {
@@ -123,8 +123,8 @@ void ToggleAndSwitchObjectsPhoton::SwitchAnimationObjects() {
 void ToggleAndSwitchObjectsPhoton::PlaySound() {
   // Asks the source, not isSoundPlaying: the clip is not looped, and once it has ended by itself the next
   // press must start it again.
-  if (!audioSource_ || audioSource_->IsPlaying()) return;
-  audioSource_->Play();
+  if (!audioSource || audioSource->IsPlaying()) return;
+  audioSource->Play();
   isSoundPlaying = true;
   if (View()) View()->Call("RPC_PlaySound", Receivers::Others);
 }
@@ -134,11 +134,11 @@ void ToggleAndSwitchObjectsPhoton::StopAnimationSwitch() {
 }
 
 void ToggleAndSwitchObjectsPhoton::StopSound() {
-  if (!audioSource_ || !audioSource_->IsPlaying()) {
+  if (!audioSource || !audioSource->IsPlaying()) {
     isSoundPlaying = false;  // it may have ended by itself
     return;
   }
-  audioSource_->Stop();
+  audioSource->Stop();
   isSoundPlaying = false;
   if (View()) View()->Call("RPC_StopSound", Receivers::Others);
 }
@@ -153,12 +153,12 @@ void ToggleAndSwitchObjectsPhoton::RPC_UpdatePlayerPosition(int photonViewID, bo
 }
 
 void ToggleAndSwitchObjectsPhoton::RPC_PlaySound() {
-  if (audioSource_ && !audioSource_->IsPlaying()) audioSource_->Play();
+  if (audioSource && !audioSource->IsPlaying()) audioSource->Play();
   isSoundPlaying = true;
 }
 
 void ToggleAndSwitchObjectsPhoton::RPC_StopSound() {
-  if (audioSource_ && audioSource_->IsPlaying()) audioSource_->Stop();
+  if (audioSource && audioSource->IsPlaying()) audioSource->Stop();
   isSoundPlaying = false;
 }
 

@@ -75,7 +75,7 @@ void RiderPose::TransitionToTarget(Object& target, const Object* desiredTransfor
 }
 
 void RiderPose::HandleLeaning(float dt) {
-  leanLerp_ = Lerp(leanLerp_, bikeController->CurrentSteerInput != 0 ? 1 : 0, dt * leanSpeed);
+  leanLerp = Lerp(leanLerp, bikeController->CurrentSteerInput != 0 ? 1 : 0, dt * leanSpeed);
   leanRatio_ = currentLeanAngle / bikeController->bikeSettings.maxLeanAngle;
 }
 
@@ -85,7 +85,7 @@ void RiderPose::HandleHipTargets() {
                                                       : hipInAirTarget.Get();
   const float shift = leanRatio_ * maxHipPosOffset;  // into the bend, and down by half as much
   TransitionToTarget(*hipTarget_rig, pose, {-shift, -std::abs(shift) / 2, 0},
-                     {0, 0, leanRatio_ * maxHipRotOffset * leanLerp_});
+                     {0, 0, leanRatio_ * maxHipRotOffset * leanLerp});
 }
 
 void RiderPose::HandleSpineTargets() {
@@ -160,7 +160,7 @@ void RiderPose::CopySettingsFrom(const RiderPose& source) {
   currentSpeed = source.currentSpeed;
   currentLeanAngle = source.currentLeanAngle;
   leanRatio_ = source.leanRatio_;
-  leanLerp_ = source.leanLerp_;
+  leanLerp = source.leanLerp;
   leftHintRest_ = source.leftHintRest_;
   rightHintRest_ = source.rightHintRest_;
   leftReverseRest_ = source.leftReverseRest_;

@@ -63,7 +63,7 @@ class RiderPose : public Component, public RiderPoses {
   void ReverseLegAnimation();
 
   float leanRatio_ = 0;
-  float leanLerp_ = 0;  // eases to 1 while steering is held
+  float leanLerp = 0;  // eases to 1 while steering is held
   Vec3 leftHintRest_, rightHintRest_, leftReverseRest_, rightReverseRest_;
 };
 

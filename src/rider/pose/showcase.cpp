@@ -20,11 +20,11 @@ template Button* ToggleAndSwitchObjects::Named<Button>(std::string_view, std::st
 template Text* ToggleAndSwitchObjects::Named<Text>(std::string_view, std::string_view) const;
 
 void ToggleAndSwitchObjects::OnStart() {
-  animationSwitchButton_ = Named<Button>("Geber");
-  buttonText_ = Named<Text>("TextPosDuduk");
-  audioSource_ = Self().Add<AudioSource>();
-  audioSource_->clip = switchSound;
-  audioSource_->loop = true;
+  animationSwitchButton = Named<Button>("Geber");
+  buttonText = Named<Text>("TextPosDuduk");
+  audioSource = Self().Add<AudioSource>();
+  audioSource->clip = switchSound;
+  audioSource->loop = true;
   ActivateObjectsByID(0);
   ShowStyle(-1);
   SetActive(Posisi2, false);
@@ -35,9 +35,9 @@ void ToggleAndSwitchObjects::OnStart() {
 }
 
 void ToggleAndSwitchObjects::SetupAnimationSwitchButton() {
-  if (!animationSwitchButton_) return;
-  animationSwitchButton_->onClick.Clear();
-  auto& pointer = animationSwitchButton_->Self().GetOrAdd<PointerEvents>();
+  if (!animationSwitchButton) return;
+  animationSwitchButton->onClick.Clear();
+  auto& pointer = animationSwitchButton->Self().GetOrAdd<PointerEvents>();
   pointer.onDown.Clear();
   pointer.onUp.Clear();
   pointer.WhileHeld(*this, [this](bool held) { held ? OnButtonPointerDown() : OnButtonPointerUp(); });
@@ -48,9 +48,9 @@ void ToggleAndSwitchObjects::SwitchObjectsAndText() {
   isPosisi1Active = !isPosisi1Active;
   SetActive(Posisi1, isPosisi1Active);
   SetActive(Posisi2, !isPosisi1Active);
-  if (buttonText_) buttonText_->SetText(isPosisi1Active ? "Pos Balap" : "Pos Duduk");
+  if (buttonText) buttonText->SetText(isPosisi1Active ? "Pos Balap" : "Pos Duduk");
   ActivateObjectsByID(isPosisi1Active ? 0 : 1);
-  SetActive(animationSwitchButton_, isPosisi1Active);
+  SetActive(animationSwitchButton, isPosisi1Active);
   ShowStyle(-1);
 }
 
@@ -59,7 +59,7 @@ void ToggleAndSwitchObjects::ActivateObject(int index) {
   SetActive(Posisi2, false);
   StopAnimationSwitch();
   ShowStyle(index);
-  if (InRange(index, objectsToToggle)) SetActive(animationSwitchButton_, false);
+  if (InRange(index, objectsToToggle)) SetActive(animationSwitchButton, false);
   currentAnimationIndex = 0;
   ActivateObjectsByID(0);
 }
@@ -81,11 +81,11 @@ void ToggleAndSwitchObjects::OnButtonPointerUp() {
 }
 
 void ToggleAndSwitchObjects::StartAnimationSwitch() {
-  if (audioSource_ && !audioSource_->IsPlaying()) audioSource_->Play();
+  if (audioSource && !audioSource->IsPlaying()) audioSource->Play();
 }
 
 void ToggleAndSwitchObjects::StopAnimationSwitch() {
-  if (audioSource_) audioSource_->Stop();
+  if (audioSource) audioSource->Stop();
 }
 
 void ToggleAndSwitchObjects::HideAllAnimationObjects() {

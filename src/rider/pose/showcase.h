@@ -44,9 +44,9 @@ class ToggleAndSwitchObjects : public Component {
   T* Named(std::string_view name, std::string_view prefix = "") const;
   void ShowStyle(int index);
 
-  Handle<Text> buttonText_;
-  Handle<Button> animationSwitchButton_;
-  Handle<AudioSource> audioSource_;
+  Handle<Text> buttonText;
+  Handle<Button> animationSwitchButton;
+  Handle<AudioSource> audioSource;
 
  private:
   bool isTouching_ = false;

@@ -8,28 +8,28 @@ namespace palun {
 void JoystickVirtual::OnStart() {
   isInMabarScene = GetScene().Name() == "InGameMabar";
   if (isInMabarScene) return FindLocalPlayer();
-  localPlayer_ = GetScene().FindWithTag("PlayerWalk");
-  playerAnimator_ = localPlayer_ ? localPlayer_->GetInChildren<Animator>() : nullptr;
+  localPlayer = GetScene().FindWithTag("PlayerWalk");
+  playerAnimator = localPlayer ? localPlayer->GetInChildren<Animator>() : nullptr;
 }
 
 void JoystickVirtual::FindLocalPlayer() {
   Object* walker = FindLocalWalker(GetScene());
   if (!walker) return;
-  localPlayer_ = walker;
-  playerAnimator_ = walker->GetInChildren<Animator>();
+  localPlayer = walker;
+  playerAnimator = walker->GetInChildren<Animator>();
   GetLog().Info("Karakter lokal ditemukan: {}", walker->Name());
 }
 
 void JoystickVirtual::OnUpdate(float /*dt*/) {
-  if (isInMabarScene && !localPlayer_) FindLocalPlayer();
-  if (!localPlayer_) return;
+  if (isInMabarScene && !localPlayer) FindLocalPlayer();
+  if (!localPlayer) return;
   knob->anchoredPosition =
       Vec2(InputVector.x, InputVector.z) * Self().Get<RectTransform>()->Size() * JoystickMaxDistance;
   Intensity = Length(InputVector);
 }
 
 void JoystickVirtual::OnPointerDown(const PointerEvent& event) {
-  if (!localPlayer_) return;
+  if (!localPlayer) return;
   IsPressed = true;
   onPressed.Raise();
   OnDrag(event);
@@ -37,11 +37,11 @@ void JoystickVirtual::OnPointerDown(const PointerEvent& event) {
 
 void JoystickVirtual::OnDrag(const PointerEvent& event) {
   const auto& background = *Self().Get<RectTransform>();
-  if (localPlayer_) SetInput(background.ToLocal(event.position) / background.Size() * 2.0f - 1.0f);
+  if (localPlayer) SetInput(background.ToLocal(event.position) / background.Size() * 2.0f - 1.0f);
 }
 
 void JoystickVirtual::OnPointerUp(const PointerEvent&) {
-  if (!localPlayer_) return;
+  if (!localPlayer) return;
   IsPressed = false;
   SetInput(Vec2(0));
 }
@@ -49,7 +49,7 @@ void JoystickVirtual::OnPointerUp(const PointerEvent&) {
 void JoystickVirtual::SetInput(Vec2 input) {
   InputVector = ClampLength({input.x, 0, input.y}, 1);
   isJoystickMoving = InputVector != kZero;
-  if (playerAnimator_) playerAnimator_->SetParameter("speed", Length(InputVector));
+  if (playerAnimator) playerAnimator->SetParameter("speed", Length(InputVector));
 }
 
 }  // namespace palun

@@ -34,8 +34,8 @@ class JoystickVirtual : public PointerHandler {
   void SetInput(Vec2 input);
   void FindLocalPlayer();
 
-  Handle<Object> localPlayer_;
-  Handle<Animator> playerAnimator_;
+  Handle<Object> localPlayer;
+  Handle<Animator> playerAnimator;
 };
 
 }  // namespace palun

@@ -20,37 +20,37 @@ void SetSolid(Collider& collider, bool solid) {
 }  // namespace
 
 void RagdollManager::OnStart() {
-  for (Collider* collider : Self().GetAllInChildren<Collider>()) colliders_.emplace_back(collider);
+  for (Collider* collider : Self().GetAllInChildren<Collider>()) colliders.emplace_back(collider);
   for (RigidBody* body : Self().GetAllInChildren<RigidBody>())
-    rbs_.emplace_back(body, body->Self().LocalPose());
-  for (IK* solver : Self().GetAllInChildren<IK>()) ikScripts_.emplace_back(solver);
-  rbScript_ = Self().GetInParents<WheeledBike>();
+    rbs.emplace_back(body, body->Self().LocalPose());
+  for (IK* solver : Self().GetAllInChildren<IK>()) ikScripts.emplace_back(solver);
+  rbScript = Self().GetInParents<WheeledBike>();
   SetLimp(false);
 }
 
 void RagdollManager::OnUpdate(float /*dt*/) {
-  if (!rbScript_) return;
-  if (rbScript_->isCrashed) SetCrashedState();
+  if (!rbScript) return;
+  if (rbScript->isCrashed) SetCrashedState();
   if (resetRider) ResetRiderState();
 }
 
 void RagdollManager::SetLimp(bool limp) {
-  for (IK* solver : ikScripts_) solver->hasCrashed = limp;
-  for (Collider* collider : colliders_) SetSolid(*collider, limp);
-  for (const auto& [body, rest] : rbs_) body->isKinematic = !limp;
+  for (IK* solver : ikScripts) solver->hasCrashed = limp;
+  for (Collider* collider : colliders) SetSolid(*collider, limp);
+  for (const auto& [body, rest] : rbs) body->isKinematic = !limp;
 }
 
 void RagdollManager::SetCrashedState() {
   SetLimp(true);
-  if (std::exchange(velocitySet_, true)) return;
-  for (size_t i = 0; i < std::min(bodiesThrown_, rbs_.size()); ++i)
-    rbs_[i].first->velocity = rbScript_->rb->velocity;
+  if (std::exchange(velocitySet, true)) return;
+  for (size_t i = 0; i < std::min(bodiesThrown_, rbs.size()); ++i)
+    rbs[i].first->velocity = rbScript->rb->velocity;
 }
 
 void RagdollManager::Restore() {
-  rbScript_->isCrashed = velocitySet_ = false;
+  rbScript->isCrashed = velocitySet = false;
   SetLimp(false);
-  for (const auto& [body, rest] : rbs_) {
+  for (const auto& [body, rest] : rbs) {
     body->Self().SetLocalPose(rest);
     body->Stop();
   }
@@ -75,7 +75,7 @@ void RagdollManagerPhoton::OnStart() {
 
 void RagdollManagerPhoton::OnUpdate(float dt) {
   if (!IsMine()) return Smooth(dt);
-  if (rbScript_ && rbScript_->isCrashed) Tell("OnPlayerCrashed");
+  if (rbScript && rbScript->isCrashed) Tell("OnPlayerCrashed");
   if (resetRider) Tell("OnPlayerReset");
   RagdollManager::OnUpdate(dt);
 }
@@ -104,11 +104,11 @@ void RagdollManagerPhoton::OnPlayerReset(int viewID) {
 }
 
 void RagdollManagerPhoton::WriteStream(NetStream& stream) {
-  stream.Write(rbScript_ && rbScript_->isCrashed, resetRider, Self().WorldPose());
+  stream.Write(rbScript && rbScript->isCrashed, resetRider, Self().WorldPose());
 }
 
 void RagdollManagerPhoton::ReadStream(const NetStream& stream) {
-  if (rbScript_) stream.Read(rbScript_->isCrashed, resetRider, target_);
+  if (rbScript) stream.Read(rbScript->isCrashed, resetRider, target_);
 }
 
 void TriggerToCollider::OnTriggerEnter(Collider& other) {
@@ -124,20 +124,20 @@ void TriggerToCollider::SetSolidIfUnmanaged(bool solid) const {
 void WheeledBikeReset::OnStart() {
   const Object* bike = GetScene().FindWithTag("Motor");
   if (!bike) return GetLog().Error("Player with tag 'Motor' not found.");
-  rbController_ = bike->Get<WheeledBike>();
+  rbController = bike->Get<WheeledBike>();
 }
 
 void WheeledBikeReset::OnUpdate(float /*dt*/) {
-  SetTombolResetVisibility(rbController_ && rbController_->isCrashed);
+  SetTombolResetVisibility(rbController && rbController->isCrashed);
 }
 
 void WheeledBikeReset::SetTombolResetVisibility(bool visible) const { SetActive(TombolReset, visible); }
 
 void WheeledBikeReset::ResetMotor() {
-  auto* sensor = rbController_ ? rbController_->Self().Get<CrashSensor>() : nullptr;
+  auto* sensor = rbController ? rbController->Self().Get<CrashSensor>() : nullptr;
   if (!sensor) return GetLog().Error("Required components are not assigned or found on the currentBike.");
   if (!sensor->IsMine()) return;
-  Object& bike = rbController_->Self();
+  Object& bike = rbController->Self();
   auto* rider = bike.GetInChildren<RagdollManager>();
   if (rider) {
     // Or the stop that follows would count as another crash.
@@ -146,8 +146,8 @@ void WheeledBikeReset::ResetMotor() {
   }
   bike.SetWorldPose(
       {(rider ? rider->Self() : bike).Position() + kUp, Euler(0, ToEuler(bike.Rotation()).y, 0)});
-  rbController_->rb->Stop();
-  rbController_->isCrashed = false;
+  rbController->rb->Stop();
+  rbController->isCrashed = false;
   SetTombolResetVisibility(false);
 }
 
@@ -169,7 +169,7 @@ void KeyBoardShortCutsPhoton::OnStart() {
 
 void KeyBoardShortCutsPhoton::OnUpdate(float dt) {
   WheeledBikeReset::OnUpdate(dt);
-  if (GetInput().WentDown(Key::F) && rbController_ && rbController_->isCrashed) ResetMotor();
+  if (GetInput().WentDown(Key::F) && rbController && rbController->isCrashed) ResetMotor();
 }
 
 }  // namespace palun

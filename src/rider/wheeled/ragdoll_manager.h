@@ -24,16 +24,16 @@ class RagdollManager : public Component {
  protected:
   void Restore();
 
-  Handle<WheeledBike> rbScript_;
+  Handle<WheeledBike> rbScript;
   size_t bodiesThrown_ = SIZE_MAX;  // how many of them get the bike's velocity
 
  private:
   void SetLimp(bool limp);
 
-  std::vector<Handle<Collider>> colliders_;
-  std::vector<std::pair<Handle<RigidBody>, Pose>> rbs_;  // with the local pose at rest
-  std::vector<Handle<IK>> ikScripts_;
-  bool velocitySet_ = false;
+  std::vector<Handle<Collider>> colliders;
+  std::vector<std::pair<Handle<RigidBody>, Pose>> rbs;  // with the local pose at rest
+  std::vector<Handle<IK>> ikScripts;
+  bool velocitySet = false;
 };
 
 class RagdollManagerPhoton : public RagdollManager, public Networked {
@@ -54,7 +54,7 @@ class RagdollManagerPhoton : public RagdollManager, public Networked {
   float sendRate = 20;
 
  private:
-  bool IsCopyOf(int viewID) const { return rbScript_ && !IsMine() && View()->Id() == viewID; }
+  bool IsCopyOf(int viewID) const { return rbScript && !IsMine() && View()->Id() == viewID; }
   void Smooth(float dt) const;
   void Tell(const char* method) const;
 
@@ -85,7 +85,7 @@ class WheeledBikeReset : public Component {
   Handle<Object> TombolReset;
 
  protected:
-  Handle<WheeledBike> rbController_;
+  Handle<WheeledBike> rbController;
 };
 
 class KeyBoardShortCuts : public WheeledBikeReset {

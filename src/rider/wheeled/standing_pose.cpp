@@ -39,13 +39,13 @@ void PosedPart::Reset() const { object->SetLocalPose(initial); }
 
 void PoseManager::OnStart() {
   for (PosedPart* part : Parts()) part->Remember();
-  rbController_ = FindBike(*this);
+  rbController = FindBike(*this);
 }
 
 void PoseManager::OnUpdate(float dt) {
   dt_ = dt;
-  if (!rbController_) return;
-  isStanding = rbController_->IsStanding();
+  if (!rbController) return;
+  isStanding = rbController->IsStanding();
   if (!isStanding) return ResetPoseToDefault();
   GetLog().Info("Standing");
   auto* hud = GetScene().Instance<FungsiMobileMotor>();
@@ -91,12 +91,12 @@ void PoseManagerPhoton::ReadStream(const NetStream& stream) {
 void PoseManagerFix::OnStart() {
   leftHandPos.Remember();
   leftHandPole.Remember();
-  rbController_ = FindBike(*this);
+  rbController = FindBike(*this);
 }
 
 void PoseManagerFix::OnUpdate(float dt) {
   dt_ = dt;
-  if (!rbController_ || poses.empty() || std::exchange(wasStanding_, isStanding) == isStanding) return;
+  if (!rbController || poses.empty() || std::exchange(wasStanding, isStanding) == isStanding) return;
   if (isStanding) {
     const int index = GetApp().GetRandom().Int(0, static_cast<int>(poses.size()));
     GetLog().Info("Selected Pose: {}", index);
@@ -122,11 +122,10 @@ void PlayerLeaning::OnUpdate(float dt) {
   constexpr int kSettlingFrames = 10;
   const auto* inputs = Self().GetInParents<WheeledInputs>();
   if (!inputs) return;
-  Slide(forwardPos, forwardT_, inputs->WheelieInput(), maxLeanBack, maxLeanForward, forwardLeanSmoothTime,
-        dt);
-  Slide(rightPos, rightT_, inputs->LeanInput(), -maxLeanSide, maxLeanSide, rightLeanSmoothTime, dt);
-  if (updateCount_ < kSettlingFrames) {
-    ++updateCount_;
+  Slide(forwardPos, forwardT, inputs->WheelieInput(), maxLeanBack, maxLeanForward, forwardLeanSmoothTime, dt);
+  Slide(rightPos, rightT, inputs->LeanInput(), -maxLeanSide, maxLeanSide, rightLeanSmoothTime, dt);
+  if (updateCount < kSettlingFrames) {
+    ++updateCount;
   } else {
     Self().SetLocalPosition({rightPos, Self().LocalPosition().y, forwardPos});
   }

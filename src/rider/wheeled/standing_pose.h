@@ -38,7 +38,7 @@ class PoseManager : public StandingPoser {
   }
 
  private:
-  Handle<WheeledBike> rbController_;
+  Handle<WheeledBike> rbController;
   float dt_ = 0;
 };
 
@@ -72,8 +72,8 @@ class PoseManagerFix : public Component {
   bool isStanding = false;
 
  private:
-  Handle<WheeledBike> rbController_;
-  bool wasStanding_ = false;
+  Handle<WheeledBike> rbController;
+  bool wasStanding = false;
   float dt_ = 0;
 };
 
@@ -81,16 +81,16 @@ class PoseManagerFix : public Component {
 class PlayerLeaning : public Component, public Networked {
  public:
   void OnUpdate(float dt) override;
-  void WriteStream(NetStream& stream) override { stream.Write(forwardPos, rightPos, forwardT_, rightT_); }
-  void ReadStream(const NetStream& stream) override { stream.Read(forwardPos, rightPos, forwardT_, rightT_); }
+  void WriteStream(NetStream& stream) override { stream.Write(forwardPos, rightPos, forwardT, rightT); }
+  void ReadStream(const NetStream& stream) override { stream.Read(forwardPos, rightPos, forwardT, rightT); }
 
   float maxLeanForward = 0.5f, maxLeanBack = -0.3f, maxLeanSide = 0.45f;
   float forwardLeanSmoothTime = 0.5f, rightLeanSmoothTime = 0.5f;  // from one end to the other
   float forwardPos = -0.01f, rightPos = -0.01f;
 
  private:
-  float forwardT_ = 0, rightT_ = 0;
-  int updateCount_ = 0;
+  float forwardT = 0, rightT = 0;
+  int updateCount = 0;
 };
 
 using PlayerLeaningPhoton = PlayerLeaning;

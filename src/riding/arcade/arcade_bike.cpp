@@ -23,9 +23,9 @@ void ArcadeBike::CreateTireSmoke() {
   if (!bikeReferences.tireSmokePrefab) return GetLog().Warning("Template asap ban belum diatur.");
   Object& smoke = GetScene().Instantiate(bikeReferences.tireSmokePrefab, *bikeReferences.RearWheel);
   smoke.SetLocalPosition({0, bikeGeometry.RearWheelRadius, 0});
-  tireSmoke_ = smoke.Get<ParticleSystem>();
-  if (!tireSmoke_) return GetLog().Warning("ParticleSystem tidak ditemukan pada template asap ban.");
-  tireSmoke_->Stop();
+  tireSmoke_ps = smoke.Get<ParticleSystem>();
+  if (!tireSmoke_ps) return GetLog().Warning("ParticleSystem tidak ditemukan pada template asap ban.");
+  tireSmoke_ps->Stop();
 }
 
 void ArcadeBike::FindRaceManager() {

@@ -126,10 +126,10 @@ class ArcadeBike : public Component {
   void UpdateSkidSound();
 
   BikeControls controls_;
-  float wheelbase_ = 0;
-  Vec3 projectedBikeUp_ = kZero;
-  float currentSteerAngle_ = 0;
-  float steerSmoother_ = 0;
+  float wheelbase = 0;
+  Vec3 projectedBikeUp = kZero;
+  float currentSteerAngle = 0;
+  float steerSmoother = 0;
 
  private:
   struct Wheel {
@@ -147,7 +147,7 @@ class ArcadeBike : public Component {
   bool PlaceWheelOnGround(Wheel& wheel, const Object& parent, Object& model, float radius, float angle,
                           float dt);
   Vec3 SpringDirection() const;
-  Vec3 DriveDirection() const { return ProjectOnPlane(projectedBikeForward_, groundNormal_); }
+  Vec3 DriveDirection() const { return ProjectOnPlane(projectedBikeForward, groundNormal_); }
   float ThrottleAcceleration(float dt);
   void AddResistance(float strength);
   void AddRollingResistance() { AddResistance(bikeSettings.rollingResistance); }
@@ -156,24 +156,24 @@ class ArcadeBike : public Component {
   float SideSlip(const Object& wheelParent) const;
 
   Wheel front_, rear_;
-  float projectedForwardOffsetAngle_ = 0;
+  float projectedForwardOffsetAngle = 0;
   Vec3 groundNormal_ = kZero;
-  Vec3 projectedBikeForward_ = kZero;
-  float totalCompression_ = 0;
-  float compressionForSnap_ = 0;
-  float snapDistance_ = 0;
-  bool snappedToGround_ = false;
-  bool wasGrounded_ = false;
+  Vec3 projectedBikeForward = kZero;
+  float compression_Total = 0;
+  float compressionForSnap = 0;
+  float snapDistance = 0;
+  bool bikeSnappedToGround = false;
+  bool wasGrounded = false;
 
   int engagedGear_ = 0;
-  bool isApplyingBrake_ = false;
-  bool isApplyingHandBrake_ = false;
-  bool isBurnoutRotating_ = false;
-  float burnoutLerp_ = 0;
-  float rotationAmount_ = 0;
-  float rotationDirection_ = 0;
-  float leanSmoother_ = 0;
-  Handle<ParticleSystem> tireSmoke_;
+  bool isApplyingBrake = false;
+  bool isApplyingHandBrake = false;
+  bool isBournoutRotating = false;  // a burnout turning on the spot; the name is the one scenes know
+  float burnoutLerp = 0;
+  float rotationAmount = 0;
+  float rotationDirection = 0;
+  float leanSmoother = 0;
+  Handle<ParticleSystem> tireSmoke_ps;
 };
 
 // "CameraController_" and the bike's name without a leading "Brinmo".

@@ -19,14 +19,14 @@ float RayLength(float radius, float angle) { return radius + radius / CosDeg(ang
 void ArcadeBike::SetUpGroundContact() {
   const BikeReferences& parts = bikeReferences;
   if (parts.BikeRb) parts.BikeRb->useGravity = false;
-  wasGrounded_ = bikeIsGrounded;
+  wasGrounded = bikeIsGrounded;
   // Fixed from here on, which is why a radius changed later raises or lowers the bike.
   front_.rayLength = RayLength(bikeGeometry.FrontWheelRadius, bikeGeometry.FrontWheelAngle);
   rear_.rayLength = RayLength(bikeGeometry.RearWheelRadius, bikeGeometry.RearWheelAngle);
-  wheelbase_ = Distance(parts.FrontWheel->Position(), parts.RearWheel->Position());
-  projectedBikeForward_ = Frame().Forward();
-  projectedBikeUp_ = Frame().Up();
-  projectedForwardOffsetAngle_ = Angle(
+  wheelbase = Distance(parts.FrontWheel->Position(), parts.RearWheel->Position());
+  projectedBikeForward = Frame().Forward();
+  projectedBikeUp = Frame().Up();
+  projectedForwardOffsetAngle = Angle(
       Frame().Forward(), Normalize(parts.FrontWheelParent->Position() - parts.RearWheelParent->Position()));
   if (skidmarkController) skidmarkController->SkidmarkWidth = bikeGeometry.RearWheelWidth;
 }
@@ -39,12 +39,12 @@ void ArcadeBike::calculateSuspensionParams() {
   };
   front_.compression = compression(front_, frontWheelIsGrounded);
   rear_.compression = compression(rear_, rearWheelIsGrounded);
-  totalCompression_ = (front_.compression + rear_.compression) / 2;
+  compression_Total = (front_.compression + rear_.compression) / 2;
 
   const float frontCos = CosDeg(bikeGeometry.FrontWheelAngle), rearCos = CosDeg(bikeGeometry.RearWheelAngle);
-  compressionForSnap_ = (front_.compression * frontCos + rear_.compression * rearCos) / 2;
+  compressionForSnap = (front_.compression * frontCos + rear_.compression * rearCos) / 2;
   const float verticalTravel = (frontCos * front_.rayLength + rearCos * rear_.rayLength) / 2;
-  snapDistance_ = verticalTravel * (compressionForSnap_ - bikeSuspension.MaxCompression);
+  snapDistance = verticalTravel * (compressionForSnap - bikeSuspension.MaxCompression);
 }
 
 // The ground's normal without its sideways part, so that a camber does not push the bike off line.
@@ -61,25 +61,25 @@ void ArcadeBike::AddSuspension(float dt) {
   const Vec3 direction = SpringDirection();
   const float rising = Dot(direction, Body().velocity);
   const float stopping = std::abs(rising) / dt;  // a damper can at most stop the motion
-  const float damping = totalCompression_ < kDampedFrom
+  const float damping = compression_Total < kDampedFrom
                             ? 0
                             : std::clamp(rising * bikeSuspension.DamperForce, -stopping, stopping);
   const float spring =
-      bikeSuspension.SpringForce * totalCompression_ * (1 - bikeSuspension.groundStickFactor);
+      bikeSuspension.SpringForce * compression_Total * (1 - bikeSuspension.groundStickFactor);
 
-  const bool bottomedOut = compressionForSnap_ > bikeSuspension.MaxCompression;
-  if (bottomedOut && !snappedToGround_) {
-    Self().SetPosition(Self().Position() + projectedBikeUp_ * snapDistance_);
+  const bool bottomedOut = compressionForSnap > bikeSuspension.MaxCompression;
+  if (bottomedOut && !bikeSnappedToGround) {
+    Self().SetPosition(Self().Position() + projectedBikeUp * snapDistance);
     reduceSurfaceNormalDownVelocity();
   }
-  snappedToGround_ = bottomedOut;
+  bikeSnappedToGround = bottomedOut;
 
   const float lean = ToEuler(bikeReferences.LeanTransform->LocalRotation()).z;
   Body().AddAcceleration(direction * (spring - damping) * CosDeg(lean));
 }
 
 void ArcadeBike::reduceSurfaceNormalDownVelocity() {
-  Body().velocity -= Project(Body().velocity, projectedBikeUp_) * kSnapAbsorption;
+  Body().velocity -= Project(Body().velocity, projectedBikeUp) * kSnapAbsorption;
 }
 
 bool ArcadeBike::PlaceWheelOnGround(Wheel& wheel, const Object& parent, Object& model, float radius,
@@ -106,27 +106,27 @@ void ArcadeBike::calculateSurfaceParams() {
                       : (frontWheelIsGrounded ? front_ : rear_).groundNormal;
 
   if (!bikeIsGrounded || (rearWheelIsGrounded && isDoingWheelie)) {
-    projectedBikeForward_ = Normalize(ProjectOnPlane(Frame().Forward(), kUp));
-    projectedBikeUp_ = kUp;
+    projectedBikeForward = Normalize(ProjectOnPlane(Frame().Forward(), kUp));
+    projectedBikeUp = kUp;
   } else {
     const Vec3 wheelLine = bikeReferences.FrontWheel->Position() - bikeReferences.RearWheel->Position();
-    projectedBikeForward_ = Normalize(ProjectOnPlane(Normalize(wheelLine), Frame().Right()));
+    projectedBikeForward = Normalize(ProjectOnPlane(Normalize(wheelLine), Frame().Right()));
     const Vec3 levelRight = Normalize(ProjectOnPlane(Frame().Right(), kUp));
     const Vec3 upright = Normalize(ProjectOnPlane(groundNormal_, levelRight));
-    projectedBikeUp_ = Normalize(ProjectOnPlane(upright, projectedBikeForward_));
+    projectedBikeUp = Normalize(ProjectOnPlane(upright, projectedBikeForward));
   }
 
-  if (std::exchange(wasGrounded_, bikeIsGrounded) != bikeIsGrounded) {
+  if (std::exchange(wasGrounded, bikeIsGrounded) != bikeIsGrounded) {
     (bikeIsGrounded ? bikeEvents.OnGrounded : bikeEvents.OnTakeOff).Raise();
   }
 }
 
 void ArcadeBike::AlignRotator(float dt) {
-  const Vec3 forward = RotateVector(projectedBikeForward_, -Frame().Right(), projectedForwardOffsetAngle_);
-  const float rate = totalCompression_ > bikeSuspension.MaxCompression ? kHardAlignRate
+  const Vec3 forward = RotateVector(projectedBikeForward, -Frame().Right(), projectedForwardOffsetAngle);
+  const float rate = compression_Total > bikeSuspension.MaxCompression ? kHardAlignRate
                      : bikeIsGrounded                                  ? bikeSettings.alignRotatorSpeed_Ground
                                                                        : bikeSettings.alignRotatorSpeed_Air;
-  Frame().SetRotation(Slerp(Frame().Rotation(), LookRotation(forward, projectedBikeUp_), rate * dt));
+  Frame().SetRotation(Slerp(Frame().Rotation(), LookRotation(forward, projectedBikeUp), rate * dt));
 }
 
 }  // namespace palun

@@ -13,7 +13,7 @@ constexpr float kLeanInputRate = 10;    // per second
 }  // namespace
 
 void ArcadeBike::AddFriction(float dt) {
-  if (!bikeIsGrounded || isBurnoutRotating_) return;
+  if (!bikeIsGrounded || isBournoutRotating) return;
   const float sideways = localBikeVelocity.x;
   const float grip = bikeSettings.frictionCoefficient *
                      bikeCurves.FrictionCurve.Evaluate(std::abs(sideways / bikeSettings.maxSpeed)) *
@@ -24,7 +24,7 @@ void ArcadeBike::AddFriction(float dt) {
 
 void ArcadeBike::HandleAccelerationAndReverse(float dt) {
   if (!bikeIsGrounded || !canAccelerate || isDoingBurnout) return;
-  isApplyingHandBrake_ = controls_.handBrake;
+  isApplyingHandBrake = controls_.handBrake;
   float acceleration = 0;
   if (controls_.handBrake) {
     const float forward = localBikeVelocity.z;
@@ -33,7 +33,7 @@ void ArcadeBike::HandleAccelerationAndReverse(float dt) {
   } else if (controls_.accelerate || controls_.reverse) {
     acceleration = ThrottleAcceleration(dt);
   } else {
-    isApplyingBrake_ = false;
+    isApplyingBrake = false;
     AddRollingResistance();
   }
   Body().AddAcceleration(DriveDirection() * acceleration);
@@ -43,8 +43,8 @@ void ArcadeBike::HandleAccelerationAndReverse(float dt) {
 float ArcadeBike::ThrottleAcceleration(float dt) {
   const BikeSettings& settings = bikeSettings;
   const float forward = localBikeVelocity.z;
-  isApplyingBrake_ = controls_.accelerate == (forward < 0);
-  if (isApplyingBrake_) return controls_.accelerate ? settings.deceleration : -settings.deceleration;
+  isApplyingBrake = controls_.accelerate == (forward < 0);
+  if (isApplyingBrake) return controls_.accelerate ? settings.deceleration : -settings.deceleration;
   if (controls_.accelerate) {
     const float pull = bikeCurves.AccelerationCurve.Evaluate(Speed() / settings.maxSpeed);
     return std::min(settings.acceleration * pull, (settings.maxSpeed - forward) / dt);
@@ -63,24 +63,24 @@ void ArcadeBike::AddResistance(float strength) {
 void ArcadeBike::HandleBurnoutAndRotation(float dt) {
   const bool held = controls_.accelerate && controls_.reverse;
   isDoingBurnout = held && frontWheelIsGrounded && rearWheelIsGrounded;
-  isBurnoutRotating_ = held && (controls_.left || controls_.right) && Speed() < kBurnoutSpinBelow;
+  isBournoutRotating = held && (controls_.left || controls_.right) && Speed() < kBurnoutSpinBelow;
   if (!isDoingBurnout) return;
   ApplyBrake();
-  isApplyingBrake_ = true;
-  if (!isBurnoutRotating_) {
-    rotationAmount_ = burnoutLerp_ = 0;
+  isApplyingBrake = true;
+  if (!isBournoutRotating) {
+    rotationAmount = burnoutLerp = 0;
     return;
   }
-  rotationDirection_ = controls_.left ? -1 : 1;
-  burnoutLerp_ = MoveTowards(burnoutLerp_, 1, dt * bikeSettings.burnoutSmoothness);
-  rotationAmount_ = bikeSettings.burnoutRotationSpeed * dt;
+  rotationDirection = controls_.left ? -1 : 1;
+  burnoutLerp = MoveTowards(burnoutLerp, 1, dt * bikeSettings.burnoutSmoothness);
+  rotationAmount = bikeSettings.burnoutRotationSpeed * dt;
   // The body slides against the turn, so the bike pivots about its front wheel.
   const float arm = Distance(bikeReferences.FrontWheel->Position(), Frame().Position());
-  Body().velocity = Frame().Right() * (-rotationDirection_ * arm * rotationAmount_ * burnoutLerp_);
+  Body().velocity = Frame().Right() * (-rotationDirection * arm * rotationAmount * burnoutLerp);
 }
 
 void ArcadeBike::ApplyBurnoutRotation() {
-  if (isBurnoutRotating_) Frame().RotateWorld(kUp, burnoutLerp_ * rotationDirection_ * rotationAmount_);
+  if (isBournoutRotating) Frame().RotateWorld(kUp, burnoutLerp * rotationDirection * rotationAmount);
 }
 
 void ArcadeBike::UpdateGearShift() {
@@ -108,22 +108,22 @@ Routine ArcadeBike::shiftingGear() {
 }
 
 void ArcadeBike::steeringAnimation(int input, float dt) {
-  currentSteerAngle_ = bikeSettings.maxTurnAngle * bikeCurves.SteeringCurve.Evaluate(
-                                                       std::abs(localBikeVelocity.z) / bikeSettings.maxSpeed);
-  const float lock = controls_.handBrake ? -bikeSettings.maxTurnAngle : currentSteerAngle_;  // opposite lock
+  currentSteerAngle = bikeSettings.maxTurnAngle * bikeCurves.SteeringCurve.Evaluate(
+                                                      std::abs(localBikeVelocity.z) / bikeSettings.maxSpeed);
+  const float lock = controls_.handBrake ? -bikeSettings.maxTurnAngle : currentSteerAngle;  // opposite lock
   Object& bars = *bikeReferences.BikeSteering;
   bars.SetLocalRotation(Slerp(bars.LocalRotation(), Euler(0, lock * static_cast<float>(input), 0),
                               dt * bikeSettings.steeringAnimationSpeed));
 }
 
 void ArcadeBike::TurnFrame(float steerDegrees, float scale, Vec3 axis, float dt) {
-  const float radiansPerSecond = localBikeVelocity.z * std::tan(steerDegrees * kDegToRad) / wheelbase_;
+  const float radiansPerSecond = localBikeVelocity.z * std::tan(steerDegrees * kDegToRad) / wheelbase;
   Frame().RotateWorld(axis, radiansPerSecond * scale * dt * kRadToDeg);
 }
 
 void ArcadeBike::leaningAnimation(int input, float dt) {
-  leanSmoother_ = MoveTowards(leanSmoother_, static_cast<float>(input), dt * kLeanInputRate);
-  currentLeanAngle = -leanSmoother_ * bikeSettings.maxLeanAngle *
+  leanSmoother = MoveTowards(leanSmoother, static_cast<float>(input), dt * kLeanInputRate);
+  currentLeanAngle = -leanSmoother * bikeSettings.maxLeanAngle *
                      bikeCurves.LeanCurve.Evaluate(Speed() / bikeSettings.maxSpeed);
   Object& lean = *bikeReferences.LeanTransform;
   lean.SetLocalRotation(

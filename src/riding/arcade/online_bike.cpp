@@ -41,11 +41,11 @@ void ArcadeBikeControllerProPhoton::OnCreate() {
   if (IsMine()) FindBikerAnimationObject();
   copyClock_ = static_cast<float>(GetClock().time);
   // A copy waits where it was made, not at the world's origin, until its owner's first state.
-  networkedPosition_ = Self().Position();
-  networkedRotation_ = Self().Rotation();
+  networkedPosition = Self().Position();
+  networkedRotation = Self().Rotation();
   if (bikeReferences.Rotator) {
-    networkedRotatorPosition_ = Frame().Position();
-    networkedRotatorRotation_ = Frame().Rotation();
+    networkedRotatorPosition = Frame().Position();
+    networkedRotatorRotation = Frame().Rotation();
   }
   ArcadeBike::OnCreate();
 }
@@ -137,13 +137,13 @@ void ArcadeBikeControllerProPhoton::RunSharedTail(float dt) {
 void ArcadeBikeControllerProPhoton::AddTurning(int input, float dt) {
   const auto target = static_cast<float>(input);
   const float steer = bikeSettings.useLerpTurning
-                          ? MoveTowards(steerSmoother_, target, dt * bikeSettings.turnLerpSpeed)
+                          ? MoveTowards(steerSmoother, target, dt * bikeSettings.turnLerpSpeed)
                           : target;
-  steerSmoother_ = steer;
+  steerSmoother = steer;
   if (bikeIsGrounded) {
-    const float angle = steer * currentSteerAngle_;
+    const float angle = steer * currentSteerAngle;
     if (IsSteering(angle))
-      TurnFrame(angle, controls_.handBrake ? bikeSettings.driftTurnFactor : 1, projectedBikeUp_, dt);
+      TurnFrame(angle, controls_.handBrake ? bikeSettings.driftTurnFactor : 1, projectedBikeUp, dt);
   } else if (bikeSettings.canSteerInAir) {
     Frame().RotateWorld(kUp, steer * dt * bikeSettings.turnSpeedInAir);
   }
@@ -171,14 +171,14 @@ void ArcadeBikeControllerProPhoton::ReadStream(const NetStream& stream) {
   }
   state.root.rotation = glm::normalize(state.root.rotation);
   state.frame.rotation = glm::normalize(state.frame.rotation);
-  networkedPosition_ = state.root.position;
-  networkedRotation_ = state.root.rotation;
-  networkedRotatorPosition_ = state.frame.position;
-  networkedRotatorRotation_ = state.frame.rotation;
-  networkedGear_ = state.gear;
-  networkedLeanAngle_ = state.lean;
-  networkedVelocity_ = state.velocity;
-  networkedIsGrounded_ = state.grounded;
+  networkedPosition = state.root.position;
+  networkedRotation = state.root.rotation;
+  networkedRotatorPosition = state.frame.position;
+  networkedRotatorRotation = state.frame.rotation;
+  networkedGear = state.gear;
+  networkedLeanAngle = state.lean;
+  networkedVelocity = state.velocity;
+  networkedIsGrounded = state.grounded;
   timeline_.Add(View()->StateTime(), CatchUpClock(), state);
 }
 

@@ -55,16 +55,16 @@ class ArcadeBikeControllerProPhoton : public RiddenBike, public Networked {
   void EaseCopyWheelie(float dt);
 
   // The latest state received, as it came.
-  Vec3 networkedPosition_ = kZero;
-  Quat networkedRotation_ = kIdentity;
-  Vec3 networkedRotatorPosition_ = kZero;
-  Quat networkedRotatorRotation_ = kIdentity;
-  float networkedLeanAngle_ = 0;
-  bool networkedIsGrounded_ = false;
-  int networkedGear_ = 0;
-  Vec3 networkedVelocity_ = kZero;
+  Vec3 networkedPosition = kZero;
+  Quat networkedRotation = kIdentity;
+  Vec3 networkedRotatorPosition = kZero;
+  Quat networkedRotatorRotation = kIdentity;
+  float networkedLeanAngle = 0;
+  bool networkedIsGrounded = false;
+  int networkedGear = 0;
+  Vec3 networkedVelocity = kZero;
   // Kept for tuning; the copy is laid out in time rather than eased, see SmoothSyncMovement.
-  float lerpSpeed_ = 10;
+  float lerpSpeed = 10;
 
   std::optional<std::pair<float, float>> ownersTuning_;  // top speed and acceleration, as last received
   StateTimeline<Sent> timeline_;

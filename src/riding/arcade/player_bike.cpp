@@ -114,23 +114,23 @@ void ArcadeBikeControllerPro::AddTurning(int input, float dt) {
   const float fade = InverseLerp(kFullSteeringKmh, kNoSteeringKmh, kmh);
   const auto target = static_cast<float>(input);
   const float rate = bikeSettings.turnLerpSpeed * Lerp(0.5f, 0.2f, fade);
-  steerSmoother_ = bikeSettings.useLerpTurning ? MoveTowards(steerSmoother_, target, rate * dt) : target;
-  const float angle = bikeSettings.maxTurnAngle * Lerp(1, 0.02f, fade * fade) * steerSmoother_;
+  steerSmoother = bikeSettings.useLerpTurning ? MoveTowards(steerSmoother, target, rate * dt) : target;
+  const float angle = bikeSettings.maxTurnAngle * Lerp(1, 0.02f, fade * fade) * steerSmoother;
   if (bikeIsGrounded && IsSteering(angle))
-    TurnFrame(angle, Clamp01(1 - kmh / kNoSteeringKmh), projectedBikeUp_, dt);
+    TurnFrame(angle, Clamp01(1 - kmh / kNoSteeringKmh), projectedBikeUp, dt);
 }
 
 void ArcadeBikeControllerPro::CheckLaunchWheelie() {
   if (Speed() >= kStanding) return;
-  isAutoWheelieTriggered_ = false;
+  isAutoWheelieTriggered = false;
   if (bikeSettings.maxSpeed < kLaunchWheelieTopSpeed || !controls_.accelerate) return;
   GetLog().Info("Trigger wheelie otomatis.");
-  StopRoutine(autoWheelieCoroutine_);
-  autoWheelieCoroutine_ = StartRoutine(LaunchWheelie());
+  StopRoutine(autoWheelieCoroutine);
+  autoWheelieCoroutine = StartRoutine(LaunchWheelie());
 }
 
 Routine ArcadeBikeControllerPro::LaunchWheelie() {
-  isAutoWheelieTriggered_ = true;
+  isAutoWheelieTriggered = true;
   for (float elapsed = 0; elapsed < kLaunchWheelieSeconds; elapsed += GetClock().frameTime) {
     EasePitch(-bikeSettings.maxWheelieAngle, GetClock().frameTime);
     co_await NextFrame();
@@ -139,7 +139,7 @@ Routine ArcadeBikeControllerPro::LaunchWheelie() {
     EasePitch(0, GetClock().frameTime);
     co_await NextFrame();
   }
-  isAutoWheelieTriggered_ = false;
+  isAutoWheelieTriggered = false;
 }
 
 void ArcadeBikeControllerPro::ToggleSuspension() {

@@ -38,8 +38,8 @@ class ArcadeBikeControllerPro : public RiddenBike {
   void CheckLaunchWheelie();
   Routine LaunchWheelie();
 
-  bool isAutoWheelieTriggered_ = false;
-  RoutineId autoWheelieCoroutine_ = 0;
+  bool isAutoWheelieTriggered = false;
+  RoutineId autoWheelieCoroutine = 0;
 };
 
 // "42/Kmh", with halves rounded to the even neighbour.

@@ -37,9 +37,9 @@ void ArcadeBike::UpdateHighSpeedParticle() {
 
 void ArcadeBike::tireAnimation(float dt) {
   const float forward = localBikeVelocity.z;
-  Spin(*bikeReferences.FrontWheel, isApplyingBrake_ ? 0 : forward, bikeGeometry.FrontWheelRadius, dt);
+  Spin(*bikeReferences.FrontWheel, isApplyingBrake ? 0 : forward, bikeGeometry.FrontWheelRadius, dt);
   const float rear = isDoingBurnout && std::abs(forward) < kStanding ? bikeSettings.maxSpeed
-                     : isApplyingHandBrake_ || isApplyingBrake_      ? 0
+                     : isApplyingHandBrake || isApplyingBrake        ? 0
                                                                      : forward;
   Spin(*bikeReferences.RearWheel, rear, bikeGeometry.RearWheelRadius, dt);
 }
@@ -63,7 +63,7 @@ void ArcadeBike::UpdateEngineSound(float dt) {
 }
 
 float ArcadeBike::SideSlip(const Object& wheelParent) const {
-  const Vec3 across = Normalize(ProjectOnPlane(wheelParent.Right(), projectedBikeUp_));
+  const Vec3 across = Normalize(ProjectOnPlane(wheelParent.Right(), projectedBikeUp));
   const float sliding = Dot(across, Body().VelocityAt(wheelParent.Position()));
   return std::abs(sliding) < kSlightestSlide ? 0 : sliding / bikeSettings.maxSpeed;
 }
@@ -73,8 +73,8 @@ void ArcadeBike::CalculateWheelSlips() {
     return std::abs(((locked ? 1.0f : 0.0f) + SideSlip(parent)) / 2);
   };
   const bool moving = Speed() >= kStanding;
-  const bool rearLocked = isApplyingBrake_ || isApplyingHandBrake_ || isDoingBurnout;
-  front_.slip = bikeIsGrounded && moving ? total(isApplyingBrake_, *bikeReferences.FrontWheelParent) : 0;
+  const bool rearLocked = isApplyingBrake || isApplyingHandBrake || isDoingBurnout;
+  front_.slip = bikeIsGrounded && moving ? total(isApplyingBrake, *bikeReferences.FrontWheelParent) : 0;
   rear_.slip =
       bikeIsGrounded && (moving || isDoingBurnout) ? total(rearLocked, *bikeReferences.RearWheelParent) : 0;
 }
@@ -90,7 +90,7 @@ void ArcadeBike::UpdateSkidmarks() {
   mark(rear_, rearWheelIsGrounded);
 }
 
-void ArcadeBike::UpdateTireSmoke() { SetPlaying(tireSmoke_, rear_.slip > kSmokeSlip); }
+void ArcadeBike::UpdateTireSmoke() { SetPlaying(tireSmoke_ps, rear_.slip > kSmokeSlip); }
 
 void ArcadeBike::UpdateSkidSound() {
   AudioSource* skid = bikeAudio.SkidSound;

@@ -90,12 +90,12 @@ void CrashSensor::OnStart() {
 
 void CrashSensor::OnUpdate(float dt) {
   if (!Bike().isCrashed) announced_ = false;
-  if (counter_ == 0) rbSpeed = Length(Bike().rb->velocity);
-  counter_ += dt;
-  if (counter_ < kCrashWindow) return;
+  if (counter == 0) rbSpeed = Length(Bike().rb->velocity);
+  counter += dt;
+  if (counter < kCrashWindow) return;
   lateRbSpeed = Length(Bike().rb->velocity);
   if (rbSpeed - lateRbSpeed > decelerationSpeedForCrash) OnCrash();
-  counter_ = 0;
+  counter = 0;
 }
 
 void CrashSensor::OnTriggerEnter(Collider& other) {

@@ -75,7 +75,7 @@ class CrashSensor : public BikeCompanion {
   float rbSpeed = 0, lateRbSpeed = 0;
 
  private:
-  float counter_ = 0;
+  float counter = 0;
   bool announced_ = false;
 };
 

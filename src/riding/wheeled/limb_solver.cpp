@@ -32,8 +32,8 @@ void IK::Initialise() {
   }
   root_ = bone;
   if (!target) target = GetScene().AddObject(Self().Name() + " Target", Self().Position());
-  startRotationTarget_ = GetRotationRootSpace(*target);
-  completeLength_ = 0;
+  startRotationTarget = GetRotationRootSpace(*target);
+  completeLength = 0;
   for (size_t i = 0; i < chain_.size(); ++i) {
     Link& link = chain_[i];
     const bool isEnd = i + 1 == chain_.size();
@@ -41,7 +41,7 @@ void IK::Initialise() {
     link.startDirection =
         GetPositionRootSpace(isEnd ? *target : *chain_[i + 1].bone) - GetPositionRootSpace(*link.bone);
     link.length = isEnd ? 0 : Length(link.startDirection);
-    completeLength_ += link.length;
+    completeLength += link.length;
   }
 }
 
@@ -55,7 +55,7 @@ void IK::DoIK() {
   for (size_t i = 0; i < chain_.size(); ++i) {
     const Link& link = chain_[i];
     const Quat turn = i + 1 == chain_.size()
-                          ? Inverse(targetRotation) * startRotationTarget_
+                          ? Inverse(targetRotation) * startRotationTarget
                           : FromToRotation(link.startDirection, chain_[i + 1].position - link.position);
     SetRotationRootSpace(*link.bone, glm::normalize(turn * Inverse(link.startRotation)));
     SetPositionRootSpace(*link.bone, link.position);
@@ -65,7 +65,7 @@ void IK::DoIK() {
 void IK::Reach(Vec3 goal) {
   const size_t end = chain_.size() - 1;
   const Vec3 toGoal = goal - chain_[0].position;
-  if (LengthSquared(toGoal) >= completeLength_ * completeLength_) {
+  if (LengthSquared(toGoal) >= completeLength * completeLength) {
     for (size_t i = 0; i < end; ++i)
       chain_[i + 1].position = chain_[i].position + Normalize(toGoal) * chain_[i].length;
     return;

@@ -45,8 +45,8 @@ class IK : public Component {
   void BendTowardsPole();
 
   Handle<Object> root_;
-  float completeLength_ = 0;
-  Quat startRotationTarget_ = kIdentity;
+  float completeLength = 0;
+  Quat startRotationTarget = kIdentity;
 };
 
 // The owner's solves, and streams every bone.

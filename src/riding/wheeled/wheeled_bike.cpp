@@ -30,18 +30,18 @@ void WheeledBike::Spin(Vec3 acceleration) const {
 }
 
 void WheeledBike::OnStart() {
-  ikScript_ = Self().Get<IK>();
+  ikScript = Self().Get<IK>();
   rb = Self().Get<RigidBody>();
-  sound_ = Self().Get<AudioSource>();
+  sound = Self().Get<AudioSource>();
   inputs = Self().Get<WheeledInputs>();
-  nitrousScript_ = Self().Get<Nitrous>();
+  nitrousScript = Self().Get<Nitrous>();
   HoldAxes(kRoll);
-  ogTorque_ = firstGearTorque;
-  ogDrag_ = rb->drag;
-  ogWheelieTorque_ = wheelieTorque;
+  ogTorque = firstGearTorque;
+  ogDrag = rb->drag;
+  ogWheelieTorque = wheelieTorque;
   if (cog) rb->centreOfMass = cog->LocalPosition();
   if (isAutomatic) numGears = 1;
-  if (numGears > 1) torqueDifference_ = (firstGearTorque - topGearTorque) / float(numGears - 1);
+  if (numGears > 1) torqueDifference = (firstGearTorque - topGearTorque) / float(numGears - 1);
   for (float* speed : {&speedForMaxLean, &maxSpeed, &maxReverseSpeed, &speedForMinSteer}) *speed /= msToMph;
   if (useKmph) msToMph = msToKmph;
 }
@@ -51,7 +51,7 @@ void WheeledBike::HoldAxes(glm::bvec3 axes) const {
 }
 
 void WheeledBike::OnUpdate(float dt) {
-  if (ikScript_) ikScript_->hasCrashed = isCrashed;
+  if (ikScript) ikScript->hasCrashed = isCrashed;
   if (isCrashed) {
     HoldAxes(glm::bvec3(false));
     // Nothing else lets go of the throttle, and a wreck would drive on.
@@ -59,19 +59,19 @@ void WheeledBike::OnUpdate(float dt) {
   } else {
     enableStoppiesBETA ? Stoppies() : HoldAxes(kRoll);
     Steering();
-    currentLeanTorque_ = Lerp(minLeanTorque, maxLeanTorque, currentSpeed / speedForMaxLean);
+    currentLeanTorque = Lerp(minLeanTorque, maxLeanTorque, currentSpeed / speedForMaxLean);
     Brakes();
   }
   isGrounded = wheelColliders[kRear]->isGrounded || wheelColliders[kFront]->isGrounded;
   Engine(dt);
   UpdateWheelMeshes(dt);
-  rb->drag = isGrounded && inputs->VInput() == 0 && useEngineBraking ? engineBrakingDrag : ogDrag_;
+  rb->drag = isGrounded && inputs->VInput() == 0 && useEngineBraking ? engineBrakingDrag : ogDrag;
 }
 
 void WheeledBike::Stoppies() {
   const bool asked = inputs->WheelieInput() == 1.5f && inputs->FrontBreakInput() == 1;
   HoldAxes(asked ? kYawAndRoll : kRoll);
-  wheelieTorque = asked ? stoppieTorque : ogWheelieTorque_;
+  wheelieTorque = asked ? stoppieTorque : ogWheelieTorque;
 }
 
 void WheeledBike::Steering() const {
@@ -98,18 +98,18 @@ void WheeledBike::Brakes() {
 
 void WheeledBike::Engine(float dt) {
   currentSpeed = Length(rb->velocity);
-  if (!sound_) return;
+  if (!sound) return;
   const float low = float(currentGear) / float(numGears), high = float(currentGear + 1) / float(numGears);
   const float ratio = currentSpeed / maxSpeed;
-  currentGearPercent_ = Lerp(currentGearPercent_, InverseLerp(low, high, ratio), 5 * dt);
-  rpm = Lerp(low, 1, currentGearPercent_);
+  currentGearPercent = Lerp(currentGearPercent, InverseLerp(low, high, ratio), 5 * dt);
+  rpm = Lerp(low, 1, currentGearPercent);
   if (ratio < low && currentGear > 0) --currentGear;
   if (ratio > high && currentGear < numGears - 1) ++currentGear;
 
   if (wheelColliders[kRear]->rpm > kRolling) reversing = false;
-  sound_->pitch = reversing ? 1 : std::min(highPitch, std::clamp(Lerp(lowPitch, highPitch, rpm), 1.0f, 3.0f));
+  sound->pitch = reversing ? 1 : std::min(highPitch, std::clamp(Lerp(lowPitch, highPitch, rpm), 1.0f, 3.0f));
   if (const auto* offline = Self().Get<Input_Manager>())
-    sound_->pitch = Lerp(sound_->pitch, highPitch, offline->RevInput());
+    sound->pitch = Lerp(sound->pitch, highPitch, offline->RevInput());
 }
 
 void WheeledBike::UpdateWheelMeshes(float dt) const {
@@ -123,15 +123,15 @@ void WheeledBike::UpdateWheelMeshes(float dt) const {
 
 float WheeledBike::CalculateTorque() const {
   const float boost =
-      nitrousScript_->isBoosting && !nitrousScript_->forwardForce ? nitrousScript_->nitrousPower : 0;
-  return boost + (isAutomatic ? Lerp(ogTorque_, topGearTorque, currentSpeed / maxSpeed)
-                              : ogTorque_ - torqueDifference_ * float(currentGear));
+      nitrousScript->isBoosting && !nitrousScript->forwardForce ? nitrousScript->nitrousPower : 0;
+  return boost + (isAutomatic ? Lerp(ogTorque, topGearTorque, currentSpeed / maxSpeed)
+                              : ogTorque - torqueDifference * float(currentGear));
 }
 
 void WheeledBike::OnPhysicsStep(float /*dt*/) {
   firstGearTorque = isCrashed || currentSpeed > maxSpeed ? 0 : CalculateTorque();
-  if (nitrousScript_->isBoosting && nitrousScript_->forwardForce)
-    rb->AddForce(Self().Forward() * nitrousScript_->nitrousPower);
+  if (nitrousScript->isBoosting && nitrousScript->forwardForce)
+    rb->AddForce(Self().Forward() * nitrousScript->nitrousPower);
   if (inputs->VInput() > 0 && isGrounded) {
     wheelColliders[kRear]->motorTorque =
         inputs->VInput() * firstGearTorque * (inputs->WheelieInput() > 0 ? 0.5f : 1);
@@ -143,7 +143,7 @@ void WheeledBike::LeanAndPitch() const {
   const float steer = inputs->HzInput(), lean = inputs->LeanInput(), wheelie = inputs->WheelieInput();
   const float roll = Repeat(ToEuler(Self().Rotation()).z, 360);
   if (roll < maxLeanAngle || (roll > 360 - maxLeanAngle && isGrounded)) {
-    if (lean != -steer) Spin(-kForward * lean * currentLeanTorque_);
+    if (lean != -steer) Spin(-kForward * lean * currentLeanTorque);
     Spin(-kForward * steer * steerLeanTorque);
   }
   if (isGrounded) {
@@ -151,7 +151,7 @@ void WheeledBike::LeanAndPitch() const {
     if (wheelie > 0) Spin(kUp * steer * 2.0f * steerLeanTorque);
   } else {
     GetLog().Info("Ban Belakang aja");
-    Spin(-kForward * lean * currentLeanTorque_);
+    Spin(-kForward * lean * currentLeanTorque);
     rb->AddTorque(Self().Up() * steer * inAirSpinTorque + Self().Right() * wheelie * backFlipTorque);
   }
 }
@@ -185,7 +185,7 @@ void RB_ControllerPhoton::NetworkSmoothing(float share) {
 
 void RB_ControllerPhoton::EaseWheels(float share) const {
   for (const size_t i : {kRear, kFront})
-    wheels[i]->SetRotation(Slerp(wheels[i]->Rotation(), targetWheelRotations_[i], share));
+    wheels[i]->SetRotation(Slerp(wheels[i]->Rotation(), targetWheelRotations[i], share));
 }
 
 void RB_ControllerPhoton::WriteStream(NetStream& stream) {
@@ -193,7 +193,7 @@ void RB_ControllerPhoton::WriteStream(NetStream& stream) {
 }
 
 void RB_ControllerPhoton::ReadStream(const NetStream& stream) {
-  if (stream.Read(target_, rb->velocity, targetWheelRotations_[kRear], targetWheelRotations_[kFront]))
+  if (stream.Read(target_, rb->velocity, targetWheelRotations[kRear], targetWheelRotations[kFront]))
     buffer_.push_back(target_);
 }
 

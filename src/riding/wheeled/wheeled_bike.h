@@ -74,13 +74,13 @@ class WheeledBike : public Component {
   float CalculateTorque() const;
   void LeanAndPitch() const;
 
-  Handle<IK> ikScript_;
-  Handle<Nitrous> nitrousScript_;
-  Handle<AudioSource> sound_;
-  float ogTorque_ = 0, ogDrag_ = 0, ogWheelieTorque_ = 0;
-  float torqueDifference_ = 0;
-  float currentGearPercent_ = 0;
-  float currentLeanTorque_ = 0;
+  Handle<IK> ikScript;
+  Handle<Nitrous> nitrousScript;
+  Handle<AudioSource> sound;
+  float ogTorque = 0, ogDrag = 0, ogWheelieTorque = 0;
+  float torqueDifference = 0;
+  float currentGearPercent = 0;
+  float currentLeanTorque = 0;
 };
 
 // The owner's streams its state, and the copies follow it through a short queue of samples.
@@ -100,7 +100,7 @@ class RB_ControllerPhoton : public WheeledBike, public Networked {
   void EaseWheels(float share) const;
 
   Pose target_;
-  std::array<Quat, 2> targetWheelRotations_{kIdentity, kIdentity};
+  std::array<Quat, 2> targetWheelRotations{kIdentity, kIdentity};
   std::deque<Pose> buffer_;
 };
 

@@ -27,6 +27,8 @@ void AdjustFootPosition::OnStart() {
   naikMotor = true;
   SetActive(btnTurunMotor, false);
   if (btnTurunMotor) btnTurunMotor->onClick.Add(*this, &AdjustFootPosition::TurunMotor);
+  player = GetScene().FindWithTag("Motor");
+  if (!player) return GetLog().Warning("Tidak ada objek dengan tag 'Motor' ditemukan.");
   FindPassenger();
 }
 
@@ -35,7 +37,7 @@ void AdjustFootPosition::FindPassenger() {
     return GetLog().Info("Tidak membawa boncengan, selectedBoncenganIndex adalah 0.");
   const char* name = RidingPassengerName(selectedBoncenganIndex);
   GetLog().Info("Mencari boncengan: {}", name);
-  boncengan = Self().FindDescendant(name);
+  boncengan = player->FindDescendant(name);
   boncengan ? GetLog().Info("Boncengan ditemukan: {}", name) : GetLog().Warning("Boncengan tidak ditemukan!");
 }
 
@@ -106,7 +108,7 @@ void AdjustFootPosition::DestroyBoncenganByTag(std::string_view tag) {
 }
 
 void NaikMotorPlayer::OnStart() {
-  motor_ = GetScene().FindWithTag("PlayerMotor");
+  motor = GetScene().FindWithTag("PlayerMotor");
   tombolNaikMotor = GetScene().Find("Enter The Vehicle Button (1)", Include::Hidden);
   tombolNaikMobil = GetScene().Find("NaikMobil", Include::Hidden);
   OnDisable();
@@ -129,8 +131,8 @@ void NaikMotorPlayer::Offer(const Collider& vehicle, bool near) {
 }
 
 void NaikMotorPlayer::NaikKeMotor() {
-  if (!motor_) return GetLog().Error("Motor tidak ditemukan!");
-  Self().SetParent(motor_);
+  if (!motor) return GetLog().Error("Motor tidak ditemukan!");
+  Self().SetParent(motor);
   Self().SetActive(false);
 }
 

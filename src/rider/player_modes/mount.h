@@ -33,6 +33,7 @@ class AdjustFootPosition : public Component, public ModeObjects {
   float stationaryThreshold = 0.01f;  // m/s
   Handle<Object> CharaInMotor;
   int selectedBoncenganIndex = 0;
+  Handle<Object> player;                 // the bike's object tagged "Motor": the passenger sits below it
   Handle<Object> boncengan;              // the riding passenger
   std::vector<Template> BoncenganSpawn;  // the walking ones, by index
 
@@ -63,7 +64,7 @@ class NaikMotorPlayer : public Component {
  protected:
   virtual void Offer(const Collider& vehicle, bool near);
 
-  Handle<Object> tombolNaikMotor, tombolNaikMobil, motor_;
+  Handle<Object> tombolNaikMotor, tombolNaikMobil, motor;
 };
 
 // Relays buttons to the mount, which does not exist until the loader has spawned the bike.

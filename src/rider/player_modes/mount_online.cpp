@@ -190,11 +190,11 @@ void DetectorScriptPhoton::NaikMotor() {
 
 void NaikMotorPlayerPhoton::OnStart() {
   if (!IsMine()) return;
-  motor_ = GetScene().FindWithTag("PlayerMotor");
+  motor = GetScene().FindWithTag("PlayerMotor");
   // Hidden ones count: the last walker hid it when it got on.
   tombolNaikMotor = GetScene().Find("Enter The Vehicle Button (1)", Include::Hidden);
   SetActive(tombolNaikMotor, false);
-  if (!motor_) GetLog().Error("Motor tidak ditemukan!");
+  if (!motor) GetLog().Error("Motor tidak ditemukan!");
 }
 
 // Only beside the local player's own bike: the button gets the player on that one, wherever it is. The
@@ -216,7 +216,7 @@ void NaikMotorPlayerPhoton::OnDisable() {
 
 void NaikMotorPlayerPhoton::NaikKeMotor() {
   if (!IsMine()) return;
-  if (!motor_) return GetLog().Error("Motor tidak ditemukan!");
+  if (!motor) return GetLog().Error("Motor tidak ditemukan!");
   Self().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 // "RankedScene", where the player asks for a ranked race, and "TemporaryRoom", where the two riders wait
 // for each other.
 #include "content/online/rank_badges.h"
-#include "content/places/garage_room.h"
+#include "content/places/race_strip.h"
 #include "content/scenes/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screen_kit.h"
@@ -17,9 +17,11 @@ using namespace theme;
 constexpr float kBarHeight = kTouchSize + 2 * kMargin;
 constexpr Vec2 kSlotSize{140, 236};  // the slots stand 150 apart
 
+// The strip that the race will be on, from behind the start line.
 void AddBackdrop(Scene& scene) {
-  BuildGarageRoom(scene);
-  scene.AddObject("Main Camera", {0, 1.5f, 0}, Euler(4, -30, 0)).Add<Camera>().fieldOfView = 45;
+  const Pose start = BuildRaceStrip(scene).start;
+  const Vec3 eye = start.position + start.rotation * Vec3(0, 1.4f, 5);
+  scene.AddObject("Main Camera", eye, start.rotation * Euler(-12, 0, 0)).Add<Camera>().fieldOfView = 58;
 }
 
 // The top bar: the way home, the title, and a chip on the right.
@@ -56,7 +58,7 @@ void BuildRankedScene(Scene& scene) {
   auto& matchmaking = scene.AddObject("MatchmakingManager").Add<MatchmakingManager>();
   auto& rank = scene.AddObject("RankedManager").Add<RankedManager>();
   ScreenKit ui(scene, "CanvasRanked");
-  ui.Box("Shade", kVeil.WithAlpha(0.55f)).Fill();
+  ui.Box("Shade", kVeil.WithAlpha(0.3f)).Fill();
   AddTopBar(ui, "Balap Ranked", [&](Widget home) {
     home.OnClick(matchmaking, [&app = scene.GetApp()] {
       app.Service<NetClient>().Disconnect();
@@ -85,7 +87,7 @@ void BuildRankedScene(Scene& scene) {
       .Padding(26, 22)
       .Spacing(16)
       .Size(560, 0)
-      .At(Anchor::Centre, {0, -kBarHeight / 4});
+      .At(Anchor::Centre, {0, -kBarHeight});
 }
 
 void BuildTemporaryRoomScene(Scene& scene) {
@@ -93,7 +95,7 @@ void BuildTemporaryRoomScene(Scene& scene) {
   auto& room = scene.AddObject("RoomTemporaryManager").Add<RoomTemporaryManager>();
   room.playerSlotPrefab = {"PlayerSlot", BuildSlot};
   ScreenKit ui(scene, "CanvasTemporaryRoom");
-  ui.Box("Shade", kVeil.WithAlpha(0.55f)).Fill();
+  ui.Box("Shade", kVeil.WithAlpha(0.3f)).Fill();
   AddTopBar(ui, "Ruang Tunggu",
             [&](Widget home) { home.OnClick(room, &RoomTemporaryManager::ExitRoomAndLoadGameShop); });
   ui.Panel(

@@ -57,7 +57,7 @@ class LauncherScreen {
         connectedOnly(ui.Root().Add<ShowWhileConnected>().objects) {}
 
   void Build() {
-    ui.Box("Shade", kVeil.WithAlpha(0.62f)).Fill();
+    ui.Box("Shade", kVeil.WithAlpha(0.45f)).Fill();
     TopBar();
     ui.Group("Page", [&] { LobbyPage(), ServerList(); }).Fill(kMargin, kBarHeight, kMargin, kFootHeight);
     Foot();
@@ -247,8 +247,9 @@ class LauncherScreen {
 }  // namespace
 
 void BuildLauncherScene(Scene& scene) {
+  // The lit end of the workshop, with its sign and tool wall, behind the cards.
   BuildGarageRoom(scene);
-  scene.AddObject("Main Camera", {0, 1.5f, 0}, Euler(4, -30, 0)).Add<Camera>().fieldOfView = 45;
+  scene.AddObject("Main Camera", {0, 2.1f, 4.8f}, Euler(15, 180, 0)).Add<Camera>().fieldOfView = 50;
   LauncherScreen(scene).Build();
 }
 

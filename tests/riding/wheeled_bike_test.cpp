@@ -49,6 +49,26 @@ TEST_F(TestTrack, StandingLiftsAtOnceAndAReleasedControlSettlesAtExactlyZero) {
   EXPECT_EQ(in.LeanInput(), in.HzInput());
 }
 
+// Standing is a nose up between 5 and 60 degrees, at 2.05 m/s or more.
+TEST_F(TestTrack, StandingIsANoseUpWithinItsWindowAtWalkingPaceOrMore) {
+  struct Case {
+    float pitch;  // degrees, nose up
+    float speed;  // m/s
+    bool standing;
+  };
+  WheeledBike& bike = Bike();
+  for (const Case& test : {Case{60.1f, 3, false},
+                           {60, 3, true},
+                           {5.1f, 3, true},
+                           {5, 3, false},
+                           {30, 2.05f, false},
+                           {30, 2.06f, true}}) {
+    bike.Self().SetRotation(Euler(-test.pitch, 0, 0));
+    bike.rb->velocity = kForward * test.speed;
+    EXPECT_EQ(bike.IsStanding(), test.standing) << test.pitch << " degrees at " << test.speed;
+  }
+}
+
 TEST_F(TestTrack, OnlyAHardStopIsACrash) {
   for (const auto& [loss, crashes] : {std::pair{4.4f, false}, {5.2f, true}}) {
     Bike().rb->velocity = kForward * 20.0f;

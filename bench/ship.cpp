@@ -20,7 +20,8 @@ namespace palun {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr DisplayOptions kScreen{.width = 1280, .height = 720, .offscreen = true};
+// Not constexpr: clang 14, which clang-tidy parses with, cannot make its string title at compile time.
+const DisplayOptions kScreen{.width = 1280, .height = 720, .offscreen = true};
 
 void Play(Playthrough& game, std::string_view script) {
   if (const Result<> played = game.Run(script); !played) throw std::runtime_error(played.Error());

@@ -16,7 +16,8 @@ namespace palun {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr DisplayOptions kScreen{.width = 1280, .height = 720, .offscreen = true};
+// Not constexpr: clang 14, which clang-tidy parses with, cannot make its string title at compile time.
+const DisplayOptions kScreen{.width = 1280, .height = 720, .offscreen = true};
 
 Display& OpenDisplay() {
   static const std::unique_ptr<Display> display = [] {

@@ -56,7 +56,7 @@ std::vector<Object*> FindObjects(Scene& scene, std::string_view query) {
   } else {
     found = scene.FindAll(query, Include::Hidden);
   }
-  std::ranges::stable_partition(found, &Object::IsActive);
+  std::stable_partition(found.begin(), found.end(), [](const Object* object) { return object->IsActive(); });
   return found;
 }
 

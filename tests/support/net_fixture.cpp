@@ -45,7 +45,7 @@ void NetTest::StartRelay(int maxPlayers) {
 
 TestPlayer& NetTest::AddPlayer(const std::string& nickname, const std::string& applicationId,
                                const AppOptions& options) {
-  TestPlayer& player = players.emplace_back(MakeTestApp(options));
+  TestPlayer& player = players.emplace_back(TestPlayer{.app = MakeTestApp(options)});
   NetClient& net = *(player.net = &player.app->Service<NetClient>());
   player.app->AddScene("Yard", [&net](Scene&) {
     net.Objects().AddTemplate({"Probe", [](Object& root) { root.Add<Probe>(), root.Add<NetworkView>(); }});
@@ -69,7 +69,7 @@ TestPlayer& NetTest::AddMember(const std::string& nickname) {
 }
 
 RawPeer& NetTest::AddRawPeer(uint32_t version) {
-  RawPeer& peer = rawPeers.emplace_back(std::move(*Transport::Dial(address, version)));
+  RawPeer& peer = rawPeers.emplace_back(RawPeer{.transport = std::move(*Transport::Dial(address, version))});
   Run(0.1f);
   return peer;
 }

@@ -23,7 +23,8 @@ void PlanRoads(TownLayout& layout) {
   Path ring = RoundCorners(
       OnGround({{0, -600}, {0, 1200}, {750, 1200}, {1200, 950}, {1200, 100}, {860, -170}, {680, -600}}), 300,
       40, Ends::Closed);
-  std::ranges::rotate(ring, std::ranges::find_if(ring, [](Vec3 p) { return p.x < 0.01f && p.z < 0; }));
+  std::rotate(ring.begin(), std::ranges::find_if(ring, [](Vec3 p) { return p.x < 0.01f && p.z < 0; }),
+              ring.end());
   ring.push_back(ring.front());
   layout.ring = {Resampled(ring, kPointSpacing), kRingWidth};
   layout.ring.centreLine.pop_back();

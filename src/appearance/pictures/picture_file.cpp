@@ -99,7 +99,9 @@ bool PickPicture(const Component& owner, std::string title, std::string namePref
                  std::function<void(const std::string&, TexturePtr)> picked) {
   auto& gallery = owner.GetApp().Service<FilePicker>();
   if (gallery.IsBusy()) return false;
-  gallery.Pick(owner, FileKind::Picture, std::move(title), [=, &owner](const FilePicker::Choice& file) {
+  // The name and the answer move into the gallery's call, which outlives this one.
+  auto shown = [&owner, namePrefix = std::move(namePrefix),
+                picked = std::move(picked)](const FilePicker::Choice& file) {
     if (!file) return picked("", nullptr);
     const Result<TexturePtr> picture = LoadPictureFile(*file);
     if (picture) {
@@ -108,7 +110,8 @@ bool PickPicture(const Component& owner, std::string title, std::string namePref
       owner.GetLog().Error("Cannot show {}: {}", file->string(), picture.Error());
     }
     picked(*file, picture ? *picture : nullptr);
-  });
+  };
+  gallery.Pick(owner, FileKind::Picture, std::move(title), std::move(shown));
   return true;
 }
 

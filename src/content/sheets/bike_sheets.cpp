@@ -19,8 +19,8 @@ struct View {
   Vec3 target{0, 0.57f, 0};
 };
 
-Sheet::Cell BikeCell(int bike, View view, std::function<void(const BikeModel&)> fit = nullptr) {
-  return {[=](Scene& scene) {
+Sheet::Cell BikeCell(int bike, const View& view, std::function<void(const BikeModel&)> fit = nullptr) {
+  return {[=, fit = std::move(fit)](Scene& scene) {
     AddStudio(scene);
     const BikeModel model = BuildBikeModel(scene.AddObject("Motor"), bike);
     if (fit) fit(model);

@@ -127,7 +127,8 @@ const std::vector<PlacedRect>& UiLayoutPass::Run(Scene& scene, Vec2 screenSize) 
   return placed_;
 }
 
-void UiLayoutPass::Place(RectTransform& rect, Rect area, const Mat3& parentToScreen, PlacedRect placed) {
+void UiLayoutPass::Place(RectTransform& rect, const Rect& area, const Mat3& parentToScreen,
+                         PlacedRect placed) {
   const Object& object = rect.Self();
   Vec2 scale(object.LocalScale());
   placed.rect = &rect;

@@ -22,7 +22,7 @@ class UiLayoutPass {
 
  private:
   // Puts a rectangle in `area` of its parent, then its children in it.
-  void Place(RectTransform& rect, Rect area, const Mat3& parentToScreen, PlacedRect inherited);
+  void Place(RectTransform& rect, const Rect& area, const Mat3& parentToScreen, PlacedRect inherited);
   void PlaceChildren(const Object& parent, Vec2 size, const Mat3& toScreen, const PlacedRect& inherited);
 
   std::vector<PlacedRect> placed_;

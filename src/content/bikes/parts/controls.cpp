@@ -21,7 +21,7 @@ Vec3 PointOn(const Shape& surface, Vec2 at) {
 }
 
 // A short barrel that stands clear of a sloping lens; four sides make it a diamond.
-void AddProjector(Piece& lamp, Eye eye, Finish halo, int sides) {
+void AddProjector(Piece& lamp, const Eye& eye, Finish halo, int sides) {
   const Vec3 face = eye.centre + kForward * (eye.radius * 0.3f);
   lamp.Add(kChrome, Rod(face - kForward * 0.06f, face, eye.radius, sides));
   lamp.Add(halo, Torus(eye.radius * 0.88f, eye.radius * 0.17f, sides, 5).Aim(face, kForward));

@@ -53,8 +53,12 @@ void ResetBike::ResetCurrentBike() {
     detector->ReEnableBike();
     PlaceBike();
   }
+  SilenceBike("Audio terdeteksi sedang bermain pada bikeObject setelah reset.");
+}
+
+void ResetBike::SilenceBike(std::string_view warning) {
   if (auto* sound = bikeObject->Get<AudioSource>(); sound && sound->IsPlaying()) {
-    GetLog().Warning("Audio terdeteksi sedang bermain pada bikeObject setelah reset.");
+    GetLog().Warning("{}", warning);
     sound->Stop();
   }
 }
@@ -120,10 +124,7 @@ void ResetBikePhoton::ResetCurrentBike() {
   if (!body) return GetLog().Error("ResetCurrentBike: Rigidbody component is missing on bikeObject.");
   body->Stop();
   PlaceBike();
-  if (auto* sound = bikeObject->Get<AudioSource>(); sound && sound->IsPlaying()) {
-    GetLog().Warning("Audio detected playing on bikeObject after reset.");
-    sound->Stop();
-  }
+  SilenceBike("Audio detected playing on bikeObject after reset.");
 }
 
 void ResetBikePhoton::UnRagdoll() {

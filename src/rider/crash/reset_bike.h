@@ -29,6 +29,8 @@ class ResetBike : public Component {
   void WireButtons();
   void RememberFall();
   void PlaceBike();
+  // A sound still playing after the reset is stopped, with the warning.
+  void SilenceBike(std::string_view warning);
   // Back on its wheels where it lies, neither raised nor set upright.
   virtual void UnRagdoll();
 };

@@ -16,7 +16,6 @@ bool Input::Test(const KeySet& keys, Key key) const {
 
 bool Input::IsHeld(Key key) const { return Test(held_, key); }
 bool Input::WentDown(Key key) const { return Test(wentDown_, key); }
-bool Input::WentUp(Key key) const { return Test(wentUp_, key); }
 
 Vec2 Input::MoveAxes() const {
   const auto either = [this](Key a, Key b) { return IsHeld(a) || IsHeld(b) ? 1.0f : 0.0f; };
@@ -59,12 +58,11 @@ void Input::BeginFrame() {
 
 void Input::ApplyKeys() {
   wentDown_.reset();
-  wentUp_.reset();
   typedKeys_.clear();
   for (const auto& [key, down] : pendingKeys_) {
     const auto index = static_cast<size_t>(key);
     if (down) typedKeys_.push_back(key);
-    if (held_[index] != down) (down ? wentDown_ : wentUp_).set(index);
+    if (down && !held_[index]) wentDown_.set(index);
     held_[index] = down;
   }
   pendingKeys_.clear();

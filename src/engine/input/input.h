@@ -43,7 +43,6 @@ class Input {
 
   bool IsHeld(Key key) const;
   bool WentDown(Key key) const;
-  bool WentUp(Key key) const;
   // -1, 0 or 1 from A/D or the arrows, and from S/W or the arrows.
   Vec2 MoveAxes() const;
 
@@ -96,7 +95,7 @@ class Input {
   void ApplyKeys();
   void ApplyTouches();
 
-  KeySet held_, wentDown_, wentUp_;
+  KeySet held_, wentDown_;
   std::vector<Touch> touches_;
   Vec2 mousePosition_{0}, lastFrameMouse_{0}, mouseMotion_{0};
   bool rightButton_ = false, pendingRightButton_ = false;

@@ -7,16 +7,6 @@ namespace {
 
 constexpr float kShortestDirection = 1e-5f;
 
-template <class T>
-T DampedSpring(T x, T target, T& velocity, float smoothTime, float dt) {
-  const float omega = 2 / std::max(smoothTime, 1e-4f);
-  const float decay = std::exp(-omega * dt);
-  const T offset = x - target;
-  const T drift = (velocity + offset * omega) * dt;
-  velocity = (velocity - drift * omega) * decay;
-  return target + (offset + drift) * decay;
-}
-
 Vec3 AnyPerpendicular(Vec3 v) { return Normalize(Cross(std::abs(v.y) < 0.9f ? kUp : kForward, v)); }
 
 float WrapDegrees(float radians) {
@@ -26,12 +16,13 @@ float WrapDegrees(float radians) {
 
 }  // namespace
 
-float SmoothDamp(float x, float target, float& velocity, float smoothTime, float dt) {
-  return DampedSpring(x, target, velocity, smoothTime, dt);
-}
-
 Vec3 SmoothDamp(Vec3 v, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
-  return DampedSpring(v, target, velocity, smoothTime, dt);
+  const float omega = 2 / std::max(smoothTime, 1e-4f);
+  const float decay = std::exp(-omega * dt);
+  const Vec3 offset = v - target;
+  const Vec3 drift = (velocity + offset * omega) * dt;
+  velocity = (velocity - drift * omega) * decay;
+  return target + (offset + drift) * decay;
 }
 
 Vec2 Normalize(Vec2 v) { return Vec2(Normalize(Vec3(v, 0))); }

@@ -57,8 +57,6 @@ inline float DeltaAngle(float from, float to) {
 inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 // The Lerp factor that closes a gap at `rate` per second whatever the frame length.
 inline float Damping(float rate, float dt) { return 1 - std::exp(-rate * dt); }
-// A critically damped spring that arrives in about smoothTime. `velocity` carries between calls.
-float SmoothDamp(float x, float target, float& velocity, float smoothTime, float dt);
 
 // Vectors
 
@@ -79,6 +77,7 @@ Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 MoveTowards(Vec3 v, Vec3 target, float maxDistance);
+// A critically damped spring that arrives in about smoothTime. `velocity` carries between calls.
 Vec3 SmoothDamp(Vec3 v, Vec3 target, Vec3& velocity, float smoothTime, float dt);
 float Angle(Vec3 a, Vec3 b);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);

@@ -49,7 +49,6 @@ class StateTimeline {
   }
 
   bool Empty() const { return entries_.empty(); }
-  const State& Newest() const { return entries_.back().state; }
 
   // Moves the moment shown on to `localTime` and tells what lies there. Empty before the first state.
   std::optional<Sample> At(float localTime) {

@@ -35,7 +35,6 @@ class Object final : public Tracked {
   Object& SetActive(bool active);
   // Destroys it and its descendants at the end of the frame.
   void Destroy();
-  bool IsDoomed() const { return doomed_; }
 
   // Another player's copy, or part of one. Searches return these last.
   bool IsRemote() const { return remote_ || (parent_ && parent_->IsRemote()); }

@@ -19,7 +19,7 @@ namespace palun {
 
 // What a routine waits for. Make one with the functions below.
 struct Wait {
-  enum class Kind { Frame, GameTime, RealTime, EndOfFrame, PhysicsStep };
+  enum class Kind { Frame, GameTime, EndOfFrame, PhysicsStep };
 
   Kind kind = Kind::Frame;
   float seconds = 0;
@@ -28,7 +28,6 @@ struct Wait {
 inline Wait NextFrame() { return {Wait::Kind::Frame}; }
 // Game seconds: these stand still while the time scale is 0.
 inline Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 inline Wait AfterPhysicsStep() { return {Wait::Kind::PhysicsStep}; }
 

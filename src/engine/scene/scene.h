@@ -31,7 +31,6 @@ class Scene {
 
   App& GetApp() const { return app_; }
   const std::string& Name() const { return name_; }
-  const std::vector<Object*>& Roots() const { return roots_; }
   size_t ObjectCount() const { return objects_.size(); }
 
   Object& AddObject(std::string name, Vec3 position = kZero, Quat rotation = kIdentity);

@@ -55,7 +55,6 @@ bool Scheduler::IsDue(const RunningRoutine& running, Moment moment) const {
   switch (running.waitsFor) {
     case Wait::Kind::Frame: return laterFrame;
     case Wait::Kind::GameTime: return laterFrame && clock_.time + kTimeSlack >= running.wakeTime;
-    case Wait::Kind::RealTime: return laterFrame && clock_.realTime + kTimeSlack >= running.wakeTime;
     case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
     case Wait::Kind::PhysicsStep: return moment == Moment::AfterPhysicsStep;
   }
@@ -70,7 +69,7 @@ void Scheduler::Run(RunningRoutine& running) {
   }
   running.waitsFor = wait->kind;
   running.sinceFrame = clock_.frame;
-  running.wakeTime = (wait->kind == Wait::Kind::RealTime ? clock_.realTime : clock_.time) + wait->seconds;
+  running.wakeTime = clock_.time + wait->seconds;
 }
 
 void Scheduler::AddTween(RunningTween tween) {

@@ -24,8 +24,6 @@ class ThirdPersonCameraWalk : public OrbitCamera {
   // Hands the screen to another camera and its controls, and takes it back.
   void ModeEdit();
   void ModeEditNonaktif();
-  // Swings round to look the way that this yaw does.
-  void SetYaw(float degrees) { currentX = degrees; }
 
   void OnStart() override;
   void OnUpdate(float dt) override;

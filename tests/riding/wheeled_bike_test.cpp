@@ -93,6 +93,28 @@ TEST_F(TestTrack, OneShotNitrousBurnsAWholeTankAndRefillsIt) {
   EXPECT_FALSE(nitrous.isBoosting);
 }
 
+// Held, nitrous burns 150 physics steps a tank, three tanks in a row, and then nothing shows; let go,
+// a tank refills in 250 steps, up to three.
+TEST_F(TestTrack, HeldNitrousBurnsTankAfterTankAndRefillsWhenLetGo) {
+  auto& nitrous = The<Nitrous>();
+  ASSERT_TRUE(nitrous.saveNitrous);
+  const auto stepsUntil = [&](int tanks) {
+    int steps = 0;
+    for (; nitrous.numberOfTanks != tanks && steps < 1000; ++steps) RunFrames(Game(), 1, 50);
+    return steps;
+  };
+  Play("key \"Left Alt\" down");
+  for (int tanks = 2; tanks >= 0; --tanks) EXPECT_NEAR(stepsUntil(tanks), 150, 2) << tanks << " left";
+  Play("wait 0.5");
+  EXPECT_FALSE(nitrous.isBoosting);
+  EXPECT_FALSE(nitrous.vfx->IsActiveSelf());
+  Play("key \"Left Alt\" up");
+  stepsUntil(1);
+  for (int tanks = 2; tanks <= 3; ++tanks) EXPECT_NEAR(stepsUntil(tanks), 250, 2) << tanks << " in hand";
+  RunSeconds(Game(), 6);
+  EXPECT_EQ(nitrous.numberOfTanks, 3) << "no more than three";
+}
+
 TEST_F(TestTrack, NoPosesAndNoBikesDoNothing) {
   The<PoseManagerFix>().poses.clear();
   Play(

@@ -19,6 +19,7 @@ void VlogCameraControl::SetUpVlog() {
   if (!cameraVlog) cameraVlog = GetScene().Find("CameraVlog", Include::Hidden);
   if (!cameraVlog) GetLog().Error("Camera Vlog tidak ditemukan sebagai child dari Camera Controller!");
   SetActive(cameraVlog, false);
+  if (auto* camera = cameraVlog ? cameraVlog->Get<Camera>() : nullptr) camera->SetEnabled(false);
 
   // It may sit in a drawer that is closed.
   const Object* named = GetScene().Find("Switch_Camera", Include::Hidden);

@@ -172,6 +172,8 @@ void TabBuilder::AddBikeTab() {
           ui_.Button("NextMotor", Icon::Right).Size(72, 64).OnClick(shop, &ShopManager::ChangeNext);
     });
     ui_.Spacer();
+    ui_.Note(fmt::format("Batas kecepatan: geser untuk memilih. {} koin menaikkan batasnya {:.0f} km/h.",
+                         ShopManager::upgradeCost, ShopManager::speedUpgradeAmount));
     ui_.Row("Kecepatan", [&] {
       shop.speedText = ui_.Label("SpeedText", "").Style(Font::Regular, 17, theme::kFaintText).Left().Flex();
       shop.upgradeSpeedButton = ui_.Button("UpgradeSpeed", Icon::Coin, "300");

@@ -53,18 +53,20 @@ Routine Tamro_CanvasNotif::MunculPopupCostum(int id, bool open) {
 }
 
 Routine Tamro_CanvasNotif::Pop(int id) {
+  ++pops_[id];
   CancelTweens(*ObjNotif[id]);
   ObjNotif[id]->SetActive(false).SetLocalScale(kZero);
   co_await NextFrame();
   TweenScale(ObjNotif[id]->SetActive(true), kOne, kPopSeconds, Ease::OutBack);
 }
 
+// A second notice while one shows gets its own full time, rather than the rest of the first one's.
 Routine Tamro_CanvasNotif::PopThenHide(int id, float seconds) {
+  const int pop = pops_[id] + 1;
   co_await Pop(id);
-  if (seconds > 0) {
-    co_await Seconds(seconds);
-    TweenScale(*ObjNotif[id], kZero, kPopSeconds, Ease::OutBack);
-  }
+  if (seconds > 0) co_await Seconds(seconds);
+  if (pops_[id] != pop) co_return;
+  if (seconds > 0) TweenScale(*ObjNotif[id], kZero, kPopSeconds, Ease::OutBack);
   ObjNotif[id]->SetActive(false);
 }
 

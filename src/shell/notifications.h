@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -15,7 +16,7 @@ inline constexpr int kDestination = 0, kBikeLowered = 1, kHouseOffer = 2;      /
 // A scene's pop-ups, shown by number.
 class Tamro_CanvasNotif : public Component {
  public:
-  // Pops it in, and hides it 4 s later.
+  // Pops it in, and hides it 4 s later unless it has popped in again since.
   void NotifCustom(int id);
   // Pops it in to stay.
   void NotifCustomNotif(int id);
@@ -31,8 +32,11 @@ class Tamro_CanvasNotif : public Component {
 
  private:
   bool Has(int id) const;
+  // Counts the pop, so that the hide of an earlier one can tell that it is out of date.
   Routine Pop(int id);
   Routine PopThenHide(int id, float seconds);
+
+  std::map<int, int> pops_;  // by id
 };
 
 // NotifCustom on the scene's service, if it has one.

@@ -205,6 +205,11 @@ TEST(Notifications, PopForFourSecondsAndAPopBeatsACloseInOneFrame) {
     service.PopupCostum(0);
     EXPECT_EQ(shownAfter(1), open);
   }
+  service.NotifCustom(0);
+  EXPECT_TRUE(shownAfter(2));
+  service.NotifCustom(0);
+  EXPECT_TRUE(shownAfter(3.9f)) << "a second notice shows for its own four seconds";
+  EXPECT_FALSE(shownAfter(0.2f));
   service.NotifCustom(1);
   EXPECT_TRUE(app->GetLog().Contains("Notifikasi 1"));
 }

@@ -97,6 +97,49 @@ TEST_F(Rider, OnlyAHardHitAboveTheMiddleCrashes) {
   EXPECT_NEAR(bike->Self().Position().y, 0, 0.02f);
 }
 
+// A change of speed above the threshold crashes, one equal to it does not; a knock at or below the
+// collider's middle crashes only when the bottom is not ignored.
+TEST_F(Rider, TheCrashRuleAtItsEdges) {
+  struct Case {
+    float speedChange;  // m/s
+    float height;       // of the contact above the collider's middle, metres
+    bool ignoreBottom, crashes;
+  };
+  for (const Case& test : {Case{10, 0.3f, true, false},
+                           {10.1f, 0.3f, true, true},
+                           {30, -0.2f, true, false},
+                           {30, -0.2f, false, true},
+                           {30, 0, true, false}}) {
+    SCOPED_TRACE(fmt::format("{} m/s at {} m, ignoring the bottom {}", test.speedChange, test.height,
+                             test.ignoreBottom));
+    app = MakeTestApp();
+    Spawn();
+    CrashDetector& detector = Detector();
+    ASSERT_EQ(detector.impactThreshold, 10);
+    detector.IgnoreBottomCollision = test.ignoreBottom;
+    const Object& frame = *bike->bikeReferences.LeanTransform;
+    const Vec3 middle = bike->bikeReferences.collider->WorldBounds().Centre();
+    const Vec3 point = middle + frame.Up() * test.height + frame.Forward() * 0.5f;
+    Collider& wall = app->GetScene().AddObject("Wall", kForward * 3.0f).Add<BoxCollider>(Vec3(1));
+    detector.OnCollisionEnter({wall, -kForward * (test.speedChange * Body().mass), {{point, -kForward}}});
+    EXPECT_EQ(detector.HasCrashed(), test.crashes);
+  }
+}
+
+// Without a crash the reset and the re-enabling leave the bike as it is.
+TEST_F(Rider, WithoutACrashResettingChangesNothing) {
+  Spawn();
+  auto& reset = app->GetScene().AddObject("Reset").Add<ResetBike>();
+  Ride(0.5f, {.accelerate = true});
+  const Vec3 at = bike->Self().Position();
+  const size_t objects = app->GetScene().ObjectCount();
+  reset.ResetCurrentBike();
+  Detector().ReEnableBike();
+  EXPECT_EQ(bike->Self().Position(), at);
+  EXPECT_EQ(app->GetScene().ObjectCount(), objects);
+  EXPECT_FALSE(Detector().HasCrashed());
+}
+
 TEST_F(Rider, ACrashStaysInViewAndTheResetPutsTheBikeBack) {
   Spawn();
   auto& reset = app->GetScene().AddObject("Reset").Add<ResetBike>();

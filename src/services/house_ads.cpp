@@ -74,7 +74,9 @@ void HouseAds::BuildCard() {
       .Aligned(Align::Centre, Align::Centre)
       .Spacing(22)
       .Size(760, 0);
-  status_ = ui.Label("Status", "").Style(Font::Bold, 24, theme::kAccent).At(Anchor::Bottom, {0, 48});
+  // Only a reward's countdown is news; a tip's caption stays quiet, so that it does not pass for a link.
+  const Color statusColor = showing_->rewarded ? theme::kAccent : theme::kFaintText;
+  status_ = ui.Label("Status", "").Style(Font::Bold, 24, statusColor).At(Anchor::Bottom, {0, 48});
   ui.Button("CloseAd", Icon::Close, "Tutup").At(Anchor::TopRight).OnClick(*this, &HouseAds::Close);
 }
 

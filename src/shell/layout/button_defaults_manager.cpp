@@ -42,20 +42,38 @@ void ButtonDefaultsManager::LoadEditedButtonStates() {
   const Result<std::string> text = ReadFile(savePath, kLargestFile);
   if (!text) return;
   try {
-    const Json file = Json::parse(*text);
-    if (file.value("appVersion", "") != currentAppVersion) return ForgetLayout();
-    std::vector<EditedButtonState> states;
-    if (const auto list = file.find("editedButtonStates"); list != file.end()) {
-      for (const Json& entry : *list) {
-        states.push_back({entry.value("buttonName", ""), Vec2(VectorOf(entry, "editedPosition")),
-                          Vec2(VectorOf(entry, "editedSize")), VectorOf(entry, "editedScale")});
-      }
-    }
-    editedButtonStates = std::move(states);
+    ButtonStateCollection file = ButtonStateCollection::Parse(*text);
+    if (file.appVersion != currentAppVersion) return ForgetLayout();
+    editedButtonStates = std::move(file.editedButtonStates);
   } catch (const Json::exception&) {
     return;  // a damaged file leaves the scene's own layout
   }
   ApplyEditedButtonStates();
+}
+
+ButtonDefaultsManager::ButtonStateCollection ButtonDefaultsManager::ButtonStateCollection::Parse(
+    const std::string& text) {
+  const Json file = Json::parse(text);
+  ButtonStateCollection collection{.appVersion = file.value("appVersion", "")};
+  if (const auto list = file.find("editedButtonStates"); list != file.end()) {
+    for (const Json& entry : *list) {
+      collection.editedButtonStates.push_back(
+          {entry.value("buttonName", ""), Vec2(VectorOf(entry, "editedPosition")),
+           Vec2(VectorOf(entry, "editedSize")), VectorOf(entry, "editedScale")});
+    }
+  }
+  return collection;
+}
+
+std::string ButtonDefaultsManager::ButtonStateCollection::Write() const {
+  Json list = Json::array();
+  for (const auto& [name, position, size, scale] : editedButtonStates) {
+    list.push_back({{"buttonName", name},
+                    {"editedPosition", ToJson(position)},
+                    {"editedSize", ToJson(size)},
+                    {"editedScale", {{"x", scale.x}, {"y", scale.y}, {"z", scale.z}}}});
+  }
+  return Json{{"editedButtonStates", list}, {"appVersion", appVersion}}.dump(4);
 }
 
 void ButtonDefaultsManager::ApplyEditedButtonStates() {
@@ -85,15 +103,8 @@ void ButtonDefaultsManager::SaveEditedButtonState(const Control& button) {
 
 void ButtonDefaultsManager::SaveToFile() const {
   if (savePath.empty()) return;
-  Json list = Json::array();
-  for (const auto& [name, position, size, scale] : editedButtonStates) {
-    list.push_back({{"buttonName", name},
-                    {"editedPosition", ToJson(position)},
-                    {"editedSize", ToJson(size)},
-                    {"editedScale", {{"x", scale.x}, {"y", scale.y}, {"z", scale.z}}}});
-  }
-  const Json file{{"editedButtonStates", list}, {"appVersion", currentAppVersion}};
-  if (const Result<> written = WriteFile(savePath, file.dump(4)); !written)
+  const ButtonStateCollection file{editedButtonStates, currentAppVersion};
+  if (const Result<> written = WriteFile(savePath, file.Write()); !written)
     GetLog().Error("The control layout was not saved: {}", written.Error());
 }
 

@@ -25,6 +25,15 @@ class ButtonDefaultsManager : public Component {
     Vec2 editedPosition, editedSize;
     Vec3 editedScale;
   };
+  // What the layout file holds, in its order.
+  struct ButtonStateCollection {
+    // Throws on a file that is not one.
+    static ButtonStateCollection Parse(const std::string& text);
+    std::string Write() const;
+
+    std::vector<EditedButtonState> editedButtonStates;
+    std::string appVersion;
+  };
 
   void LoadEditedButtonStates();
   void ApplyEditedButtonStates();

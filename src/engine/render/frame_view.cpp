@@ -139,12 +139,13 @@ void FrameView::AddRenderer(const MeshRenderer& renderer) {
   DrawItem item{.matrix = renderer.Self().WorldMatrix()};
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) AddBones(*skinned, item);
   const float scale = ScaleOf(item.matrix);
-  if (casts)
-    AddCaster(renderer, detail_.Choose(renderer.mesh, scale, shadowTexel * kShadowDetailTexels), item);
-  if (visible) {
-    const float tolerance = bounds.DistanceTo(eye) * metresPerPixel_ * kDetailPixels;
-    AddVisible(renderer, detail_.Choose(renderer.mesh, scale, tolerance), bounds, item);
+  // A shadow far away shows no more detail on the screen than the thing that casts it.
+  const float onScreen = bounds.DistanceTo(eye) * metresPerPixel_ * kDetailPixels;
+  if (casts) {
+    const float tolerance = std::max(shadowTexel * kShadowDetailTexels, onScreen);
+    AddCaster(renderer, detail_.Choose(renderer.mesh, scale, tolerance), item);
   }
+  if (visible) AddVisible(renderer, detail_.Choose(renderer.mesh, scale, onScreen), bounds, item);
 }
 
 void FrameView::AddInstanced(const InstancedRenderer& renderer) {

@@ -191,7 +191,7 @@ void AddLighting(Object& room) {
 Object& BuildGarageRoom(Scene& scene) {
   App& app = scene.GetApp();
   Object& room = scene.AddObject("Garage Room");
-  app.Assets().Get<Scenery>("Garage", [&] { return MakeRoom(app); })->Spawn(room);
+  app.Assets().Borrow<Scenery>("Garage", [&] { return MakeRoom(app); })->Spawn(room);
   // The lamps are under the ceiling, so the room must not shade the bike.
   for (MeshRenderer* renderer : room.GetAllInChildren<MeshRenderer>()) renderer->castsShadows = false;
   AddLighting(room);

@@ -186,7 +186,7 @@ class StripBuilder {
 RaceStripLayout BuildRaceStrip(Scene& scene) {
   App& app = scene.GetApp();
   Object& root = scene.AddObject("Race Strip");
-  app.Assets().Get<Scenery>("RaceStrip", [&] { return StripBuilder(app).Build(); })->Spawn(root);
+  app.Assets().Borrow<Scenery>("RaceStrip", [&] { return StripBuilder(app).Build(); })->Spawn(root);
 
   // The sun comes from the side, so that it is in neither the riders' eyes nor the finish camera's.
   RaceStripLayout layout{.start = Along(0),

@@ -59,7 +59,7 @@ void AddHouseFittings(Object& root, const BakedTown& baked, TownLayout& layout) 
 
 TownLayout BuildTown(Scene& scene) {
   App& app = scene.GetApp();
-  const auto baked = app.Assets().Get<BakedTown>("Town", [&] { return BakeTown(app); });
+  const auto baked = app.Assets().Borrow<BakedTown>("Town", [&] { return BakeTown(app); });
   Object& root = scene.AddObject("Town");
   baked->scenery.Spawn(root);
 

@@ -1,5 +1,5 @@
-// A place is laid out once with a SceneryBuilder, baked into Scenery, kept in the App's assets and spawned
-// into every scene that shows it.
+// A place is laid out with a SceneryBuilder, baked into Scenery and spawned into a scene that shows it.
+// It is lent by the App's assets rather than kept, so that a place left behind gives its memory back.
 //
 // Peers must all build the same place: draw no two random numbers among the arguments of one call, whose
 // order is up to the compiler.

@@ -76,19 +76,19 @@ void GpuResources::Bind(const TexturePtr& texture) {
   if (allowAnisotropy_) glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, texture->anisotropy);
 }
 
-void GpuResources::FreeUnused() {
-  std::erase_if(meshes_, [](const auto& entry) {
+size_t GpuResources::FreeUnused() {
+  const size_t freed = std::erase_if(meshes_, [](const auto& entry) {
     const GpuMesh& copy = entry.second;
     if (!copy.source.expired()) return false;
     glDeleteVertexArrays(1, &copy.vertexArray);
     glDeleteBuffers(GLsizei(copy.buffers.size()), copy.buffers.data());
     return true;
   });
-  std::erase_if(textures_, [](const auto& entry) {
-    if (!entry.second.source.expired()) return false;
-    glDeleteTextures(1, &entry.second.id);
-    return true;
-  });
+  return freed + std::erase_if(textures_, [](const auto& entry) {
+           if (!entry.second.source.expired()) return false;
+           glDeleteTextures(1, &entry.second.id);
+           return true;
+         });
 }
 
 bool RenderTarget::Bind(glm::ivec2 size, int samples) {

@@ -27,7 +27,8 @@ class GpuResources {
 
   void Bind(const MeshPtr& mesh);
   void Bind(const TexturePtr& texture);
-  void FreeUnused();
+  // Returns how many copies it freed.
+  size_t FreeUnused();
 
  private:
   struct GpuMesh {

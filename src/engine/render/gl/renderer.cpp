@@ -1,6 +1,9 @@
 #include "engine/render/gl/renderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/app.h"
 #include "engine/render/camera.h"
@@ -22,6 +25,7 @@ constexpr std::array kQualityLevels{
 };
 
 constexpr size_t kTrianglesPerFlush = 16000;
+constexpr size_t kFreedCopiesToTrim = 16;
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
 
@@ -37,6 +41,12 @@ void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glD
 // GL takes an offset into the bound index buffer in the guise of a pointer.
 const void* IndexOffset(uint32_t first) {
   return reinterpret_cast<const void*>(first * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
+}
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 bool DriverSays(GLenum property, std::string_view word) {
@@ -78,7 +88,9 @@ FrameStats Renderer::Draw(App& app) {
   log_ = &app.GetLog();
   stats_ = {};
   size_ = glm::max(glm::ivec2(app.screenSize), 1);
-  resources_.FreeUnused();
+  // A scene left behind frees much at once: giving the pages back keeps the holes it leaves from
+  // adding to the next scene's memory.
+  if (resources_.FreeUnused() > kFreedCopiesToTrim) ReturnFreeMemory();
   auto& settings = app.Service<GraphicsSettings>();
   settings.automatic = isSoftware_ ? Quality::Medium : Quality::High;
 

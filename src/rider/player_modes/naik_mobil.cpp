@@ -39,8 +39,10 @@ void NaikMobil::NaikMobils() {
     GetLog().Warning("Tidak ada PlayerWalk yang aktif untuk dinonaktifkan.");
   }
   FindPlayerMotor();
+  SetActive(CharaInWalk, false);
   SetActive(CanvasWalkPlayer, false);
   SetActive(CanvasMotor, true);
+  SetActive(btnTurunMotor, false);  // offered again from the next frame
   if (!MainCameraMotor) return GetLog().Warning("MainCameraMotor tidak ditemukan.");
   auto* camera = MainCameraMotor->SetActive(true).Get<Camera>();
   camera ? camera->SetEnabled(true) : GetLog().Warning("MainCameraMotor tidak memiliki komponen Camera.");

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "rider/cameras/orbit_camera.h"
 #include "rider/cameras/walk_camera.h"
 #include "rider/walker/character_controller.h"
@@ -113,6 +114,19 @@ TEST_F(Walker, TheRightButtonTurnsThePhotoCamera) {
     input.ReportRightButton(false);
     EXPECT_NEAR(lens.currentX, test.yaw, 0.01f);
     EXPECT_NEAR(lens.currentY, test.pitch, 0.01f);
+  }
+}
+
+// Spreading two fingers narrows the photo camera's view by 0.05 degrees a pixel, down to 5 degrees;
+// pinching widens it again, up to 20.
+TEST_F(Walker, APinchZoomsThePhotoCameraWithinItsLimits) {
+  Play("tap Foto\nwait 0.2");
+  const Camera& lens = *Find("KameraFoto").Get<Camera>();
+  ASSERT_EQ(lens.fieldOfView, 20);
+  for (const auto& [pinch, fieldOfView] :
+       {std::pair{"100 300", 10.0f}, {"100 600", 5.0f}, {"600 100", 20.0f}}) {
+    Play(fmt::format("pinch {} 0.3\nwait 0.1", pinch));
+    EXPECT_NEAR(lens.fieldOfView, fieldOfView, 0.3f) << pinch;
   }
 }
 

@@ -93,6 +93,23 @@ TEST_F(UiTest, AFieldTakesTheKeyboardAndCountsCharactersNotBytes) {
   EXPECT_TRUE(app->GetInput().IsHeld(Key::W));
 }
 
+TEST_F(UiTest, WhatIsTypedInTheFrameOfATapOnAnotherControlStaysInTheField) {
+  const Widget box = ui.Field("Name", "Nama").Size(300, 56);
+  auto& field = box.As<TextField>();
+  std::string saved;
+  const Widget save = ui.Button("Save", Icon::Check).At(Anchor::Bottom).OnClick(field.Self(), [&] {
+    saved = field.GetText();
+  });
+  Stroke(Area(box).Centre(), Area(box).Centre());
+  app->GetInput().ReportText("Waya");
+  RunFrames(*app, 1);
+  app->GetInput().ReportText("n");
+  Report(&Input::ReportTouchDown, 0, Area(save).Centre());
+  Report(&Input::ReportTouchUp, 0, Area(save).Centre());
+  EXPECT_EQ(saved, "Wayan");
+  EXPECT_EQ(app->Service<UiSystem>().focus.Get(), nullptr) << "the tap took the keyboard away";
+}
+
 TEST_F(UiTest, AToggleFlipsAndTextWrapsAtBlanks) {
   const Widget toggle = ui.Toggle("Sound", "Suara");
   Stroke(Area(toggle).Centre(), Area(toggle).Centre());

@@ -42,6 +42,8 @@ Object* UiSystem::HitTest(Vec2 point) {
 
 void UiSystem::OnInput() {
   Input& input = GetApp().GetInput();
+  // Typing first: what was typed before a tap on "Save" in the same frame belongs in the field it saves.
+  if (focus && (!focus->IsLive() || !focus->Type(input))) focus = nullptr;
   for (Touch& touch : input.Touches()) {
     if (touch.phase == TouchPhase::Began) Press(touch);
     const auto finger = fingers_.find(touch.id);
@@ -50,7 +52,6 @@ void UiSystem::OnInput() {
     if (touch.phase == TouchPhase::Ended) fingers_.erase(finger);
   }
   if (input.Wheel() != 0) ScrollByWheel(input);
-  if (focus && (!focus->IsLive() || !focus->Type(input))) focus = nullptr;
   input.keyboardCaptured = focus != nullptr;
 }
 

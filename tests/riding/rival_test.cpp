@@ -18,7 +18,7 @@ class Rivals : public testing::Test {
     ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
   }
   ArcadeBikeControllerProAI& Add(Vec3 at) {
-    return BuildRivalBike(app->GetScene().AddObject("Rival", at), {"Rival", 0, Color(1), {}});
+    return BuildRivalBike(app->GetScene().AddObject("Rival", at), {"Rival", 0, kWhite, {}});
   }
   // Points every 20 m straight ahead, the last `length` metres out.
   Route Straight(float length) {
@@ -36,8 +36,10 @@ TEST_F(Rivals, EachLevelDrawsItsOwnAccelerationAndTopSpeed) {
     float leastAcceleration, mostAcceleration, leastTopSpeed, mostTopSpeed;
   };
   constexpr std::array kRanges{Range{8, 12, 35, 45}, Range{10, 15, 55, 65}, Range{12, 17, 75, 90}};
+  constexpr int kRivals = 30;
   std::vector<ArcadeBikeControllerProAI*> rivals;
-  for (int i = 0; i < 30; ++i) rivals.push_back(&Add(Vec3(10.0f * float(i), 0, 0)));
+  rivals.reserve(kRivals);
+  for (int i = 0; i < kRivals; ++i) rivals.push_back(&Add(Vec3(10.0f * float(i), 0, 0)));
   RunFrames(*app, 1);
   std::set<AILevel> drawn;
   for (const ArcadeBikeControllerProAI* rival : rivals) {

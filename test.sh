@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the sources, builds everything and runs every test and playthrough.
-# With --sanitize, under the address and undefined-behaviour sanitizers. Other arguments go to ctest.
+# Installs what is missing, checks the sources, builds everything, runs every test and playthrough, and
+# runs clang-tidy. With --sanitize, the tests and playthroughs only, under the address and
+# undefined-behaviour sanitizers. Other arguments go to ctest, and a run they narrow leaves out clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/build.sh
@@ -16,3 +17,5 @@ else
 fi
 build $preset $folder
 ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+# One build is enough for clang-tidy, which reads the sources and not what the compiler made of them.
+[ $preset = sanitize ] || [ $# -gt 0 ] || tools/tidy.sh

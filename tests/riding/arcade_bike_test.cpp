@@ -197,6 +197,22 @@ TEST_F(Riding, RevvingOnTheSpotHitsTheLimiter) {
   EXPECT_LT(Length(Body().velocity), 5) << "still on the spot";
 }
 
+// The hand brake's pull is clamped for the step: a crawling bike stops, and does not roll back.
+TEST_F(Riding, TheHandBrakeStopsACrawlingBikeWithoutRollingItBack) {
+  Spawn();
+  for (const float speed : {0.1f, 0.05f, 1.0f}) {
+    Body().velocity = bike->bikeReferences.Rotator->Forward() * speed;
+    Hold(*app, {.handBrake = true});
+    float slowest = speed;
+    for (int step = 0; step < 50; ++step) {
+      RunFrames(*app, 1, 50);
+      slowest = std::min(slowest, bike->localBikeVelocity.z);
+    }
+    EXPECT_GT(slowest, -0.01f) << speed;
+    EXPECT_LT(bike->localBikeVelocity.z, 0.01f) << speed;
+  }
+}
+
 TEST(Speedometer, RoundsHalvesToEven) {
   EXPECT_EQ(SpeedometerText(42.5f) + SpeedometerText(43.5f) + SpeedometerText(42.6f), "42/Kmh44/Kmh43/Kmh");
 }

@@ -213,6 +213,26 @@ TEST_F(Riding, TheHandBrakeStopsACrawlingBikeWithoutRollingItBack) {
   }
 }
 
+// Let go in the air, a wheelie lasts until the front wheel lands, while the nose already comes down.
+TEST_F(Riding, AWheelieLetGoInTheAirLastsUntilTheFrontWheelLands) {
+  Spawn();
+  Ride(1, {.wheelie = true});
+  ASSERT_TRUE(bike->isDoingWheelie);
+  const auto pitch = [&] {
+    return std::abs(DeltaAngle(0, ToEuler(bike->bikeReferences.WheelieTransform->LocalRotation()).x));
+  };
+  const float raised = pitch();
+  ASSERT_GT(raised, 10);
+  bike->Self().SetPosition(kUp * 4.0f);
+  Ride(0.3f);
+  EXPECT_FALSE(bike->frontWheelIsGrounded);
+  EXPECT_TRUE(bike->isDoingWheelie) << "in the air";
+  EXPECT_LT(pitch(), raised / 2) << "coming down";
+  Ride(2);
+  EXPECT_TRUE(bike->frontWheelIsGrounded);
+  EXPECT_FALSE(bike->isDoingWheelie);
+}
+
 TEST(Speedometer, RoundsHalvesToEven) {
   EXPECT_EQ(SpeedometerText(42.5f) + SpeedometerText(43.5f) + SpeedometerText(42.6f), "42/Kmh44/Kmh43/Kmh");
 }

@@ -69,6 +69,19 @@ TEST_F(TestTrack, StandingIsANoseUpWithinItsWindowAtWalkingPaceOrMore) {
   }
 }
 
+// Above its top speed of 70 mph, 31.29 m/s, the engine gives no torque. Faster each time: a sudden
+// drop would be a crash.
+TEST_F(TestTrack, NoDriveAboveTheTopSpeed) {
+  WheeledBike& bike = Bike();
+  for (const auto& [speed, drives] : {std::pair{20.0f, true}, {31.0f, true}, {31.6f, false}}) {
+    for (int frame = 0; frame < 3; ++frame) {
+      bike.rb->velocity = bike.Self().Forward() * speed;
+      RunFrames(Game(), 1, 50);
+    }
+    EXPECT_EQ(bike.firstGearTorque > 0, drives) << speed;
+  }
+}
+
 TEST_F(TestTrack, OnlyAHardStopIsACrash) {
   for (const auto& [loss, crashes] : {std::pair{4.4f, false}, {5.2f, true}}) {
     Bike().rb->velocity = kForward * 20.0f;

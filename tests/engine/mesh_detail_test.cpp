@@ -116,6 +116,19 @@ TEST(MeshDetail, ChoosesCopiesByTheErrorAllowed) {
   EXPECT_EQ(detail.Choose(box, 1, 1).get(), box.get());
 }
 
+TEST(MeshDetail, MakesCopiesWithinAFramesBudget) {
+  MeshDetail detail;
+  const MeshPtr big = Sphere(1, 64).ToMesh(), small = Sphere(1, 32).ToMesh();
+  detail.StartFrame(big->TriangleCount() - 1);
+  EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), big.get());  // drawn as it is until there is time
+  EXPECT_NE(detail.Choose(small, 1, 0.5f).get(), small.get());
+  detail.StartFrame(big->TriangleCount());
+  const MeshPtr copy = detail.Choose(big, 1, 0.5f);
+  EXPECT_NE(copy.get(), big.get());
+  detail.StartFrame(0);
+  EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), copy.get());  // made copies cost nothing
+}
+
 TEST(MeshDetail, CopiesFollowChangesUntilTheyComeTooOften) {
   MeshDetail detail;
   const MeshPtr mesh = Sphere(1, 64).ToMesh();

@@ -26,6 +26,7 @@ bool IsBlended(const Material& material) {
 // may be off by. Things far away or small lose details no pixel would show.
 constexpr float kDetailPixels = 0.75f;
 constexpr float kShadowDetailTexels = 0.5f;
+constexpr size_t kTrianglesCoarsenedPerFrame = 15000;  // about 2 ms on one core
 
 float ScaleOf(const Mat4& matrix) {
   return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
@@ -74,6 +75,7 @@ void FrameView::Gather(Scene& scene, const Camera& camera, Quality quality, int 
   hasShadows = shadowMapSize > 0 && sunLight.g > kFaintestShadowedSun;
   if (hasShadows) FitShadows(camera, shadowMapSize);
 
+  detail_.StartFrame(kTrianglesCoarsenedPerFrame);
   if (++framesSinceFreed_ > kFramesBetweenFrees) {
     detail_.FreeUnused();
     framesSinceFreed_ = 0;

@@ -147,7 +147,8 @@ const MeshPtr& MeshDetail::Choose(const MeshPtr& mesh, float scale, float tolera
   const int chosen = std::max(int(level), kCoarsest);
   if (levels.changes > kMostChanges || chosen > levels.finestWorthIt) return mesh;
   MeshPtr& copy = levels.copies[size_t(chosen)];
-  if (copy) return copy;
+  if (copy || mesh->TriangleCount() > budget_) return copy ? copy : mesh;
+  budget_ -= mesh->TriangleCount();
   Mesh coarse = Coarsen(*mesh, size / float(1 << chosen));
   if (float(coarse.TriangleCount()) > float(mesh->TriangleCount()) * kWorthIt) {
     levels.finestWorthIt = chosen - 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/render/mesh.h"
@@ -23,6 +24,9 @@ class MeshDetail {
   const MeshPtr& Choose(const MeshPtr& mesh, float scale, float tolerance);
   // Forgets the copies of meshes that are gone.
   void FreeUnused();
+  // Copies are made at most `triangles` of original a frame, so that a scene's first frame comes
+  // quickly; meanwhile the original is drawn.
+  void StartFrame(size_t triangles) { budget_ = triangles; }
 
  private:
   static constexpr int kCoarsest = 2, kFinest = 8;  // a mesh's size over 4 to over 256
@@ -35,6 +39,7 @@ class MeshDetail {
   };
 
   std::unordered_map<const Mesh*, Levels> meshes_;
+  size_t budget_ = SIZE_MAX;
 };
 
 }  // namespace palun

@@ -83,6 +83,23 @@ TEST(Audio, IsHeardFromTheCamera) {
   EXPECT_NEAR(Peak(flat.left), Peak(flat.right), 0.01f);
 }
 
+TEST(Audio, FadesWithDistanceOnlyUntilItsFarthest) {
+  Stage stage;
+  stage.source.loop = stage.source.spatial = true;
+  stage.app->GetScene().AddObject("Camera").Add<Camera>();
+  stage.source.fullVolumeWithin = 2;
+  stage.source.fadesUntil = 15;
+  const auto heardAt = [&](float metres) {
+    stage.source.Self().SetPosition({0, 0, metres});
+    return Peak(stage.Hear().left);
+  };
+  const float atTwo = heardAt(2), atFour = heardAt(4), atFifteen = heardAt(15), atForty = heardAt(40);
+  ASSERT_GT(atTwo, kAudible);
+  EXPECT_NEAR(atFour, atTwo / 2, 0.02f);
+  EXPECT_NEAR(atFifteen, atTwo * 2 / 15, 0.02f);
+  EXPECT_NEAR(atForty, atFifteen, 0.01f);
+}
+
 TEST(Audio, FallsSilentWhenTheSourceEndsOrGoes) {
   const std::map<std::string, void (*)(Stage&)> endings{
       {"played out", [](Stage& s) { RunSeconds(*s.app, 1); }},

@@ -134,7 +134,9 @@ class AudioOutput::Mixer {
     constexpr float kMaxPitch = 16, kNearest = 0.01f, kFarthest = 1e6f;
     const Vec3 place = HeardFrom(camera, source);
     alSource3f(id, AL_POSITION, place.x, place.y, place.z);
-    alSourcef(id, AL_REFERENCE_DISTANCE, Bounded(source.fullVolumeWithin, kNearest, kFarthest));
+    const float nearest = Bounded(source.fullVolumeWithin, kNearest, kFarthest);
+    alSourcef(id, AL_REFERENCE_DISTANCE, nearest);
+    alSourcef(id, AL_MAX_DISTANCE, Bounded(source.fadesUntil, nearest, kFarthest));
     alSourcef(id, AL_GAIN, source.mute || source.pitch <= 0 ? 0 : Bounded(source.volume, 0, 1));
     alSourcef(id, AL_PITCH, Bounded(source.pitch, 0, kMaxPitch));
     alSourcei(id, AL_LOOPING, source.loop);

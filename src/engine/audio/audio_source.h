@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -42,6 +44,9 @@ class AudioSource : public Component {
   float pitch = 1;
   bool spatial = false;        // heard from its place, by the current camera
   float fullVolumeWithin = 5;  // metres
+  // Metres. The volume falls as fullVolumeWithin over the distance (logarithmic on a decibel scale) out
+  // to here, and holds beyond.
+  float fadesUntil = std::numeric_limits<float>::infinity();
 
  private:
   bool playing_ = false;

@@ -9,7 +9,7 @@
 namespace palun {
 namespace {
 
-constexpr float kRevHeardWithin = 2;  // metres at full volume
+constexpr float kRevHeardWithin = 2, kRevFadesUntil = 15;  // metres: full volume, and quietest
 
 }  // namespace
 
@@ -40,6 +40,7 @@ void ToggleAndSwitchObjectsPhoton::AddSoundSource() {
   audioSource->loop = false;
   audioSource->spatial = true;
   audioSource->fullVolumeWithin = kRevHeardWithin;
+  audioSource->fadesUntil = kRevFadesUntil;
 }
 
 void ToggleAndSwitchObjectsPhoton::DeclareCalls(NetworkView& view) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/app.h"
 #include "engine/platform/display.h"
@@ -40,9 +41,34 @@ void AddMachineCounters(benchmark::State& state) {
   state.counters["drawing threads"] = threads ? std::atof(threads) : 0;  // 0: one for each core
 }
 
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// One line a frame, in the order drawn, for finding what makes the slow ones slow.
+struct FrameRecord {
+  double wall, thread;
+  FrameStats drawn;
+};
+
+// With PALUN_FRAME_LOG=FOLDER set, each frame benchmark writes FOLDER/NAME.tsv.
+void WriteFrameLog(const std::string& name, const std::vector<FrameRecord>& frames) {
+  const char* folder = std::getenv("PALUN_FRAME_LOG");
+  if (!folder) return;
+  std::ofstream log(std::filesystem::path(folder) / (name + ".tsv"));
+  log << "frame\twall ms\tgame thread ms\tdraw calls\ttriangles\n";
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const FrameRecord& frame = frames[i];
+    log << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\t{}\n", i, frame.wall, frame.thread, frame.drawn.drawCalls,
+                       frame.drawn.triangles);
+  }
+}
+
 // A whole frame, simulation, drawing and screen, `state.iterations()` times in a row once the script
 // has set the scene up.
-void ShipFrame(benchmark::State& state, const char* script) {
+void ShipFrame(benchmark::State& state, const char* name, const char* script) {
   const auto display = Display::Open(kScreen);
   if (!display) return state.SkipWithError(display.Error().c_str());
   Playthrough game;
@@ -50,12 +76,17 @@ void ShipFrame(benchmark::State& state, const char* script) {
   App& app = game.Game();
   (*display)->Capture(app);  // compiles the shaders
   std::vector<double> milliseconds;
+  std::vector<FrameRecord> frames;
+  frames.reserve(state.max_iterations);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double startThread = ThreadMilliseconds();
     app.RunFrame(kFrame, [&] { (*display)->Draw(app); });
     (*display)->Finish();
     milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    frames.push_back({milliseconds.back(), ThreadMilliseconds() - startThread, (*display)->LastFrame()});
   }
+  WriteFrameLog(name, frames);
   state.SetLabel(app.GetScene().Name());
   std::ranges::sort(milliseconds);
   // What the driver was given in the last frame, on the game's thread before it fills a pixel.
@@ -74,16 +105,19 @@ constexpr const char* kTownByDay =
     "start InGameOffline\nwait 25\nplace tag:PlayerMotor -2 0 -150 0\nkey W down";
 // "Balap Ramai": every rival on the strip.
 constexpr const char* kFiveBikeRace = "start GameShop\ntap Race1\nexpect within 10 shown Gas\nkey W down";
-BENCHMARK_CAPTURE(ShipFrame, garage, kGarage)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShipFrame, town_day, kTownByDay)
+BENCHMARK_CAPTURE(ShipFrame, garage, "garage", kGarage)
     ->Iterations(600)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShipFrame, town_night, kTownByNight)
+BENCHMARK_CAPTURE(ShipFrame, town_day, "town_day", kTownByDay)
     ->Iterations(600)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShipFrame, race, kFiveBikeRace)
+BENCHMARK_CAPTURE(ShipFrame, town_night, "town_night", kTownByNight)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShipFrame, race, "race", kFiveBikeRace)
     ->Iterations(600)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

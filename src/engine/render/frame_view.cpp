@@ -25,7 +25,7 @@ bool IsBlended(const Material& material) {
 // How many pixels of the screen or texels of the shadow map the copy of a mesh drawn in place of it
 // may be off by. Things far away or small lose details no pixel would show.
 constexpr float kDetailPixels = 0.75f;
-constexpr float kShadowDetailTexels = 0.5f;
+constexpr float kShadowDetailTexels = 1;
 constexpr size_t kTrianglesCoarsenedPerFrame = 15000;  // about 2 ms on one core
 
 float ScaleOf(const Mat4& matrix) {

@@ -96,58 +96,76 @@ TEST(MeshDetail, CoarseningKeepsOneSkinForEachPlace) {
   EXPECT_EQ(Coarsen(mesh, 0.25f).TriangleCount(), mesh.TriangleCount());
 }
 
+// Copies are drawn from the frame after the one that asked for them.
+MeshPtr ChooseNextFrame(MeshDetail& detail, const MeshPtr& mesh, float scale, float tolerance) {
+  detail.Choose(mesh, scale, tolerance);
+  detail.FinishCopies();
+  return detail.Choose(mesh, scale, tolerance);
+}
+
 TEST(MeshDetail, ChoosesCopiesByTheErrorAllowed) {
   MeshDetail detail;
   const MeshPtr sphere = Sphere(1, 64).ToMesh();  // its bounds are 3.46 m corner to corner
-  EXPECT_EQ(detail.Choose(sphere, 1, 0.001f).get(), sphere.get());
+  EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.001f).get(), sphere.get());
   // A copy whose cells are little smaller than the triangles saves too little to keep.
-  EXPECT_EQ(detail.Choose(sphere, 1, 0.1f).get(), sphere.get());
-  const MeshPtr far = detail.Choose(sphere, 1, 0.3f);
+  EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.1f).get(), sphere.get());
+  EXPECT_EQ(detail.Choose(sphere, 1, 0.3f).get(), sphere.get());  // asked for, not yet made
+  const MeshPtr far = ChooseNextFrame(detail, sphere, 1, 0.3f);
   ASSERT_NE(far.get(), sphere.get());
   EXPECT_EQ(detail.Choose(sphere, 1, 0.3f).get(), far.get());
-  const MeshPtr farther = detail.Choose(sphere, 1, 1);
+  const MeshPtr farther = ChooseNextFrame(detail, sphere, 1, 1);
   EXPECT_LT(farther->TriangleCount(), far->TriangleCount());
   EXPECT_LT(far->TriangleCount(), sphere->TriangleCount());
   // Scaled up, the same error needs a finer copy.
-  EXPECT_GT(detail.Choose(sphere, 10, 1)->TriangleCount(), farther->TriangleCount());
-  EXPECT_EQ(detail.Choose(sphere, 1, 0)->TriangleCount(), sphere->TriangleCount());
+  EXPECT_GT(ChooseNextFrame(detail, sphere, 10, 1)->TriangleCount(), farther->TriangleCount());
+  EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0)->TriangleCount(), sphere->TriangleCount());
 
   const MeshPtr box = Box(Vec3(1)).ToMesh();  // too few triangles to gain by
-  EXPECT_EQ(detail.Choose(box, 1, 1).get(), box.get());
+  EXPECT_EQ(ChooseNextFrame(detail, box, 1, 1).get(), box.get());
 }
 
-TEST(MeshDetail, MakesCopiesWithinAFramesBudget) {
+TEST(MeshDetail, MakesCopiesWithinAFramesBudgetForTheNext) {
   MeshDetail detail;
   const MeshPtr big = Sphere(1, 64).ToMesh(), small = Sphere(1, 32).ToMesh();
   detail.StartFrame(big->TriangleCount() - 1);
   EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), big.get());  // drawn as it is until there is time
+  EXPECT_EQ(detail.Choose(small, 1, 0.5f).get(), small.get());
+  detail.StartCopies();
+  detail.FinishCopies();
   EXPECT_NE(detail.Choose(small, 1, 0.5f).get(), small.get());
+  EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), big.get());
   detail.StartFrame(big->TriangleCount());
+  EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), big.get());
+  detail.StartCopies();
+  EXPECT_EQ(detail.Choose(small, 1, 1).get(), small.get());  // none asked for while copies are made
+  detail.FinishCopies();
   const MeshPtr copy = detail.Choose(big, 1, 0.5f);
   EXPECT_NE(copy.get(), big.get());
   detail.StartFrame(0);
   EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), copy.get());  // made copies cost nothing
+  detail.FinishCopies();
+  EXPECT_EQ(detail.Choose(small, 1, 1).get(), small.get());  // and none were asked for
 }
 
 TEST(MeshDetail, CopiesFollowChangesUntilTheyComeTooOften) {
   MeshDetail detail;
   const MeshPtr mesh = Sphere(1, 64).ToMesh();
-  const size_t whole = detail.Choose(mesh, 1, 0.5f)->TriangleCount();
+  const size_t whole = ChooseNextFrame(detail, mesh, 1, 0.5f)->TriangleCount();
   for (int change = 1; change <= 3; ++change) {
     *mesh = *Sphere(1, 32).ToMesh();
     mesh->revision = change;
-    const MeshPtr chosen = detail.Choose(mesh, 1, 0.5f);
+    const MeshPtr chosen = ChooseNextFrame(detail, mesh, 1, 0.5f);
     EXPECT_NE(chosen.get(), mesh.get());
     EXPECT_LE(chosen->TriangleCount(), whole);
   }
   ++mesh->revision;
-  EXPECT_EQ(detail.Choose(mesh, 1, 0.5f).get(), mesh.get());
+  EXPECT_EQ(ChooseNextFrame(detail, mesh, 1, 0.5f).get(), mesh.get());
 }
 
 TEST(MeshDetail, ForgetsCopiesOfMeshesThatAreGone) {
   MeshDetail detail;
   MeshPtr mesh = Sphere(1, 64).ToMesh();
-  const std::weak_ptr<Mesh> copy = detail.Choose(mesh, 1, 0.5f);
+  const std::weak_ptr<Mesh> copy = ChooseNextFrame(detail, mesh, 1, 0.5f);
   ASSERT_NE(copy.lock().get(), mesh.get());
   mesh.reset();
   EXPECT_FALSE(copy.expired());

@@ -26,7 +26,7 @@ bool IsBlended(const Material& material) {
 // may be off by. Things far away or small lose details no pixel would show.
 constexpr float kDetailPixels = 0.75f;
 constexpr float kShadowDetailTexels = 1;
-constexpr size_t kTrianglesCoarsenedPerFrame = 15000;  // about 2 ms on one core
+constexpr size_t kTrianglesCoarsenedPerFrame = 40000;  // about 5 ms on a thread beside the driver's
 
 float ScaleOf(const Mat4& matrix) {
   return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
@@ -75,6 +75,7 @@ void FrameView::Gather(Scene& scene, const Camera& camera, Quality quality, int 
   hasShadows = shadowMapSize > 0 && sunLight.g > kFaintestShadowedSun;
   if (hasShadows) FitShadows(camera, shadowMapSize);
 
+  detail_.FinishCopies();
   detail_.StartFrame(kTrianglesCoarsenedPerFrame);
   if (++framesSinceFreed_ > kFramesBetweenFrees) {
     detail_.FreeUnused();
@@ -85,6 +86,7 @@ void FrameView::Gather(Scene& scene, const Camera& camera, Quality quality, int 
   scene.ForEachLive<Billboard>([&](Billboard& sign) { sign.Self().SetRotation(camera.Self().Rotation()); });
   scene.ForEachLive<MeshRenderer>([&](const MeshRenderer& renderer) { AddRenderer(renderer); });
   AddEffects(scene, camera);
+  detail_.StartCopies();
   std::ranges::stable_sort(opaque, {}, &DrawItem::order);
   std::ranges::stable_sort(blended, {}, &DrawItem::order);
 }

@@ -50,6 +50,8 @@ class FrameView {
  public:
   // The result points into the scene, and is good until the scene next changes.
   void Gather(Scene& scene, const Camera& camera, Quality quality, int shadowMapSize);
+  // Call once the frame is drawn: the coarser copies asked for are ready for the next.
+  void FinishCopies() { detail_.FinishCopies(); }
 
   const Environment* environment = nullptr;
   Vec3 eye;

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_detail.h"
 
+#include <span>
 #include <unordered_set>
 
 namespace palun {
@@ -146,17 +147,44 @@ const MeshPtr& MeshDetail::Choose(const MeshPtr& mesh, float scale, float tolera
   }
   const int chosen = std::max(int(level), kCoarsest);
   if (levels.changes > kMostChanges || chosen > levels.finestWorthIt) return mesh;
-  MeshPtr& copy = levels.copies[size_t(chosen)];
-  if (copy || mesh->TriangleCount() > budget_) return copy ? copy : mesh;
+  const MeshPtr& copy = levels.copies[size_t(chosen)];
+  const uint32_t bit = 1u << chosen;
+  if (copy) return copy;
+  if ((levels.asked & bit) || making_.valid() || mesh->TriangleCount() > budget_) return mesh;
   budget_ -= mesh->TriangleCount();
-  Mesh coarse = Coarsen(*mesh, size / float(1 << chosen));
-  if (float(coarse.TriangleCount()) > float(mesh->TriangleCount()) * kWorthIt) {
-    levels.finestWorthIt = chosen - 1;
-    return mesh;
+  levels.asked |= bit;
+  asked_.push_back({.source = mesh, .revision = mesh->revision, .level = chosen, .copy = {}});
+  return mesh;
+}
+
+void MeshDetail::StartCopies() {
+  if (asked_.empty() || making_.valid()) return;
+  making_ = std::async(std::launch::async, [jobs = std::span(asked_)] {
+    for (Job& job : jobs)
+      job.copy = Coarsen(*job.source, Length(job.source->bounds.Size()) / float(1 << job.level));
+  });
+}
+
+void MeshDetail::FinishCopies() {
+  if (asked_.empty()) return;
+  StartCopies();
+  making_.get();
+  for (Job& job : asked_) Keep(job);
+  asked_.clear();
+}
+
+void MeshDetail::Keep(Job& job) {
+  Levels& levels = meshes_[job.source.get()];
+  const uint32_t bit = 1u << job.level;
+  // A mesh changed meanwhile asks again.
+  if (levels.revision != job.revision || !(levels.asked & bit)) return;
+  levels.asked &= ~bit;
+  if (float(job.copy.TriangleCount()) > float(job.source->TriangleCount()) * kWorthIt) {
+    levels.finestWorthIt = std::min(levels.finestWorthIt, job.level - 1);
+    return;
   }
-  coarse.bounds = mesh->bounds;  // the same place to cull by
-  copy = std::make_shared<Mesh>(std::move(coarse));
-  return copy;
+  job.copy.bounds = job.source->bounds;  // the same place to cull by
+  levels.copies[size_t(job.level)] = std::make_shared<Mesh>(std::move(job.copy));
 }
 
 void MeshDetail::FreeUnused() {

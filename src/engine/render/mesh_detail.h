@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -16,17 +18,27 @@ namespace palun {
 Mesh Coarsen(const Mesh& mesh, float cell);
 
 // Copies made by Coarsen on first need, each a grid of the mesh's size over a power of two, kept while
-// the mesh lives and unchanged.
+// the mesh lives and unchanged. A copy asked for is made beside the frame that asked, on a thread of
+// its own, and is drawn from the next frame on: the same frame whatever the machine's speed.
 class MeshDetail {
  public:
+  MeshDetail() = default;
+  MeshDetail(const MeshDetail&) = delete;
+  MeshDetail& operator=(const MeshDetail&) = delete;
+  ~MeshDetail() { FinishCopies(); }
+
   // The mesh or a copy of it that is off the original by no more than about `tolerance`, in the units
   // of the mesh scaled by `scale`. The reference is good until the next call of FreeUnused.
   const MeshPtr& Choose(const MeshPtr& mesh, float scale, float tolerance);
   // Forgets the copies of meshes that are gone.
   void FreeUnused();
-  // Copies are made at most `triangles` of original a frame, so that a scene's first frame comes
-  // quickly; meanwhile the original is drawn.
+  // Copies are asked for at most `triangles` of original a frame, so that the frame after a scene
+  // comes up waits little for them; meanwhile the original is drawn.
   void StartFrame(size_t triangles) { budget_ = triangles; }
+  // Starts making the copies asked for since the last call of FinishCopies.
+  void StartCopies();
+  // Waits for them, and keeps them for Choose. Meshes must not change between Choose and this.
+  void FinishCopies();
 
  private:
   static constexpr int kCoarsest = 2, kFinest = 8;  // a mesh's size over 4 to over 256
@@ -35,11 +47,20 @@ class MeshDetail {
     int revision = 0;
     int changes = 0;
     int finestWorthIt = kFinest;  // levels finer than this save too little to keep
+    uint32_t asked = 0;           // a bit for each level being made
     std::array<MeshPtr, kFinest + 1> copies;
   };
+  struct Job {
+    MeshPtr source;  // read only, until FinishCopies
+    int revision, level;
+    Mesh copy;
+  };
+  void Keep(Job& job);
 
   std::unordered_map<const Mesh*, Levels> meshes_;
   size_t budget_ = SIZE_MAX;
+  std::vector<Job> asked_;
+  std::future<void> making_;
 };
 
 }  // namespace palun

@@ -102,6 +102,7 @@ FrameStats Renderer::Draw(App& app) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   if (auto* source = app.FindService<OverlaySource>()) DrawOverlay(*source);
+  view_.FinishCopies();
   return stats_;
 }
 

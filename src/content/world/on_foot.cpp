@@ -53,7 +53,8 @@ class TakingPhotos : public Component {
  public:
   void OnEnable() override {
     const Object& view = walkCamera->Self();
-    const Vec3 subject = GetScene().FindWithTag("PlayerWalk")->Position();
+    const Object* walker = GetScene().FindWithTag("PlayerWalk");
+    const Vec3 subject = walker ? walker->Position() : view.Position();
     tripod->SetWorldPose({subject, Euler(0, ToEuler(view.Rotation()).y, 0)}).SetActive(true);
     Swap(true);
   }
@@ -123,7 +124,8 @@ void AddVehicleOffers(ScreenKit& ui) {
           .Accent()
           .Hidden()
           .OnClick(bike, [&bike] {
-            bike.GetScene().FindWithTag("PlayerWalk")->Get<NaikMotorPlayer>()->NaikKeMotor();
+            const Object* walker = bike.GetScene().FindWithTag("PlayerWalk");
+            if (auto* mount = walker ? walker->Get<NaikMotorPlayer>() : nullptr) mount->NaikKeMotor();
             bike.NaikMotor();
           });
       ui.Button("NaikMobil", Icon::Car, "Naik Mobil")

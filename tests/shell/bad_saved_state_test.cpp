@@ -90,6 +90,9 @@ struct DataFile {
   std::vector<std::pair<std::string, std::string>> keys;  // what points the game at it
 };
 
+// So that a test's listing names the file rather than dumping its bytes.
+void PrintTo(const DataFile& file, std::ostream* out) { *out << file.name; }
+
 std::string ReadOrThrow(const std::filesystem::path& file) {
   Result<std::string> text = ReadFile(file);
   if (!text) throw std::runtime_error(text.Error());

@@ -108,7 +108,7 @@ TEST(MeshDetail, ChoosesCopiesByTheErrorAllowed) {
   const MeshPtr sphere = Sphere(1, 64).ToMesh();  // its bounds are 3.46 m corner to corner
   EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.001f).get(), sphere.get());
   // A copy whose cells are little smaller than the triangles saves too little to keep.
-  EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.1f).get(), sphere.get());
+  EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.05f).get(), sphere.get());
   EXPECT_EQ(detail.Choose(sphere, 1, 0.3f).get(), sphere.get());  // asked for, not yet made
   const MeshPtr far = ChooseNextFrame(detail, sphere, 1, 0.3f);
   ASSERT_NE(far.get(), sphere.get());

@@ -7,7 +7,7 @@ namespace palun {
 namespace {
 
 constexpr size_t kFewestTriangles = 48;  // fewer are cheaper to draw than to look up
-constexpr float kWorthIt = 0.7f;         // a copy keeps at most this share of the triangles
+constexpr float kWorthIt = 0.9f;         // a copy keeps at most this share of the triangles
 constexpr int kMostChanges = 3;          // a mesh that changes more often is drawn as it is
 constexpr float kDirectionSteps = 3;     // per unit of a normal's component: about 20 degrees
 

@@ -184,7 +184,9 @@ void MeshDetail::Keep(Job& job) {
     return;
   }
   job.copy.bounds = job.source->bounds;  // the same place to cull by
-  levels.copies[size_t(job.level)] = std::make_shared<Mesh>(std::move(job.copy));
+  // Copied here rather than moved, so that what is kept lies in this thread's heap and the copying
+  // thread's holds only what it works with, and is given back between scenes.
+  levels.copies[size_t(job.level)] = std::make_shared<Mesh>(job.copy);
 }
 
 void MeshDetail::FreeUnused() {

@@ -105,22 +105,15 @@ constexpr const char* kTownByDay =
     "start InGameOffline\nwait 25\nplace tag:PlayerMotor -2 0 -150 0\nkey W down";
 // "Balap Ramai": every rival on the strip.
 constexpr const char* kFiveBikeRace = "start GameShop\ntap Race1\nexpect within 10 shown Gas\nkey W down";
-BENCHMARK_CAPTURE(ShipFrame, garage, "garage", kGarage)
-    ->Iterations(600)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShipFrame, town_day, "town_day", kTownByDay)
-    ->Iterations(600)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShipFrame, town_night, "town_night", kTownByNight)
-    ->Iterations(600)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShipFrame, race, "race", kFiveBikeRace)
-    ->Iterations(600)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+#define PALUN_SHIP_FRAME(name, script)              \
+  BENCHMARK_CAPTURE(ShipFrame, name, #name, script) \
+      ->Iterations(600)                             \
+      ->UseRealTime()                               \
+      ->Unit(benchmark::kMillisecond)
+PALUN_SHIP_FRAME(garage, kGarage);
+PALUN_SHIP_FRAME(town_day, kTownByDay);
+PALUN_SHIP_FRAME(town_night, kTownByNight);
+PALUN_SHIP_FRAME(race, kFiveBikeRace);
 
 // From the call to load a scene to the end of drawing its first frame, from a garage just started.
 void ShipSceneLoad(benchmark::State& state, const char* scene) {

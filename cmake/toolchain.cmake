@@ -15,6 +15,9 @@ if(PALUN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  # Every target made after this links the sanitizers' defaults.
+  add_library(palun_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+  link_libraries(palun_sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)

@@ -190,11 +190,15 @@ void TabBuilder::AddTuningTab() {
 void TabBuilder::AddOwnLookTabs() {
   const auto whole = [](const BikeLayout&) { return Vec3(0, 0.62f, 0); };
   const auto tail = [](const BikeLayout& bike) { return Lerp(bike.seatEnd, bike.RearAxle(), 0.4f); };
+  // These hold a few buttons each, so their cards end under the last one rather than at the tab bar.
+  const auto hug = [](Widget panel) -> Object& {
+    return panel.At(Anchor::TopRight, {theme::kMargin, Garage::kTopBar}).Size(Garage::kPanelWidth, 0).Self();
+  };
   BuildPaintPanel(garage_, AddTab("Cat", Icon::Palette, "Cat", OnBike(whole, {-115, 12, 3.3f})).Self());
-  BuildPicturePanel(garage_, AddTab("Foto", Icon::Photo, "Foto", OnBike(whole, {-88, 24, 3.1f})).Self());
-  BuildPlatePanel(garage_, AddTab("Plat", Icon::None, "Plat", OnBike(tail, {-22, 10, 1.9f})).Self());
-  BuildManipulatorPanel(garage_, AddTab("Geser", Icon::None, "Geser", OnBike(whole, {-90, 10, 3.2f})).Self());
-  BuildSoundPanel(garage_, AddTab("Suara", Icon::Music, "Suara", OnBike(whole, {-55, 8, 3.1f})).Self());
+  BuildPicturePanel(garage_, hug(AddTab("Foto", Icon::Photo, "Foto", OnBike(whole, {-88, 24, 3.1f}))));
+  BuildPlatePanel(garage_, hug(AddTab("Plat", Icon::None, "Plat", OnBike(tail, {-22, 10, 1.9f}))));
+  BuildManipulatorPanel(garage_, hug(AddTab("Geser", Icon::None, "Geser", OnBike(whole, {-90, 10, 3.2f}))));
+  BuildSoundPanel(garage_, hug(AddTab("Suara", Icon::Music, "Suara", OnBike(whole, {-55, 8, 3.1f}))));
 }
 
 std::vector<Handle<Button>> TabBuilder::AddRimPalette() {

@@ -75,6 +75,27 @@ TEST_F(BuildLoader, ABadChoiceFallsBackAndSaysSo) {
   EXPECT_EQ(The<LoadItemModifan>().motorModifanLoad.Get(), &The<MotorModifanLoad>());
 }
 
+// Behind the server list stands the bike the garage was left on, fitted as it was there.
+TEST_F(BuildLoader, TheLauncherShowsTheChosenBikeAsFitted) {
+  for (const auto& [chosen, bike] : {std::pair{2, 2}, {37, 0}, {-1, 0}}) {
+    SCOPED_TRACE(chosen);
+    Play(fmt::format(R"(set SelectedMotor {}
+                        set selectedItemVelgRearIndex 3
+                        set selectedPartsIndex_{}_1 1
+                        start Sarvo-Launcher)",
+                     chosen, bike));
+    Motor& motor = The<MotorModifanLoad>().motor;
+    EXPECT_EQ(motor.GameObjekMotor->Name(), BikeDesigns()[bike].name);
+    EXPECT_TRUE(motor.GameObjekMotor->IsWithin(Find("Turntable")));
+    for (const auto& [slot, expected] : {std::pair{BikeSlot::VelgRear, 3}, {BikeSlot::Parts, 1}}) {
+      for (const PartEntry& part : motor.Parts(slot))
+        EXPECT_EQ(part.objects.back()->IsActive(), part.id == expected) << SlotWord(slot) << part.id;
+    }
+    EXPECT_THAT(Game().GetLog().Lines(LogLevel::Error), testing::IsEmpty());
+    Play("kill");
+  }
+}
+
 TEST(NameSearch, OnlyTheTolerantOneIgnoresCaseAndBlanks) {
   const auto app = MakeTestApp();
   Object& root = app->GetScene().AddObject("Jok");

@@ -188,6 +188,17 @@ void AddLighting(Object& room) {
 
 }  // namespace
 
+namespace {
+
+class SlowTurn : public Component {
+ public:
+  void OnUpdate(float dt) override { Self().RotateWorld(kUp, 12 * dt); }
+};
+
+}  // namespace
+
+void TurnSlowly(Object& turntable) { turntable.Add<SlowTurn>(); }
+
 Object& BuildGarageRoom(Scene& scene) {
   App& app = scene.GetApp();
   Object& room = scene.AddObject("Garage Room");

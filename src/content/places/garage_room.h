@@ -11,4 +11,7 @@ inline constexpr float kTurntableRadius = 1.4f;
 // within 5 m of the origin. Returns the turntable, flush with the floor at the origin, which may be turned.
 Object& BuildGarageRoom(Scene& scene);
 
+// Keeps a turntable going round, slowly, for a bike on show.
+void TurnSlowly(Object& turntable);
+
 }  // namespace palun

@@ -1,4 +1,7 @@
 // "Sarvo-Launcher": the server list, and behind it the lobby.
+#include "appearance/loading/motor_modifan_load.h"
+#include "catalogue/keys.h"
+#include "content/bikes/bike_catalogue.h"
 #include "content/online/servers.h"
 #include "content/places/garage_room.h"
 #include "content/scenes/scenes.h"
@@ -36,6 +39,19 @@ void BuildRoomEntry(Object& root) {
   ui.Label("Action", "Gabung").Style(Font::Bold, 18, kAccent);
   ui.Symbol(Icon::Right, 28, kAccent);
 }
+
+// The player's bike on the turntable behind the cards, with the parts it was given in the garage.
+class ShowroomBike : public Component {
+ public:
+  void OnCreate() override {
+    const int chosen = Store().GetInt(keys::kSelectedMotor);
+    const int bike = InRange(chosen, BikeDesigns()) ? chosen : 0;
+    const BikeModel model = BuildBikeModel(Self(), bike);
+    auto& fitter = model.root->Add<MotorModifanLoad>();
+    fitter.motor = MotorRecord(bike, model);
+    fitter.ActivateModificationsForMotor(*model.root, fitter.motor);
+  }
+};
 
 // Keeps out of sight what would be untrue or useless before there is a connection.
 class ShowWhileConnected : public Component {
@@ -223,8 +239,11 @@ class LauncherScreen {
       servers.appIDButtonContainer = ui.Row("Servers").Spacing(18).Padding(0, 22);
       servers.reasonText = ui.Label("Reason", "").Style(Font::Bold, 20, kBad);
     });
-    servers.ListServer =
-        listServer.Backed(kPanel.WithAlpha(0.6f), kRadius + 4).Aligned(Align::Centre, Align::Centre).Fill();
+    // High on the page, so that the bike on the turntable shows beneath.
+    servers.ListServer = listServer.Backed(kPanel.WithAlpha(0.6f), kRadius + 4)
+                             .Aligned(Align::Start, Align::Centre)
+                             .Padding(0, 20)
+                             .Fill();
   }
 
   void Foot() {
@@ -247,9 +266,12 @@ class LauncherScreen {
 }  // namespace
 
 void BuildLauncherScene(Scene& scene) {
-  // The lit end of the workshop, with its sign and tool wall, behind the cards.
-  BuildGarageRoom(scene);
-  scene.AddObject("Main Camera", {0, 2.1f, 4.8f}, Euler(15, 180, 0)).Add<Camera>().fieldOfView = 50;
+  // The lit end of the workshop, with its sign and tool wall, behind the cards, and the player's bike
+  // going round beneath them.
+  Object& turntable = BuildGarageRoom(scene).SetRotation(Euler(0, -55, 0));
+  TurnSlowly(turntable);
+  turntable.Add<ShowroomBike>();
+  scene.AddObject("Main Camera", {0, 3.0f, 4.4f}, Euler(21, 180, 0)).Add<Camera>().fieldOfView = 50;
   LauncherScreen(scene).Build();
 }
 

@@ -6,18 +6,9 @@
 #include "shell/startup/splash_screen_manager.h"
 
 namespace palun {
-namespace {
-
-class SlowTurn : public Component {
- public:
-  void OnUpdate(float dt) override { Self().RotateWorld(kUp, 12 * dt); }
-};
-
-}  // namespace
-
 void BuildSplashScene(Scene& scene) {
   Object& turntable = BuildGarageRoom(scene).SetRotation(Euler(0, -55, 0));
-  turntable.Add<SlowTurn>();
+  TurnSlowly(turntable);
   BuildBikeModel(turntable, 0);
   auto& camera = scene.AddObject("Kamera", {0, 0.95f, 3.9f}, Euler(5, 180, 0)).Add<Camera>();
   camera.fieldOfView = 36;

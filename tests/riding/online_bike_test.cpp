@@ -127,6 +127,39 @@ TEST_F(OnlineBikeTest, ACopyRearsUpAndSoundsAsItsOwnerDoes) {
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_LT(std::abs(seen[i] - seen[i - 1]), 3) << i;
 }
 
+// The bars are not sent: a copy turns them as far as the turn it is seen to make needs, smoothly also
+// on a poor line.
+TEST_F(OnlineBikeTest, ACopyTurnsItsBarsAsItsOwnerDoes) {
+  const auto bars = [](const ArcadeBike& bike) {
+    return DeltaAngle(0, ToEuler(bike.bikeReferences.BikeSteering->LocalRotation()).y);
+  };
+  for (const SimulatedLag& line : {SimulatedLag{}, {.delay = 0.1, .jitter = 0.03, .loss = 0.05}}) {
+    SCOPED_TRACE(line.delay);
+    Rider& owner = Join();
+    Rider& watcher = Join({5, 0, 0});
+    ArcadeBikeControllerProPhoton& copy = watcher.CopyOf(owner);
+    owner.net->SetSimulatedLag(line);
+    Hold(*owner.app, {.accelerate = true});
+    Run(0.3f);
+    for (const bool right : {true, false}) {
+      SCOPED_TRACE(right ? "right" : "left");
+      Hold(*owner.app, {.left = !right, .right = right});
+      float last = bars(copy), worstTwitch = 0;
+      Run(2, [&] {
+        worstTwitch = std::max(worstTwitch, std::abs(bars(copy) - std::exchange(last, bars(copy))));
+      });
+      ASSERT_GT(std::abs(bars(*owner.bike)), 4);
+      EXPECT_NEAR(bars(copy), bars(*owner.bike), 1);
+      EXPECT_LT(worstTwitch, 1) << "degrees in a frame";
+    }
+    Hold(*owner.app, {.accelerate = true});
+    Run(1.5f);
+    EXPECT_NEAR(bars(copy), 0, 0.2f);
+    EXPECT_EQ(copy.CurrentSteerInput, 0) << "its own keys still count for nothing";
+    owner.net->SetSimulatedLag({});
+  }
+}
+
 TEST_F(OnlineBikeTest, OnlyTheOwnerSetsTheTuningAndLateJoinersHearIt) {
   Rider& owner = Join({}, [](App& app) {
     app.Store().SetFloat(keys::MotorSpeed(0), 240);

@@ -14,7 +14,8 @@ constexpr float kLongestGuess = 0.25f;                  // seconds a copy runs o
 constexpr float kJump = 5;           // metres beyond what the speed explains: the owner was put somewhere
 constexpr float kLongestGap = 0.5f;  // seconds without states: the owner was hidden or paused
 
-constexpr float kClockSlack = 0.25f;  // seconds that the copy's clock may fall behind the game's
+constexpr float kClockSlack = 0.25f;   // seconds that the copy's clock may fall behind the game's
+constexpr float kSlowestSteer = 0.5f;  // m/s; below this a copy's turning says nothing of its bars
 
 // Along a curve that leaves `a` and reaches `b` at the given displacements per unit of t, so that a bend
 // stays round between states.
@@ -192,14 +193,33 @@ void ArcadeBikeControllerProPhoton::SmoothSyncMovement(float dt) {
   Body().isKinematic = true;  // whoever makes the bikes dynamic again means the owner's
   const auto sample = timeline_.At(copyClock_);
   if (!sample) return;
+  const bool wasShown = shown_.has_value();
+  const Quat before = wasShown ? shown_->frame.rotation : kIdentity;
   shown_ = Blend(*sample);
   Show(*shown_);
+  if (wasShown) TurnCopyBars(before, dt);
   Body().velocity = ShownVelocity();
   currentLeanAngle = shown_->lean;
   bikeReferences.LeanTransform->SetLocalRotation(Euler(0, 0, currentLeanAngle));
   isDoingWheelie = shown_->wheelie;
   EaseCopyWheelie(dt);
   if (bikeAudio.engineSound) bikeAudio.engineSound->pitch = shown_->pitch;
+}
+
+// The owner's bars are not in the state, but they are what turns the bike: a copy turns its own as far
+// as the owner's must be for the turn the copy makes, eased as the owner eases them.
+void ArcadeBikeControllerProPhoton::TurnCopyBars(Quat before, float dt) {
+  const float speed = shown_->velocity.z;
+  float steer = 0;
+  if (std::abs(speed) > kSlowestSteer && shown_->grounded && dt > 0) {
+    const Quat now = shown_->frame.rotation;
+    const float turnRate = SignedAngle(before * kForward, now * kForward, now * kUp) * kDegToRad / dt;
+    steer = std::atan(turnRate * wheelbase / speed) * kRadToDeg;
+  }
+  const float most = bikeSettings.maxTurnAngle;
+  Object& bars = *bikeReferences.BikeSteering;
+  bars.SetLocalRotation(Slerp(bars.LocalRotation(), Euler(0, std::clamp(steer, -most, most), 0),
+                              dt * bikeSettings.steeringAnimationSpeed));
 }
 
 ArcadeBikeControllerProPhoton::Sent ArcadeBikeControllerProPhoton::Blend(

@@ -53,6 +53,7 @@ class ArcadeBikeControllerProPhoton : public RiddenBike, public Networked {
   static Vec3 Moved(const Sent& state, float seconds);
   void Show(const Sent& state);
   void EaseCopyWheelie(float dt);
+  void TurnCopyBars(Quat before, float dt);
 
   // The latest state received, as it came.
   Vec3 networkedPosition = kZero;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what the compiler does not: formatting, includes that climb out of their folder, the platform
-# libraries kept to the engine, and clashing type names.
+# libraries kept to the engine, clashing type names, and files too long to take in at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -22,5 +22,10 @@ complain "Only the engine talks to the platform's libraries:" \
 complain "These types are defined in more than one header:" \
   "$(grep -rhoP '^(class|struct|enum class) \w+(?=( final)?( :| \{|$))' src --include='*.h' |
     awk '{print $NF}' | sort | uniq -d)"
+
+# A file longer than this is several files' worth; tools/long_code.sh lists the longest functions too.
+complain "Files over 400 lines, to be split:" \
+  "$(find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -exec wc -l {} + |
+    awk '$2 != "total" && $1 > 400 {print $1, $2}')"
 
 exit $status

@@ -36,7 +36,8 @@ Pose PodiumPose() {
 
 class StripBuilder {
  public:
-  explicit StripBuilder(App& app) : scenery_(app, {2048, 1024}), flora_(scenery_) {}
+  // Its signs fill 544 rows of the page.
+  explicit StripBuilder(App& app) : scenery_(app, {2048, 576}), flora_(scenery_) {}
 
   Scenery Build() {
     LayLand();

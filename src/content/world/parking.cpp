@@ -114,7 +114,9 @@ void AddShowcase(const PlayerBike& bike, bool inRoom) {
                                                     .endSize = 0.45f,
                                                     .startColor = kWhite.WithAlpha(0.35f)})
       .Play();
-  showcase.animations = {{1, {smoke}}};
+  // Set 0 is the bike at rest, without smoke: offline sets are picked by their ids, a room's by their
+  // places, so it is there for both.
+  showcase.animations = {{0, {}}, {1, {smoke}}};
   showcase.switchSound = RevSound(frame.GetApp());
 }
 

@@ -123,5 +123,20 @@ TEST_F(OnlineCostume, AWalkerWearsWhatItIsHandedAndTellsTheOthers) {
   EXPECT_EQ(Saved(ana), (std::vector{1, 5, 1}));
 }
 
+// Leaving keeps the clothes worn and puts them on the player, for whatever room comes next.
+TEST_F(OnlineCostume, LeavingStoresTheClothesAndCarriesThemOnThePlayer) {
+  TestPlayer& ana = Rider("Ana", 2, 1, 1);
+  TestPlayer& budi = Rider("Budi", 0, 0, 0);
+  CostumeOf(ana, "Ana").ChangeSepatu(0);
+  CostumeOf(ana, "Ana").ExitRoom();
+  Run();
+  EXPECT_FALSE(ana.net->InRoom());
+  EXPECT_EQ(budi.net->CurrentRoom().players.size(), 1U);
+  EXPECT_EQ(Saved(ana), (std::vector{2, 0, 1}));
+  const NetProperties& carried = ana.net->LocalPlayer().properties;
+  for (const auto& [key, value] : {std::pair{"HelmIndex", 2}, {"SepatuIndex", 0}, {"JacketIndex", 1}})
+    EXPECT_EQ(PropertyOr(carried, key, -1), value) << key;
+}
+
 }  // namespace
 }  // namespace palun

@@ -144,7 +144,7 @@ void LoadItemModifanMabar::Farewell(const NetPlayer& leaver) {
 
 void LoadItemModifanMabar::ExitRoomAndLoadGameShop() {
   if (std::exchange(leaving_, true)) return;
-  Net(*this).LeaveRoom();
+  if (Net(*this).InRoom()) Net(*this).LeaveRoom();  // the rider may have left it already
   StartRoutine(LeaveThenGoHome());
 }
 

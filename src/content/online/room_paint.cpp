@@ -89,6 +89,10 @@ void AddRoomPaint(Scene& scene, const RidingScreen& riding) {
   ScreenKit ui(*riding.canvas);
   panel.panel = AddPanel(ui, panel, picker);
   picker.fcp->onColorChange.Add(picker, &FCP_ExampleScriptPhoton::OnChangeColor);
+  // It shares its place with the wardrobe, which is opened from the drawer too.
+  riding.menu->onClick.Add(panel, [&panel] {
+    if (panel.panel->IsActiveSelf()) panel.Close();
+  });
   ScreenKit(*riding.drawer).Button("BukaCat", Icon::Palette, "Cat").OnClick(panel, &RoomPaintPanel::Open);
 
   auto& notifications = scene.AddObject("Notifikasi").Add<Tamro_CanvasNotif>();

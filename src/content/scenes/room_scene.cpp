@@ -1,13 +1,17 @@
 // "InGameMabar": the town where a room's players ride, each on the bike they built, and race each other
 // down the long straight when they like.
+#include "appearance/costume/data_kostum_photon.h"
 #include "appearance/loading/load_item_modifan_mabar.h"
+#include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/online/online_bikes.h"
 #include "content/online/online_race.h"
 #include "content/online/room_paint.h"
 #include "content/online/room_riding.h"
+#include "content/online/room_wardrobe.h"
 #include "content/places/town.h"
 #include "content/scenes/scenes.h"
 #include "content/world/free_ride.h"
+#include "engine/net/net_client.h"
 
 namespace palun {
 namespace {
@@ -34,6 +38,15 @@ void AddStraightRace(Scene& scene) {
   AddOnlineRace(scene, start, finish, {.startSize = kStartArea, .gas = ready, .brake = ready});
 }
 
+// The rider's clothes are stored and told to the room as the player leaves it for the garage.
+void GoHome(LoadItemModifanMabar& loader) {
+  NetClient& net = Net(loader);
+  const auto* bike =
+      net.InRoom() ? MotorModifanLoadMabar::OfPlayer(loader.GetScene(), net.LocalPlayer().actor) : nullptr;
+  if (auto* rider = bike ? bike->Self().Get<DataKostumPhoton>() : nullptr) rider->ExitRoom();
+  loader.ExitRoomAndLoadGameShop();
+}
+
 }  // namespace
 
 void BuildRoomScene(Scene& scene) {
@@ -49,7 +62,8 @@ void BuildRoomScene(Scene& scene) {
   AddDayAndNight(world, town, room.riding, true);
   AddStraightRace(scene);
   AddRoomPaint(scene, room.riding);
-  BindWayHome(room, loader, &LoadItemModifanMabar::ExitRoomAndLoadGameShop);
+  AddRoomWardrobe(scene, room.riding);
+  BindWayHome(room, loader, [&loader] { GoHome(loader); });
 }
 
 }  // namespace palun

@@ -95,7 +95,7 @@ RidingScreen BuildRidingScreen(Scene& scene, const RidingScreenKind& kind) {
   screen.drawer = AddDrawer(ui, hud, kind.inRoom);
   ui.Row("Kanan", [&] {
       ui.Button("GantiKamera", Icon::CameraSwitch, "Camera: 1");
-      ui.Button("Menu", Icon::Menu).Toggles(*screen.drawer);
+      screen.menu = ui.Button("Menu", Icon::Menu).Toggles(*screen.drawer);
     }).At(Anchor::TopRight);
   AddReset(ui, kind.inRoom ? services.Add<ResetBikePhoton>() : services.Add<ResetBike>());
   return screen;

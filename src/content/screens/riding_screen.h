@@ -13,6 +13,7 @@ struct RidingScreen {
   Handle<Object> canvas;
   Handle<Object> gas;
   Handle<Object> drawer;  // a grid of the controls that are seldom used
+  Handle<Button> menu;    // shows and hides the drawer
   Handle<FungsiMobileMotor> hud;
   Handle<Button> garage;  // bound to the relay's way home, which a room replaces
 };

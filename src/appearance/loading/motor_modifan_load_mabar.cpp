@@ -286,6 +286,7 @@ void MotorModifanLoadMabar::SyncAllModifications(int knalpotIndex, int shockInde
   GetLog().Info("SyncAllModifications called");
   GetLog().Info("SyncAllModifications received: velgColorIndex = {}, velgRearColorIndex = {}", velgColorIndex,
                 velgRearColorIndex);
+  GetLog().Info("MotorModifanLoadMabar component found on motor object.");  // it is this one, on its bike
   ApplyModifications(motor, knalpotIndex, shockIndex, kaliperIndex, rearVelgIndex, frontVelgIndex,
                      velgColorIndex, velgRearColorIndex, piringanIndex);
   if (const NetPlayer* sender = View() ? View()->Sender() : nullptr) {

@@ -40,6 +40,7 @@ class RoomPaintPanel : public Component {
 
   Handle<FCP_ExampleScriptPhoton> picker;
   Handle<Object> panel, drawer;
+  Handle<Button> close;
 
  private:
   MaterialPtr WornPaint() const {
@@ -57,7 +58,7 @@ void AddActions(ScreenKit& ui, RoomPaintPanel& owner, FCP_ExampleScriptPhoton& p
     ui.Button("SimpanCatMotor", Icon::Coin, "Simpan 1000")
         .Accent()
         .OnClick(picker, &FCP_ExampleScriptPhoton::SaveColorToPlayerPrefss);
-    ui.Button("TutupCat", Icon::Close, "Tutup").OnClick(owner, &RoomPaintPanel::Close);
+    owner.close = ui.Button("TutupCat", Icon::Close, "Tutup").OnClick(owner, &RoomPaintPanel::Close);
   });
 }
 
@@ -75,7 +76,7 @@ Object& AddPanel(ScreenKit& ui, RoomPaintPanel& owner, FCP_ExampleScriptPhoton& 
 
 }  // namespace
 
-void AddRoomPaint(Scene& scene, const RidingScreen& riding) {
+RoomPaint AddRoomPaint(Scene& scene, const RidingScreen& riding) {
   // Both pickers listen on one view of the scene's: the online one paints and sends, and the main one
   // tells a newcomer the colour that is saved.
   Object& pickers = scene.AddObject("CatMotor");
@@ -89,15 +90,13 @@ void AddRoomPaint(Scene& scene, const RidingScreen& riding) {
   ScreenKit ui(*riding.canvas);
   panel.panel = AddPanel(ui, panel, picker);
   picker.fcp->onColorChange.Add(picker, &FCP_ExampleScriptPhoton::OnChangeColor);
-  // It shares its place with the wardrobe, which is opened from the drawer too.
-  riding.menu->onClick.Add(panel, [&panel] {
-    if (panel.panel->IsActiveSelf()) panel.Close();
-  });
-  ScreenKit(*riding.drawer).Button("BukaCat", Icon::Palette, "Cat").OnClick(panel, &RoomPaintPanel::Open);
+  const Widget open =
+      ScreenKit(*riding.drawer).Button("BukaCat", Icon::Palette, "Cat").OnClick(panel, &RoomPaintPanel::Open);
 
   auto& notifications = scene.AddObject("Notifikasi").Add<Tamro_CanvasNotif>();
   notifications.ObjNotif = {ui.Toast("NotifUang", Icon::Coin, "Uangmu belum cukup", theme::kBad)
                                 .At(Anchor::Top, {0, kPanelTop + kPanelHeight + 12})};
+  return {.panel = panel.panel, .open = open, .close = panel.close};
 }
 
 }  // namespace palun

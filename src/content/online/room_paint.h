@@ -5,8 +5,13 @@
 
 namespace palun {
 
+struct RoomPaint {
+  Handle<Object> panel;
+  Handle<Button> open, close;
+};
+
 // The panel, its button in the riding screen's drawer, the scene object whose view carries the pickers'
 // colours, and the room's notice that the money is short.
-void AddRoomPaint(Scene& scene, const RidingScreen& riding);
+RoomPaint AddRoomPaint(Scene& scene, const RidingScreen& riding);
 
 }  // namespace palun

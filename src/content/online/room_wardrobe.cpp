@@ -34,6 +34,8 @@ class RoomWardrobe : public Component {
  public:
   void Open() {
     SetActive(drawer, false);
+    // Closing the paint panel takes off a colour tried and not paid for.
+    if (paint.panel && paint.panel->IsActiveSelf() && paint.close) paint.close->onClick.Raise();
     SetActive(panel, true);
     Choose(shelf_);
   }
@@ -58,6 +60,7 @@ class RoomWardrobe : public Component {
   }
 
   Handle<Object> panel, drawer;
+  RoomPaint paint;
   std::array<Handle<Button>, kShelves.size()> kinds;
   Handle<Text> worn;
 
@@ -111,11 +114,13 @@ void AddShelves(ScreenKit& ui, RoomWardrobe& wardrobe) {
 
 }  // namespace
 
-void AddRoomWardrobe(Scene& scene, const RidingScreen& riding) {
+void AddRoomWardrobe(Scene& scene, const RidingScreen& riding, const RoomPaint& paint) {
   auto& wardrobe = scene.AddObject("LemariBaju").Add<RoomWardrobe>();
   wardrobe.drawer = riding.drawer;
-  // It shares its place with the paint panel, which is opened from the drawer too.
+  wardrobe.paint = paint;
+  // The drawer would cover its right-hand end.
   riding.menu->onClick.Add(wardrobe, &RoomWardrobe::Close);
+  paint.open->onClick.Add(wardrobe, &RoomWardrobe::Close);
   ScreenKit ui(*riding.canvas);
   const Widget panel = ui.Panel("PanelBaju", [&] {
     ui.Row("Kepala", [&] {

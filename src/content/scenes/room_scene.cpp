@@ -61,8 +61,7 @@ void BuildRoomScene(Scene& scene) {
   ScreenKit world(scene, "CanvasDunia", 1);
   AddDayAndNight(world, town, room.riding, true);
   AddStraightRace(scene);
-  AddRoomPaint(scene, room.riding);
-  AddRoomWardrobe(scene, room.riding);
+  AddRoomWardrobe(scene, room.riding, AddRoomPaint(scene, room.riding));
   BindWayHome(room, loader, [&loader] { GoHome(loader); });
 }
 

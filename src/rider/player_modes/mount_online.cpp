@@ -44,8 +44,12 @@ void AdjustFootPositionPhoton::FindRider() {
     if (!CharaInMotor && part.Tag() == "Tpose") CharaInMotor = part;
   });
   if (!CharaInMotor) CharaInMotor = bike.FindDescendant("T-Pose");
-  if (CharaInMotor && IsMine())
+  if (!IsMine()) return;
+  if (CharaInMotor) {
     GetLog().Info("Assigned local CharaInMotor for player: {}", Net(*this).LocalPlayer().nickname);
+  } else {
+    GetLog().Warning("CharaInMotor not assigned for the local player.");
+  }
 }
 
 void AdjustFootPositionPhoton::FindSceneObjects() {

@@ -62,7 +62,9 @@ class RoomWardrobe : public Component {
   Handle<Object> panel, drawer;
   RoomPaint paint;
   std::array<Handle<Button>, kShelves.size()> kinds;
+  std::array<Handle<Button>, 2> arrows;
   Handle<Text> worn;
+  Handle<Object> onlyOne;
 
  private:
   // The local player's rider, whom the other players' copies follow.
@@ -83,6 +85,12 @@ class RoomWardrobe : public Component {
   void ShowWorn() {
     if (!worn) return;
     DataKostumPhoton* rider = Rider();
+    // With one thing of a kind there is nothing to step to: the garage sells the rest.
+    const bool choice = rider && Owned(*rider).size() > 1;
+    for (const Handle<Button>& arrow : arrows) {
+      if (arrow) arrow->interactable = choice;
+    }
+    SetActive(onlyOne, !choice);
     const int selected = Store().GetInt(SelectedKey());
     std::string name = "-";
     for (const CostumeEntry& entry :
@@ -106,10 +114,13 @@ void AddShelves(ScreenKit& ui, RoomWardrobe& wardrobe) {
       }
     }).Spacing(4);
   ui.Row("PilihBaju", [&] {
-    ui.Button("BajuKiri", Icon::Left).OnClick(wardrobe, [&wardrobe] { wardrobe.Step(-1); });
+    wardrobe.arrows[0] =
+        ui.Button("BajuKiri", Icon::Left).OnClick(wardrobe, [&wardrobe] { wardrobe.Step(-1); });
     wardrobe.worn = ui.Label("BajuDipakai", "").Style(Font::Bold, 22).Flex();
-    ui.Button("BajuKanan", Icon::Right).OnClick(wardrobe, [&wardrobe] { wardrobe.Step(1); });
+    wardrobe.arrows[1] =
+        ui.Button("BajuKanan", Icon::Right).OnClick(wardrobe, [&wardrobe] { wardrobe.Step(1); });
   });
+  wardrobe.onlyOne = ui.Note("Baru punya satu. Yang lain bisa dibeli di garasi.").Hidden();
 }
 
 }  // namespace

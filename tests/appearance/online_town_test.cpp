@@ -2,6 +2,7 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/bikes/bike_model.h"
 #include "engine/net/net_client.h"
+#include "engine/physics/rigid_body.h"
 #include "support/game_test.h"
 
 namespace palun {
@@ -71,6 +72,22 @@ TEST_F(OnlineTown, EachPlayerSeesTheOthersAsTheyBuiltTheirBikesAndDressed) {
     EXPECT_EQ(Game().Store().GetInt("selectedHelmIndex"), rider.helm) << rider.name;
     EXPECT_EQ(Game().Store().GetInt("selectedItemKnalpotIndex"), rider.exhaust) << rider.name;
   }
+}
+
+// The third player's place is the third in the row; the second player's bike is parked there.
+TEST_F(OnlineTown, ANewcomerWhosePlaceIsTakenStartsInTheNextFreeOne) {
+  Enter({"Ana", 0, 0, 0, nullptr}, "type RoomName Town\n tap CreateRoom");
+  Enter({"Budi", 2, 0, 0, nullptr}, "tap Room0");
+  const auto placeOf = [this](int place) { return -4.5f + 1.8f * static_cast<float>(place); };
+  Play(fmt::format("player Budi\n place tag:PlayerMotor {} 0 -4 0\n wait 0.5", placeOf(2)));
+  Enter({"Cici", 5, 0, 0, nullptr}, "tap Room0");
+  Play("player Cici\n expect log \"Tempat motor sudah terisi, pindah 1 tempat.\"");
+  const Object& mine = *Game().GetScene().FindWithTag("PlayerMotor");
+  EXPECT_NEAR(mine.Position().x, placeOf(3), 0.3f);
+  EXPECT_NEAR(mine.Position().z, -4, 0.3f);
+  EXPECT_LT(Length(mine.Get<RigidBody>()->velocity), 0.5f) << "it stands, not flung";
+  // Ana stays in her own place, which nobody took.
+  Play("player Ana\n expect not log \"Tempat motor sudah terisi\"");
 }
 
 }  // namespace

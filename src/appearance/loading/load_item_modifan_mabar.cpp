@@ -3,8 +3,15 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "appearance/paint/stored_color.h"
 #include "engine/net/net_client.h"
+#include "engine/physics/rigid_body.h"
 
 namespace palun {
+namespace {
+
+constexpr float kBacklogArrives = 1;  // seconds after the bike is made
+constexpr float kSetOff = 0.5f;       // metres from where the bike was made
+
+}  // namespace
 namespace {
 
 using enum BikeSlot;
@@ -53,17 +60,49 @@ void LoadItemModifanMabar::UpdatePlayerProperties() {
   Net(*this).SetPlayerProperties(properties);
 }
 
-Vec3 LoadItemModifanMabar::GetSpawnPosition() const {
-  const Vec3 base = spawnPosition ? spawnPosition->Position() : kZero;
+Vec3 LoadItemModifanMabar::GetSpawnPosition() const { return RowPosition(SpawnPlace()); }
+
+long LoadItemModifanMabar::SpawnPlace() const {
   const NetClient& net = Net(*this);
   const int actor = net.LocalPlayer().actor;
-  const auto place = spawnByPlaceInRoom
-                         ? std::ranges::count_if(net.CurrentRoom().players,
-                                                 [actor](const NetPlayer& p) { return p.actor < actor; })
-                         : actor - 1;
+  return spawnByPlaceInRoom ? std::ranges::count_if(net.CurrentRoom().players,
+                                                    [actor](const NetPlayer& p) { return p.actor < actor; })
+                            : actor - 1;
+}
+
+Vec3 LoadItemModifanMabar::RowPosition(long place) const {
+  const Vec3 base = spawnPosition ? spawnPosition->Position() : kZero;
   // Actor numbers are not reused, so in a room that has seen many players they run past any row.
-  const auto row = spawnPlaces > 0 ? place % spawnPlaces : place;
+  const long row = spawnPlaces > 0 ? place % spawnPlaces : place;
   return base + Vec3(spawnOffset * static_cast<float>(row), 0, 0);
+}
+
+// The others' bikes come with the room's backlog, after this one has been made, and one of them may
+// stand in its place: parked there, or not yet ridden off by a player who came before the row started
+// again. Until its rider sets off, the bike then takes the row's next free place instead.
+Routine LoadItemModifanMabar::StepAside(Handle<Object> bike, long place) {
+  const Vec3 given = RowPosition(place);
+  const auto taken = [&](Vec3 spot) {
+    return std::ranges::any_of(GetScene().FindAllWithTag("PlayerMotor"), [&](const Object* other) {
+      const Vec3 apart = other->Position() - spot;
+      return other != bike.Get() && Length(Vec2(apart.x, apart.z)) < spawnOffset * 0.75f;
+    });
+  };
+  const double until = GetApp().GetClock().time + kBacklogArrives;
+  while (GetApp().GetClock().time < until) {
+    co_await NextFrame();
+    if (!bike || Distance(bike->Position(), given) > kSetOff) co_return;
+    if (!taken(given)) continue;
+    for (long step = 1; step < spawnPlaces; ++step) {
+      const Vec3 spot = RowPosition(place + step);
+      if (taken(spot)) continue;
+      GetLog().Info("Tempat motor sudah terisi, pindah {} tempat.", step);
+      bike->SetWorldPose({spot, kIdentity});
+      if (auto* body = bike->Get<RigidBody>()) body->Stop();
+      co_return;
+    }
+    co_return;
+  }
 }
 
 std::string LoadItemModifanMabar::TemplateName(const Motor& record) const {
@@ -85,6 +124,7 @@ void LoadItemModifanMabar::InstantiateMotor(int motorIndex) {
   if (!motorModifanLoad)
     return GetLog().Error("MotorModifanLoadMabar component not found on instantiated motor!");
   Fit(*bike);
+  if (spawnPlaces > 0) StartRoutine(StepAside(bike, SpawnPlace()));
 }
 
 // With the bike's own record, which names the bike's own objects.

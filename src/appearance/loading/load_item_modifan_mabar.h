@@ -52,6 +52,9 @@ class LoadItemModifanMabar : public Component {
  private:
   std::string TemplateName(const Motor& record) const;
   void Fit(Object& bike);
+  long SpawnPlace() const;
+  Vec3 RowPosition(long place) const;
+  Routine StepAside(Handle<Object> bike, long place);
   void Answer(const NetPlayer& newcomer);
   void Farewell(const NetPlayer& leaver);
   Routine LeaveThenGoHome();

@@ -212,8 +212,9 @@ ArcadeBikeControllerProAI& BuildRivalBike(Object& root, const RivalLook& look) {
   for (Collider* collider : root.GetAllInChildren<Collider>(Include::Hidden)) {
     collider->collidesWith = ~MaskOf(Layer::Player, Layer::Ragdoll);
   }
-  // Where the finish line finds it: at its nose, as on the player's bike.
-  root.Get<SphereCollider>()->centre.z = 0.75f;
+  // Where the finish line finds it: at its nose, as on the player's bike. It stays inside the hull, whose
+  // raised nose must meet a wall first: the sphere would touch it no higher than the hull's middle.
+  root.Get<SphereCollider>()->centre.z = 0.7f;
   const Person rider = SeatRider(parts.model, controller, RiderRole::Rival, look.outfit);
   SetUpCrash(root.Add<RagdollActivatorAI>(), controller, parts.model, look.bike, rider);
   return controller;

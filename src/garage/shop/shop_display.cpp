@@ -79,6 +79,8 @@ void ShopManager::ShowSavedRimColor(BikeSlot rim) {
     GetLog().Error("Velg {}yang dipilih tidak valid!", rim == BikeSlot::VelgRear ? "belakang " : "");
   } else if (!rims[index].FirstObject()) {
     GetLog().Error("{} tidak ditemukan!", ObjectFieldName(rim));
+  } else if (!rims[index].FirstObject()->Get<MeshRenderer>()) {
+    GetLog().Error("Renderer tidak ditemukan pada {}!", ObjectFieldName(rim));
   } else if (!InRange(color, rims[index].colors)) {
     GetLog().Error("Indeks warna tidak valid: {}", color);
   } else {

@@ -78,7 +78,7 @@ TEST_F(OnlineTown, EachPlayerSeesTheOthersAsTheyBuiltTheirBikesAndDressed) {
 TEST_F(OnlineTown, ANewcomerWhosePlaceIsTakenStartsInTheNextFreeOne) {
   Enter({"Ana", 0, 0, 0, nullptr}, "type RoomName Town\n tap CreateRoom");
   Enter({"Budi", 2, 0, 0, nullptr}, "tap Room0");
-  const auto placeOf = [this](int place) { return -4.5f + 1.8f * static_cast<float>(place); };
+  const auto placeOf = [](int place) { return -4.5f + 1.8f * static_cast<float>(place); };
   Play(fmt::format("player Budi\n place tag:PlayerMotor {} 0 -4 0\n wait 0.5", placeOf(2)));
   Enter({"Cici", 5, 0, 0, nullptr}, "tap Room0");
   Play("player Cici\n expect log \"Tempat motor sudah terisi, pindah 1 tempat.\"");

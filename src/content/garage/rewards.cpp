@@ -101,6 +101,23 @@ void AddOffer(ScreenKit& ui, AdsManager& ads) {
   });
 }
 
+// The bikes that the garage does not sell: the one on sprung wheels, alone and in a room of its own, and
+// three of the usual ones to switch between.
+void AddTestGrounds(ScreenKit& ui, AdsManager& ads) {
+  constexpr std::array<std::array<const char*, 3>, 3> kGrounds{
+      {{"UjiPegas", "Motor Pegas", "TestTrack"},
+       {"UjiPegasOnline", "Pegas Online", "TestTrackMabar"},
+       {"UjiGanti", "Tiga Motor", "TestSwitcher"}}};
+  ui.Title("Lintasan Uji").Left();
+  ui.Row("LintasanUji", [&] {
+    for (const auto& [name, label, scene] : kGrounds) {
+      ui.Button(name, Icon::Flag, label).Flex().OnClick(ads, [&app = ads.GetApp(), scene = scene] {
+        app.LoadScene(scene);
+      });
+    }
+  });
+}
+
 void AddAbout(ScreenKit& ui, AdsManager& ads) {
   constexpr std::pair<const char*, void (AdsManager::*)()> kLinks[] = {
       {"Video", &AdsManager::Tiktok},      {"Foto", &AdsManager::Instagram},
@@ -111,6 +128,7 @@ void AddAbout(ScreenKit& ui, AdsManager& ads) {
     ui.Grid("Tautan", 3, [&] {
       for (const auto& [name, open] : kLinks) ui.Button(name, Icon::Link, name).OnClick(ads, open);
     });
+    AddTestGrounds(ui, ads);
     ui.Row("Pilihan", [&] {
       ui.Button("Keluar", Icon::Exit, "Keluar Game").Flex().OnClick(ads, &AdsManager::KeluarGame);
       ui.Button("LihatTips", Icon::Light, "Tips").Flex().OnClick(ads, &AdsManager::RequestAd);

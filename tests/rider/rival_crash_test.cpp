@@ -12,9 +12,7 @@ class RivalCrash : public testing::Test {
   RivalCrash() { Reset(); }
   void Reset() {
     app = MakeTestApp();
-    Object& ground = app->GetScene().AddObject("Ground", -kUp);
-    ground.layer = Layer::Ground;
-    ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
+    AddPlain(app->GetScene());
     rival = BuildRivalBike(app->GetScene().AddObject("Rival"), {"Rival", 0, kWhite, {}});
     rival->bikeSettings.rollingResistance = 0;
     RunSeconds(*app, 0.5f);

@@ -56,9 +56,7 @@ class OnlineRideTest : public testing::Test {
     Rider& rider = riders.emplace_back(Rider{MakeTestApp()});
     NetClient& net = *(rider.net = &rider.app->Service<NetClient>());
     rider.app->AddScene("Yard", [this, &net](Scene& scene) {
-      Object& ground = scene.AddObject("Ground", -kUp);
-      ground.layer = Layer::Ground;
-      ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
+      AddPlain(scene);
       net.Objects().AddTemplate(OnlineBikeTemplate(equip));
       if (build) build(scene);
     });

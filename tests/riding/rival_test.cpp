@@ -13,9 +13,7 @@ class Rivals : public testing::Test {
   // A new game, with only the plain.
   void Reset() {
     app = MakeTestApp();
-    Object& ground = app->GetScene().AddObject("Ground", -kUp);
-    ground.layer = Layer::Ground;
-    ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
+    AddPlain(app->GetScene());
   }
   ArcadeBikeControllerProAI& Add(Vec3 at) {
     return BuildRivalBike(app->GetScene().AddObject("Rival", at), {"Rival", 0, kWhite, {}});

@@ -19,13 +19,18 @@ inline void Hold(App& app, const BikeControls& controls) {
   }
 }
 
+// An empty plain, 8 km across, whose surface is at height 0.
+inline void AddPlain(Scene& scene) {
+  Object& ground = scene.AddObject("Ground", -kUp);
+  ground.layer = Layer::Ground;
+  ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
+}
+
 // The player's bike on an empty plain, facing +z.
 class PlainTest : public testing::Test {
  protected:
   void Spawn(int model = 0) {
-    Object& ground = app->GetScene().AddObject("Ground", -kUp);
-    ground.layer = Layer::Ground;
-    ground.Add<BoxCollider>(Vec3(8000, 2, 8000));
+    AddPlain(app->GetScene());
     bike = app->GetScene()
                .Instantiate(PlayerBikeCatalogue()[model].motorTemplate)
                .Get<ArcadeBikeControllerPro>();

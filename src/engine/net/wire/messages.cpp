@@ -258,10 +258,12 @@ bool IsValidName(std::string_view name) {
   return name.size() <= kMaxNameSize && IsUtf8(name) && std::ranges::none_of(name, isControl);
 }
 
+size_t SizeOf(const NetProperties& table) { return Writer().SizeOf(table); }
+
 bool MergeProperties(NetProperties& table, const NetProperties& changes) {
   NetProperties merged = changes;
   merged.insert(table.begin(), table.end());
-  if (merged.size() > kMaxProperties || Writer().SizeOf(merged) > kMaxPropertiesSize) return false;
+  if (merged.size() > kMaxProperties || SizeOf(merged) > kMaxPropertiesSize) return false;
   table = std::move(merged);
   return true;
 }

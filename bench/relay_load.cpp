@@ -16,21 +16,22 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 constexpr int kRoomSize = 10;
-constexpr int kStatesPerSecond = 30;
-constexpr size_t kStateSize = 400;  // bytes
+constexpr int kStatesPerSecond = 25;
+constexpr size_t kStateSize = 400;  // bytes: 10 kB/s for each player
 constexpr int kWarmUpSeconds = 2;
 constexpr int kMeasuredSeconds = 10;
-constexpr int kCrowdThreads = 3;
+constexpr int kCrowdThreads = 6;
 
 // The relay in a process of its own, so that the system accounts for it separately.
 class RelayProcess {
  public:
-  RelayProcess() {
+  explicit RelayProcess(int threads) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0 || (pid_ = fork()) < 0) std::abort();
     if (pid_ == 0) {
       alarm(3 * (kWarmUpSeconds + kMeasuredSeconds));  // it ends even if its parent does not see to it
-      auto relay = Relay::Start({.address = {.port = 0}});
+      auto relay =
+          Relay::Start({.address = {.port = 0}, .maxPlayers = Relay::kMostPlayers, .threads = threads});
       const uint16_t port = relay ? (*relay)->Address().port : 0;
       if (write(pipeEnds[1], &port, sizeof port) > 0 && relay) (*relay)->Run([] { return true; });
       _exit(1);
@@ -130,7 +131,7 @@ struct Crowd {
 // The delay runs from a sender's hand to a receiver's, so it includes the crowd's own slowness.
 void RelayLoad(benchmark::State& state) {
   for (auto _ : state) {
-    const RelayProcess relay;
+    const RelayProcess relay(static_cast<int>(state.range(1)));
     const Time::time_point start = Time::now();
     std::vector<Crowd> crowds(kCrowdThreads);
     for (int i = 0; i < state.range(0); ++i) {
@@ -161,7 +162,17 @@ void RelayLoad(benchmark::State& state) {
     state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
   }
 }
-BENCHMARK(RelayLoad)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// Players, and the relay's network threads.
+BENCHMARK(RelayLoad)
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Args({4000, 1})
+    ->Args({2000, 4})
+    ->Args({4000, 4})
+    ->Args({4000, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace palun

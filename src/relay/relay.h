@@ -17,11 +17,14 @@ struct RelayOptions {
   NetAddress address;  // port 0 takes any free one
   int maxPlayers = 1000;
   std::function<void(std::string_view line)> log;  // joins, leaves and refusals
+  // Threads for the network, which share the players out between them. The relay's own work stays in one.
+  int threads = 1;
 };
 
 // The room server. It knows nothing of the game and trusts nobody: it keeps lobbies and rooms, stamps
-// each message with its sender, checks rights and limits, and passes it on. It has no thread or clock of
-// its own. Destroying it tells the players that the server has stopped.
+// each message with its sender, checks rights and limits, and passes it on. It has no clock of its own,
+// and no thread but those of the network when it is given more than one. Destroying it tells the players
+// that the server has stopped.
 class Relay {
  public:
   // Connections beyond maxPlayers, so that latecomers can be told that the server is full.

@@ -17,6 +17,7 @@ namespace {
 // The peer numbers of one shard are its own; the transport's user sees them apart by this stride.
 constexpr int kStride = Transport::kMaxPeers + 1;
 constexpr int kMaxEventsPerTurn = 4096;
+constexpr size_t kMostWaiting = 4 * kMaxEventsPerTurn;
 constexpr uint32_t kTurnMilliseconds = 1;  // a shard waits at most this long for its socket
 constexpr uint32_t kBacklogInterval = 50;  // milliseconds between counts of each peer's backlog
 
@@ -41,14 +42,18 @@ struct TransportShards::Shard {
     std::vector<Incoming> heard;
     uint32_t lastCount = 0;
     while (!stopping) {
+      size_t waiting = 0;
       {
         const std::scoped_lock lock(mutex);
         taken.swap(orders);
+        waiting = arrivals.size();
       }
       for (Order& order : taken) Carry(order);
       taken.clear();
+      // Whatever the transport's user has not taken yet waits in the socket, where the system bounds it.
       ENetEvent event;
-      for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(host, &event, 0) > 0; ++i) {
+      for (int i = 0;
+           waiting < kMostWaiting && i < kMaxEventsPerTurn && enet_host_service(host, &event, 0) > 0; ++i) {
         heard.push_back(Take(event));
       }
       enet_host_flush(host);

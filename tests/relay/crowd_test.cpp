@@ -198,10 +198,16 @@ TEST(Floods, TheLobbyCostsTheRelayLittleHoweverItIsUsed) {
     ASSERT_TRUE(ready());
     pair.ani.Forget(), pair.budi.Forget();
 
+    // The pair keeps its own pace, as two phones would, whatever the crowd costs this process.
+    std::jthread riding([&] {
+      RunFor(kFlood, [&](double) {
+        pair.Step();
+        return false;
+      });
+    });
     std::optional<Caller> newcomer;
     double welcomedAfter = -1, lastRound = 0;
     RunFor(kFlood, [&](double now) {
-      pair.Step();
       if (now - lastRound >= 0.1) {
         lastRound = now;
         for (Caller& caller : lobby) {
@@ -223,6 +229,7 @@ TEST(Floods, TheLobbyCostsTheRelayLittleHoweverItIsUsed) {
       }
       return false;
     });
+    riding.join();
     EXPECT_LT(server.PeakMegabytes(), 200);
     EXPECT_THAT(welcomedAfter, testing::AllOf(testing::Ge(0), Lt(2)));
     EXPECT_TRUE(pair.InRoom());

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -17,7 +18,8 @@ namespace {
 // The peer numbers of one shard are its own; the transport's user sees them apart by this stride.
 constexpr int kStride = Transport::kMaxPeers + 1;
 constexpr int kMaxEventsPerTurn = 4096;
-constexpr size_t kMostWaiting = 4 * kMaxEventsPerTurn;
+// Arrivals that the transport's user has yet to take, and states yet to send, for one thread.
+constexpr size_t kMostWaiting = 2048;
 constexpr uint32_t kTurnMilliseconds = 1;  // a shard waits at most this long for its socket
 constexpr uint32_t kBacklogInterval = 50;  // milliseconds between counts of each peer's backlog
 
@@ -48,7 +50,18 @@ struct TransportShards::Shard {
         taken.swap(orders);
         waiting = arrivals.size();
       }
-      for (Order& order : taken) Carry(order);
+      // A thread that has fallen behind drops the oldest states, which the later ones replace.
+      const auto isState = [](const Order& order) {
+        return order.packet && order.channel == static_cast<uint8_t>(Delivery::Sequenced);
+      };
+      auto states = static_cast<size_t>(std::ranges::count_if(taken, isState));
+      for (Order& order : taken) {
+        if (isState(order) && states-- > kMostWaiting) {
+          enet_packet_destroy(order.packet);
+        } else {
+          Carry(order);
+        }
+      }
       taken.clear();
       // Whatever the transport's user has not taken yet waits in the socket, where the system bounds it.
       ENetEvent event;

@@ -211,6 +211,7 @@ void Relay::KeepHouse(double seconds) {
     connection.messages.Refill(seconds);
     connection.bytes.Refill(seconds);
     connection.roomBytes.Refill(seconds);
+    connection.listBytes.Refill(seconds);
     connection.backlog = transport_->Backlog(connection.peer);
     const bool silent = now_ > connection.deadline;
     if (!silent && connection.backlog <= kMaxBacklog) {

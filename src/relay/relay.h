@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -71,7 +72,8 @@ class Relay {
     Allowance messages{wire::kMessagesPerSecond};
     Allowance bytes{wire::kBytesPerSecond};
     Allowance roomBytes{wire::kRoomBytesPerSecond};  // counted for every member that gets them
-    size_t backlog = 0;                              // bytes, as of the last housekeeping
+    Allowance listBytes{wire::kListBytesPerSecond};
+    size_t backlog = 0;  // bytes, as of the last housekeeping
 
     wire::Hello identity;
     World* world = nullptr;  // from its Hello on
@@ -114,7 +116,8 @@ class Relay {
   void LeaveRoom(Connection& connection);
   std::string NameNewRoom(const World& world);
   static void NoteChange(World& world, const RelayRoom& room);
-  void SendReports(const Connection& to, const std::vector<RoomReport>& reports);
+  // Returns the bytes that each of them was sent.
+  size_t SendReports(std::span<const PeerId> to, const World& world, const std::vector<RoomReport>& reports);
   void SendListIfDue(Connection& to);
   void PublishNews();
 

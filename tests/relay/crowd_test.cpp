@@ -230,7 +230,9 @@ TEST(Floods, TheLobbyCostsTheRelayLittleHoweverItIsUsed) {
       return false;
     });
     riding.join();
+#ifndef __SANITIZE_ADDRESS__  // which keeps what was freed for a while, and so holds more
     EXPECT_LT(server.PeakMegabytes(), 200);
+#endif
     EXPECT_THAT(welcomedAfter, testing::AllOf(testing::Ge(0), Lt(2)));
     EXPECT_TRUE(pair.InRoom());
     for (auto [sender, receiver] : {std::pair(&pair.ani, &pair.budi), std::pair(&pair.budi, &pair.ani)}) {

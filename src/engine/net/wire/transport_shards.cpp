@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,7 +23,8 @@ constexpr int kStride = Transport::kMaxPeers + 1;
 constexpr int kMaxEventsPerTurn = 4096;
 // Arrivals that the transport's user has yet to take, and states yet to send, for one thread.
 constexpr size_t kMostWaiting = 2048;
-constexpr uint32_t kTurnMilliseconds = 1;  // a shard waits at most this long for its socket
+// A shard waits this long at most for its socket or its orders, so that the library's own timers still run.
+constexpr int kTurnMilliseconds = 10;
 constexpr uint32_t kBacklogInterval = 50;  // milliseconds between counts of each peer's backlog
 
 using Kind = Transport::Arrival::Kind;
@@ -29,9 +33,12 @@ using Kind = Transport::Arrival::Kind;
 
 // One socket, and the thread that serves it. Orders and arrivals cross under the lock.
 struct TransportShards::Shard {
+  Shard() : ordered(eventfd(0, EFD_NONBLOCK)) {}
   ~Shard() {
     stopping = true;
+    Wake();
     if (thread.joinable()) thread.join();
+    close(ordered);
     for (ENetPeer& peer : enet::Peers(host)) enet_peer_disconnect_now(&peer, enet::kQuitReason);
     for (const Order& order : orders) {
       if (order.packet && order.packet->referenceCount == 0) enet_packet_destroy(order.packet);
@@ -91,8 +98,11 @@ struct TransportShards::Shard {
         }
         owner->wake_.notify_one();
       }
-      uint32_t condition = ENET_SOCKET_WAIT_RECEIVE;
-      enet_socket_wait(host->socket, &condition, kTurnMilliseconds);
+      std::array<pollfd, 2> waits{{{host->socket, POLLIN, 0}, {ordered, POLLIN, 0}}};
+      if (poll(waits.data(), waits.size(), kTurnMilliseconds) > 0 && waits[1].revents) {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(ordered, &count, sizeof count);
+      }
     }
   }
 
@@ -132,7 +142,13 @@ struct TransportShards::Shard {
     return incoming;
   }
 
+  void Wake() const {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(ordered, &one, sizeof one);
+  }
+
   TransportShards* owner = nullptr;
+  int ordered = -1;  // an event that orders are waiting
   int number = 0;
   ENetHost* host = nullptr;
   std::thread thread;
@@ -239,11 +255,14 @@ void TransportShards::Send(std::span<const PeerId> peers, std::string_view bytes
 void TransportShards::Flush() {
   for (size_t i = 0; i < shards_.size(); ++i) {
     if (orders_[i].empty()) continue;
-    const std::scoped_lock lock(shards_[i]->mutex);
-    std::vector<Order>& orders = shards_[i]->orders;
-    orders.insert(orders.end(), std::make_move_iterator(orders_[i].begin()),
-                  std::make_move_iterator(orders_[i].end()));
+    {
+      const std::scoped_lock lock(shards_[i]->mutex);
+      std::vector<Order>& orders = shards_[i]->orders;
+      orders.insert(orders.end(), std::make_move_iterator(orders_[i].begin()),
+                    std::make_move_iterator(orders_[i].end()));
+    }
     orders_[i].clear();
+    shards_[i]->Wake();
   }
 }
 

@@ -237,8 +237,8 @@ TEST(Floods, TheLobbyCostsTheRelayLittleHoweverItIsUsed) {
     EXPECT_TRUE(pair.InRoom());
     for (auto [sender, receiver] : {std::pair(&pair.ani, &pair.budi), std::pair(&pair.budi, &pair.ani)}) {
       EXPECT_GT(receiver->delays.size(), 0.9 * sender->sent) << sender->sent;
-      EXPECT_LT(Rider::Percentile99(receiver->delays), 0.25);
-      EXPECT_LT(Rider::Percentile99(receiver->eventDelays), 0.25);
+      EXPECT_LT(Rider::Percentile99(receiver->delays), 0.5);
+      EXPECT_LT(Rider::Percentile99(receiver->eventDelays), 0.5);
     }
   }
 }

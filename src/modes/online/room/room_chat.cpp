@@ -1,5 +1,7 @@
 #include "modes/online/room/room_chat.h"
 
+#include "engine/app.h"
+
 namespace palun {
 
 void RoomChatDisplay::OnStart() { sendButton->onClick.Add(*this, &RoomChatDisplay::OnSendButtonClicked); }

@@ -24,10 +24,10 @@ using testing::ElementsAre;
 TEST_F(GarageTest, TheCatalogueKeepsItsInvariants) {
   Play("start GameShop");
   std::vector<Motor>& motors = The<ShopManager>().listMotors;
-  ASSERT_EQ(motors.size(), 37u);
-  for (int bike = 0; bike < 37; ++bike) {
+  ASSERT_EQ(motors.size(), BikeDesigns().size());
+  for (int bike = 0; bike < std::ssize(motors); ++bike) {
     EXPECT_EQ(motors[bike].IDMotor, bike);
-    EXPECT_EQ(IsMaticMotor(bike), BikeDesigns()[bike].IsAutomatic());
+    EXPECT_EQ(The<MotorCustomization>().IsAutomatic(bike), BikeDesigns()[bike].IsAutomatic());
     EXPECT_EQ(motors[bike].ModifanWarnas.size(), 2u);
     for (BikeSlot slot : kBikeSlots) {
       int position = 0;

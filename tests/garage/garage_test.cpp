@@ -161,7 +161,20 @@ TEST_F(GarageTest, TheSpeedSliderIsBoughtInStepsUpToItsLimit) {
           expect log "Kecepatan sudah mencapai batas maksimum."
           expect store Money == 300
           slide SpeedSlider 0.5
-          expect text "Speed: 130.0 km/h")");
+          expect text "Speed: 130.0 km/h"
+          tap UpgradeSpeed
+          expect store Money == 300
+          expect text "Speed: 130.0 km/h"
+          kill)");
+  // Short of money, the player is told so on screen.
+  Play(R"(set Money 299
+          set MaxPurchasedSpeed 100.0
+          start GameShop
+          expect hidden NotifUang
+          tap UpgradeSpeed
+          expect shown NotifUang
+          expect store Money == 299
+          expect store MaxPurchasedSpeed == 100.0)");
 }
 
 TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {

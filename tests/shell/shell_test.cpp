@@ -102,6 +102,19 @@ TEST_F(Shell, TheExportListsHeldKeysOnceInItsOrder) {
               testing::ElementsAre("Money", "SelectedMotor", "ItemHelm_1", "Kancil 110", "ItemVelg_1_2"));
 }
 
+TEST_F(Shell, ASaveIsWholeWhicheverSceneMakesIt) {
+  Play("set ItemVelg_1_2 1\nset ItemBoncengan_2 1\nset ItemSepatu_1 1\nset \"Badai 150\" 1");
+  std::map<std::string, std::string> copies;
+  for (const char* scene : {"InGameRace", "GameShop"}) {
+    Play(fmt::format("start {}", scene));
+    copies[scene] = The<PlayerPrefsToJson>().ConvertAllPlayerPrefsToJson();
+    Play("kill");
+  }
+  EXPECT_EQ(copies["InGameRace"], copies["GameShop"]);
+  for (const char* key : {"ItemVelg_1_2", "ItemBoncengan_2", "ItemSepatu_1", "Badai 150"})
+    EXPECT_THAT(copies["InGameRace"], testing::HasSubstr(fmt::format("\"{}\"", key)));
+}
+
 TEST_F(Shell, TheSavingIndicatorGoesAwayWhenTheSaveCannotBeMade) {
   cloud->signsIn = false;
   Play("start GameShop\ntap Simpan\nexpect shown Menyimpan\nexpect within 1.5 hidden Menyimpan");

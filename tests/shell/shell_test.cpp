@@ -70,6 +70,18 @@ TEST_F(Shell, AMalformedCopyAppliesNothing) {
     cloud->bytes = bad;
     EXPECT_EQ(MoneyAfterLaunch(), 0) << bad.substr(0, 80);
   }
+  // Nor does the start-up say that one which it could not read was loaded, from either place.
+  for (const bool fromCloud : {true, false}) {
+    cloud->bytes = "[1";
+    cloud->opens = fromCloud;
+    EXPECT_TRUE(WriteFile(play.DataFolder() / "simulated_save.json", "[1"));
+    Play(R"(start
+            expect within 1 text "Load Complete!"
+            expect log "❌ Error saat memuat JSON ke PlayerPrefs"
+            expect not log "dimuat dari"
+            kill)");
+  }
+  cloud->opens = true;
   const auto app = MakeTestApp();
   for (const auto& [json, complaint] :
        {std::pair{"{}", "❌ JSON kosong atau tidak valid."},

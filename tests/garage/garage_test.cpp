@@ -198,6 +198,32 @@ TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
   }
 }
 
+TEST_F(GarageTest, TheTuningPanelFollowsEachBrowsedBike) {
+  // Bike 0 is manual and mixed perfectly; the last bike, one step back, is an automatic without a mix.
+  Play(fmt::format("set \"{}\" 1\nstart GameShop", BikeDesigns().back().name));
+  const MotorCustomization& tuning = The<MotorCustomization>();
+  for (const EngineCategory& category : kEngineCategories) {
+    const RacikanMotor& bike = tuning.motors[0];
+    Game().Store().SetInt(keys::EnginePartActive(0, category.name),
+                          (bike.*category.options)[bike.*category.correctIndex].partID);
+  }
+  Play(R"(restart GameShop
+          tap TabRacikan
+          expect shown EfekRacikan
+          expect shown "Mesin Manual"
+          tap TabMotor
+          tap PrevMotor
+          tap TabRacikan
+          expect hidden EfekRacikan
+          expect hidden "Mesin Manual"
+          expect shown "Mesin Matic"
+          tap TabMotor
+          tap NextMotor
+          tap TabRacikan
+          expect shown EfekRacikan
+          expect shown "Mesin Manual")");
+}
+
 TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {
   struct Case {
     int correct;

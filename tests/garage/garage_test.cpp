@@ -161,7 +161,20 @@ TEST_F(GarageTest, TheSpeedSliderIsBoughtInStepsUpToItsLimit) {
           expect log "Kecepatan sudah mencapai batas maksimum."
           expect store Money == 300
           slide SpeedSlider 0.5
-          expect text "Speed: 130.0 km/h")");
+          expect text "Speed: 130.0 km/h"
+          tap UpgradeSpeed
+          expect store Money == 300
+          expect text "Speed: 130.0 km/h"
+          kill)");
+  // Short of money, the player is told so on screen.
+  Play(R"(set Money 299
+          set MaxPurchasedSpeed 100.0
+          start GameShop
+          expect hidden NotifUang
+          tap UpgradeSpeed
+          expect shown NotifUang
+          expect store Money == 299
+          expect store MaxPurchasedSpeed == 100.0)");
 }
 
 TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
@@ -183,6 +196,32 @@ TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
     Play("wait 0.02");
     EXPECT_NEAR(camera.fieldOfView, view, 0.01f) << notches;
   }
+}
+
+TEST_F(GarageTest, TheTuningPanelFollowsEachBrowsedBike) {
+  // Bike 0 is manual and mixed perfectly; the last bike, one step back, is an automatic without a mix.
+  Play(fmt::format("set \"{}\" 1\nstart GameShop", BikeDesigns().back().name));
+  const MotorCustomization& tuning = The<MotorCustomization>();
+  for (const EngineCategory& category : kEngineCategories) {
+    const RacikanMotor& bike = tuning.motors[0];
+    Game().Store().SetInt(keys::EnginePartActive(0, category.name),
+                          (bike.*category.options)[bike.*category.correctIndex].partID);
+  }
+  Play(R"(restart GameShop
+          tap TabRacikan
+          expect shown EfekRacikan
+          expect shown "Mesin Manual"
+          tap TabMotor
+          tap PrevMotor
+          tap TabRacikan
+          expect hidden EfekRacikan
+          expect hidden "Mesin Manual"
+          expect shown "Mesin Matic"
+          tap TabMotor
+          tap NextMotor
+          tap TabRacikan
+          expect shown EfekRacikan
+          expect shown "Mesin Manual")");
 }
 
 TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {

@@ -101,7 +101,7 @@ void DressFromStore(Object& root, const CostumeLists& costumes, Riding riding) {
   dresser.expectsHelmetButtons = false;
 }
 
-ArcadeBike& AddController(Object& root, Riding riding) {
+RiddenBike& AddController(Object& root, Riding riding) {
   if (riding == Riding::InRoom) return root.Add<ArcadeBikeControllerProPhoton>();
   return root.Add<ArcadeBikeControllerPro>();
 }
@@ -129,6 +129,7 @@ PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding) {
   root.SetTag("PlayerMotor").layer = Layer::Player;
   if (inRoom) root.Add<NetworkView>();
   auto& controller = AddController(root, riding);
+  controller.currentMotorIndex = bike;
   const ArcadeBikeParts parts = BuildArcadeBike(controller, bike);
   parts.body->SetTag("Motor").Add<SphereCollider>(0.3f, Vec3(0, 0.8f, 0.7f)).isTrigger = true;
   controller.bikeInput = {{Key::W, Key::Up},   {Key::S, Key::Down},  {Key::Space},

@@ -7,6 +7,7 @@
 #include "content/screens/layout_editor.h"
 #include "content/screens/race_screen.h"
 #include "content/screens/saving.h"
+#include "content/world/day_and_night.h"
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
@@ -153,8 +154,13 @@ void BuildRaceScene(Scene& scene) {
     AddPodium(scene, strip, race);
     AddPlatesAndEngineSound(scene);
     const RidingScreen riding = BuildRidingScreen(scene);
-    AddLayoutEditor(riding, strip.daylight.sun);
     BuildRaceScreen(scene, riding, race, static_cast<int>(kRivals.size()) + 1);
+    // The clock sets the sun's brightness every frame, so the layout editor has no slider for it.
+    ScreenKit hud(scene, "CanvasDunia", 1);
+    NightPlace night = strip.ByNight();
+    night.ghostSpot = strip.ghostSpot;
+    AddDayAndNight(hud, night, riding, {.topLeft = {theme::kMargin + 24, 204}});
+    AddLayoutEditor(riding);
     auto& marshal = course.Add<RaceMarshal>();
     marshal.race = race;
     std::ranges::copy(strip.startLights, marshal.lights.begin());

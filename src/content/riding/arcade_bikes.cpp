@@ -10,6 +10,7 @@
 #include "content/riding/own_look.h"
 #include "engine/scene/interpolation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/world_text.h"
 #include "garage/shop/data_kostum.h"
 #include "rider/crash/ragdoll_activator.h"
 #include "riding/arcade/online_bike.h"
@@ -208,6 +209,11 @@ ArcadeBikeControllerProAI& BuildRivalBike(Object& root, const RivalLook& look) {
   auto& controller = root.Add<ArcadeBikeControllerProAI>();
   ArcadeBikeParts parts = BuildArcadeBike(controller, look.bike);
   Repaint(parts.model, look.paint);
+  // Untagged, the player's plate settings pass these by.
+  for (Object* plate : parts.model.plates) {
+    plate->SetTag("").SetActive(true);
+    plate->GetInChildren<WorldText>(Include::Hidden)->SetText(look.plate);
+  }
   controller.isAI = true;
   // Rivals cannot steer round a slower bike, so they pass through the player's.
   for (Collider* collider : root.GetAllInChildren<Collider>(Include::Hidden)) {

@@ -3,6 +3,7 @@
 #include "garage/shop/shop_manager.h"
 #include "garage/show/garage_cameras.h"
 #include "garage/tuning/motor_customization.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace palun {
@@ -55,6 +56,24 @@ TEST_F(GarageTest, APartTakesTheLastCoinButABikeDoesNot) {
           tap Item1/Buy
           expect store ItemKnalpot_0_1 == 1
           expect store Money == 0)");
+}
+
+TEST_F(GarageTest, ABikeBoughtOnAFullDiskIsToldAtOnceAndSavedOnceThereIsRoom) {
+  Play("set Money 9000\n start GameShop\n tap NextMotor\n wait 0.5");
+  {
+    const FullDisk full(100);
+    Play(R"(tap BuyMotor
+            expect within 0.1 shown UnsavedProgress
+            expect text "Progres tidak bisa disimpan"
+            wait 3
+            expect shown UnsavedProgress)");
+  }
+  Play(R"(expect within 2.5 text "Progres sudah tersimpan"
+          expect within 4 hidden UnsavedProgress
+          kill
+          start GameShop
+          expect store Money == 1000
+          expect store SelectedMotor == 1)");
 }
 
 TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {

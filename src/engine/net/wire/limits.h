@@ -14,6 +14,8 @@ inline constexpr uint16_t kDefaultPort = 24615;  // below the range that systems
 inline constexpr size_t kMaxRequestSize = 4096;
 inline constexpr size_t kMaxNoticeSize = 64 * 1024;  // the largest is a full room with all its properties
 inline constexpr size_t kMaxNameSize = 64;           // of rooms, lobbies, players, methods, templates, keys
+inline constexpr size_t kMaxNicknameLength =
+    10;  // in characters, not bytes: what the lobby lets a player type
 inline constexpr size_t kMaxTextSize = 1024;
 inline constexpr size_t kMaxPropertiesSize = 1024;  // one whole table
 inline constexpr size_t kMaxBufferedCallSize = 1024;

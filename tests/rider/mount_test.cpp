@@ -2,6 +2,7 @@
 
 #include "appearance/accessories/standar_padock.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -94,6 +95,28 @@ TEST_F(FreeRideMount, TheEmptyCarOffersNothingToUnloadAndItsPassengerSwitchSaysW
     EXPECT_EQ(car.btnCewek->label->GetText(), label);
   }
   EXPECT_FALSE(car.CewekObj->IsActiveSelf());
+}
+
+// Hemmed in behind and on both sides, the truck keeps the bike and says why.
+TEST_F(FreeRideMount, APickupWithNoRoomAroundItKeepsTheBikeAndSaysSo) {
+  Play(R"(start InGameOffline
+          wait 2
+          tap Turun
+          place PlayerWalk -13 0 7.6 0
+          expect within 1 shown NaikMobil
+          tap NaikMobil
+          place Pickup 19 0 75.4 0
+          wait 0.5)");
+  for (const char* side : {"TurunMotorKanan", "TurunMotorKiri"})
+    Game().GetScene().AddObject("Kotak", Find(side).Position()).Add<BoxCollider>(Vec3(1, 2, 3), kUp);
+  Play(R"(wait 0.1
+          tap TurunMobil
+          expect within 1 shown NotifTurunMobil
+          wait 0.5
+          expect shown TurunMobil
+          expect hidden PlayerWalk)");
+  EXPECT_TRUE(Find("tag:PlayerMotor").IsWithin(Find("Pickup")));
+  EXPECT_TRUE(The<NaikMobil>().naikMotor);
 }
 
 // Off the bike it stands on its paddock stand, its body tilted by the stand's angle; back on, it is

@@ -22,10 +22,18 @@ constexpr int kPointsPastFinish = 3;  // the counter wraps at the last point, an
 constexpr float kLaneWidth = 1.7f;
 
 const std::array kRivals{
-    RivalLook{"Bang Jali", 2, Color::Hex(0x6CC417), {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2}},
-    RivalLook{"Mbak Rini", 17, Color::Hex(0xF0649C), {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1}},
-    RivalLook{"Cak Supri", 14, Color::Hex(0xF7C312), {.helm = 2, .jacket = 3, .celana = 2}},
-    RivalLook{"Mas Bowo", 18, Color::Hex(0x1450CC), {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3}},
+    RivalLook{"Bang Jali",
+              2,
+              Color::Hex(0x6CC417),
+              {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2, .skin = 3, .face = 3}},
+    RivalLook{"Mbak Rini",
+              17,
+              Color::Hex(0xF0649C),
+              {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1, .skin = 1, .face = 2}},
+    RivalLook{
+        "Cak Supri", 14, Color::Hex(0xF7C312), {.helm = 2, .jacket = 3, .celana = 2, .skin = 4, .face = 1}},
+    RivalLook{
+        "Mas Bowo", 18, Color::Hex(0x1450CC), {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3, .skin = 2}},
 };
 constexpr std::array kRivalLanes{-1, 1, -2, 2};
 

@@ -119,7 +119,8 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
   seat.PosisiMotor = model.bed;
   seat.PosisiTurunMotor = model.root->AddChild("PosisiTurunMotor", {0, 0, -3.8f});
   seat.PosisiTurunOrang = model.root->AddChild("PosisiTurunOrang", {1.4f, 0.05f, -2.4f});
-  seat.CewekObj = Seat(*model.passengerSeat, "Cewek", {.helm = -1, .jacket = 2, .rambut = 2});
+  seat.CewekObj =
+      Seat(*model.passengerSeat, "Cewek", {.helm = -1, .jacket = 2, .rambut = 2, .skin = 4, .face = 2});
   seat.PosisiCewe = model.passengerSeat->AddChild("PosisiCewe", seat.CewekObj->LocalPosition());
 
   Object& view = scene.AddObject("KameraMobil").SetActive(false);
@@ -129,7 +130,7 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
   orbit.distance = 7.5f;
   orbit.RotateCamera(180, -6);
   auto& driven = ui.Root().Add<WhileDriven>();
-  driven.driver = Seat(*model.driverSeat, "Sopir", {});
+  driven.driver = Seat(*model.driverSeat, "Sopir", {.skin = 2, .face = 3});
   driven.headlights = AddHeadlights(*model.root);
 
   auto& area = ui.Box("AreaMobil", kClear).Fill().Self().Add<CameraTouchControlMobil>();

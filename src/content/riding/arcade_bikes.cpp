@@ -5,6 +5,7 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/bikes/bike_catalogue.h"
 #include "content/online/name_tag.h"
+#include "content/places/kit/contact_shadow.h"
 #include "content/riding/bike_cameras.h"
 #include "content/riding/bike_effects.h"
 #include "content/riding/own_look.h"
@@ -180,6 +181,7 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   SetSag(controller);
   AddBody(controller);
   AddBikeEffects(controller, BikeDesigns()[bike].family);
+  AddBikeShadow(*parts.Rotator, layout.wheelbase);
   return {model, body};
 }
 

@@ -42,9 +42,12 @@ void MotorCustomization::OnStart() { ShowActiveParts(); }
 void MotorCustomization::FollowShop() {
   auto* shop = GetScene().FindOfType<ShopManager>();
   if (!shop) return;
+  // The engine shown and the perfect mix's effects are the browsed bike's too.
   shop->onMotorSelected.Add(*this, [this](int index) {
     currentMotorIndex = index;
     RefreshItemList();
+    ShowEffects(false);
+    CustomizeMotor(index);
   });
   shop->onMotorBought.Add(*this, [this](int index) {
     currentMotorIndex = index;

@@ -90,9 +90,4 @@ int FittedPart(const SettingsStore& store, BikeSlot slot, int bike, size_t count
   return !isEntry || chosen == 0 || store.GetInt(keys::PartOwned(slot, bike, chosen)) == 1 ? chosen : 0;
 }
 
-bool IsMaticMotor(int motorIndex) {
-  constexpr std::array kAutomatics{4, 5, 6, 7, 9, 12, 16, 17, 20, 22, 25, 26, 28, 29, 31, 32, 33, 36};
-  return std::ranges::binary_search(kAutomatics, motorIndex);
-}
-
 }  // namespace palun

@@ -234,7 +234,4 @@ int SelectedMotorIndex(const SettingsStore& store, size_t bikeCount);
 // 0. A choice that is no entry of the slot's `count` stays as it is, for the reader to refuse.
 int FittedPart(const SettingsStore& store, BikeSlot slot, int bike, size_t count);
 
-// Whether the bike at that position has an automatic engine, which has one more part to tune.
-bool IsMaticMotor(int motorIndex);
-
 }  // namespace palun

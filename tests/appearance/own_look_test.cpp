@@ -260,7 +260,11 @@ TEST_F(OwnLookTest, ABadLayoutFileLeavesTheScenesOwn) {
   for (const auto& [text, scale, stays] : {std::tuple{entry + R"("appVersion":"1.1.0"})", 2, true},
                                            {entry + R"("appVersion":"1.0.0"})", 1, false},
                                            {entry, 1, true},
-                                           {R"({"appVersion":"1.1.0","editedButtonStates":[7]})", 1, true}}) {
+                                           {R"({"appVersion":"1.1.0","editedButtonStates":[7]})", 1, true},
+                                           {R"(["1.1.0"])", 1, false},
+                                           {R"("1.1.0")", 1, false},
+                                           {entry + R"("appVersion":110})", 1, false},
+                                           {entry + R"("appVersion":null})", 1, false}}) {
     ASSERT_TRUE(WriteFile(file, text));
     Play("restart InGameOffline");
     EXPECT_EQ(Find("Gas").LocalScale().x, scale) << text;

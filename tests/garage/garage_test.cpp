@@ -4,6 +4,7 @@
 #include "garage/shop/shop_manager.h"
 #include "garage/show/garage_cameras.h"
 #include "garage/tuning/motor_customization.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace palun {
@@ -25,10 +26,10 @@ using testing::ElementsAre;
 TEST_F(GarageTest, TheCatalogueKeepsItsInvariants) {
   Play("start GameShop");
   std::vector<Motor>& motors = The<ShopManager>().listMotors;
-  ASSERT_EQ(motors.size(), 37u);
-  for (int bike = 0; bike < 37; ++bike) {
+  ASSERT_EQ(motors.size(), BikeDesigns().size());
+  for (int bike = 0; bike < std::ssize(motors); ++bike) {
     EXPECT_EQ(motors[bike].IDMotor, bike);
-    EXPECT_EQ(IsMaticMotor(bike), BikeDesigns()[bike].IsAutomatic());
+    EXPECT_EQ(The<MotorCustomization>().IsAutomatic(bike), BikeDesigns()[bike].IsAutomatic());
     EXPECT_EQ(motors[bike].ModifanWarnas.size(), 2u);
     for (BikeSlot slot : kBikeSlots) {
       int position = 0;
@@ -56,6 +57,24 @@ TEST_F(GarageTest, APartTakesTheLastCoinButABikeDoesNot) {
           tap Item1/Buy
           expect store ItemKnalpot_0_1 == 1
           expect store Money == 0)");
+}
+
+TEST_F(GarageTest, ABikeBoughtOnAFullDiskIsToldAtOnceAndSavedOnceThereIsRoom) {
+  Play("set Money 9000\n start GameShop\n tap NextMotor\n wait 0.5");
+  {
+    const FullDisk full(100);
+    Play(R"(tap BuyMotor
+            expect within 0.1 shown UnsavedProgress
+            expect text "Progres tidak bisa disimpan"
+            wait 3
+            expect shown UnsavedProgress)");
+  }
+  Play(R"(expect within 2.5 text "Progres sudah tersimpan"
+          expect within 4 hidden UnsavedProgress
+          kill
+          start GameShop
+          expect store Money == 1000
+          expect store SelectedMotor == 1)");
 }
 
 TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {

@@ -30,9 +30,10 @@ struct Passenger {
   Outfit outfit;
 };
 constexpr std::array kPassengers{
-    Passenger{"Mirta", 2500, {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 2}},
-    Passenger{"Dolen", 2500, {.helm = 3, .jacket = 1, .hoodie = 2, .celana = 1, .rambut = 5}},
-    Passenger{"Sari", 4000, {.jacket = 3, .ransel = 1, .rambut = 6, .sepatu = 1}}};
+    Passenger{"Mirta", 2500, {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 2, .skin = 1, .face = 2}},
+    Passenger{
+        "Dolen", 2500, {.helm = 3, .jacket = 1, .hoodie = 2, .celana = 1, .rambut = 5, .skin = 3, .face = 1}},
+    Passenger{"Sari", 4000, {.jacket = 3, .ransel = 1, .rambut = 6, .sepatu = 1, .skin = 2, .face = 2}}};
 constexpr const char* kNoPassenger = "Sendirian";
 
 class Dresser {
@@ -47,7 +48,7 @@ class Dresser {
   }
 
   Person Dress(const Outfit& outfit) {
-    Attach(Head, "Wajah", HeadShape, Cloth());
+    AddFaces(outfit);
     for (HumanBone hand : {LeftHand, RightHand}) Attach(hand, "Sarung Tangan", HandShape, Cloth());
     AddJackets();
     AddAccessories();
@@ -74,6 +75,22 @@ class Dresser {
   }
   MaterialPtr Gloss() {
     return assets_.Get<Material>("person/gloss", [] { return materials::Paint(kWhite); });
+  }
+
+  // The bare head takes the skin's colour, and shows one face of several.
+  void AddFaces(const Outfit& outfit) {
+    const size_t tone = std::clamp<size_t>(outfit.skin, 0, kSkinTones.size() - 1);
+    const MaterialPtr skin = assets_.Get<Material>(fmt::format("person/skin {}", tone), [&] {
+      return Material{.name = "Skin", .color = kSkinTones[tone], .smoothness = 0.2f};
+    });
+    Object& head = Attach(Head, "Wajah", HeadShape, skin);
+    for (int face = 0; face < kFaceCount; ++face) {
+      const std::string name = fmt::format("Rupa {}", face);
+      head.AddChild(name)
+          .SetActive(face == std::clamp(outfit.face, 0, kFaceCount - 1))
+          .Add<MeshRenderer>(assets_.Get<Mesh>("person/" + name, [&] { return FaceShape(face).ToMesh(); }),
+                             Cloth());
+    }
   }
 
   Object& Attach(HumanBone bone, const std::string& name, Shape (*make)(), MaterialPtr material) {

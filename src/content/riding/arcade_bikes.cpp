@@ -5,11 +5,13 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/bikes/bike_catalogue.h"
 #include "content/online/name_tag.h"
+#include "content/places/kit/contact_shadow.h"
 #include "content/riding/bike_cameras.h"
 #include "content/riding/bike_effects.h"
 #include "content/riding/own_look.h"
 #include "engine/scene/interpolation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/world_text.h"
 #include "garage/shop/data_kostum.h"
 #include "rider/crash/ragdoll_activator.h"
 #include "riding/arcade/online_bike.h"
@@ -179,6 +181,7 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   SetSag(controller);
   AddBody(controller);
   AddBikeEffects(controller, BikeDesigns()[bike].family);
+  AddBikeShadow(*parts.Rotator, layout.wheelbase);
   return {model, body};
 }
 
@@ -208,6 +211,11 @@ ArcadeBikeControllerProAI& BuildRivalBike(Object& root, const RivalLook& look) {
   auto& controller = root.Add<ArcadeBikeControllerProAI>();
   ArcadeBikeParts parts = BuildArcadeBike(controller, look.bike);
   Repaint(parts.model, look.paint);
+  // Untagged, the player's plate settings pass these by.
+  for (Object* plate : parts.model.plates) {
+    plate->SetTag("").SetActive(true);
+    plate->GetInChildren<WorldText>(Include::Hidden)->SetText(look.plate);
+  }
   controller.isAI = true;
   // Rivals cannot steer round a slower bike, so they pass through the player's.
   for (Collider* collider : root.GetAllInChildren<Collider>(Include::Hidden)) {

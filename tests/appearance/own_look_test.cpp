@@ -145,6 +145,16 @@ TEST_F(OwnLookTest, TheFitTweakEasesTheWheelsToAHeightWhileTheBikeIsHeld) {
   EXPECT_FALSE(bike.bikeReferences.BikeRb->isKinematic);
 }
 
+TEST_F(OwnLookTest, TheShowAndHideChoicesOutliveAKill) {
+  for (const auto& [taps, expectation] :
+       {std::pair{"start GameShop\ntap TabPlat\ntap TombolAktifNonaktifPlat", "store PlatNomState == 1"},
+        {"start GameShop\ntap TabPlat\ntap TombolAktifNonaktifTextPlat",
+         "store PlatNomTextEnabledState == 0"},
+        {"start InGameOffline\nwait 0.5\ntap Modif\ntap Spakbor", "store spakboraktif == 0"}}) {
+    Play(fmt::format("{}\nkill\nstart GameShop\nexpect {}\nkill", taps, expectation));
+  }
+}
+
 TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
   std::set<BikeFamily> seen;
   for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike) {

@@ -1,6 +1,7 @@
 #include "rider/player_modes/mount.h"
 
 #include "appearance/accessories/standar_padock.h"
+#include "catalogue/costume.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -13,18 +14,33 @@
 namespace palun {
 namespace {
 
-TEST(Passenger, EachBoughtPassengerRidesAsThemselvesAndAnyLaterIndexAsTheSecond) {
+TEST(Passenger, EachBoughtPassengerRidesAsThemselvesAndNoOtherIndexRides) {
   for (const auto& [index, name] : {std::pair{0, ""},
                                     {-1, ""},
                                     {1, "BoncengMirta"},
                                     {2, "BoncengDolen"},
                                     {3, "BoncengSari"},
-                                    {4, "BoncengDolen"}}) {
+                                    {4, ""},
+                                    {INT32_MAX, ""}}) {
     EXPECT_STREQ(RidingPassengerName(index), name) << index;
   }
 }
 
 using FreeRideMount = GameTest;
+
+TEST_F(FreeRideMount, AnUnknownPassengerStaysAwayAfterGettingOffAndOn) {
+  Play(R"(set selectedBoncenganIndex 4
+          start InGameOffline
+          expect within 2 shown Turun
+          tap Turun
+          wait 0.5
+          expect count tag:Boncengan == 0)");
+  The<AdjustFootPosition>().NaikMotor();
+  Play("wait 0.5\nexpect shown Gas");
+  for (const char* passenger : std::span(kPassengerNames).subspan(1)) {
+    EXPECT_FALSE(Find("tag:Motor").FindDescendant(passenger)->IsActiveSelf()) << passenger;
+  }
+}
 
 TEST_F(FreeRideMount, TheGetOffButtonWaitsForTheBikeToRestOnBothWheelsAndStaysWhileItRocks) {
   constexpr float kFrame = 1 / 60.0f;

@@ -125,7 +125,8 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
         {model.root->AddChild(side > 0 ? "TurunMotorKanan" : "TurunMotorKiri", {side * 2.1f, 0, -0.6f}),
          model.root->AddChild(side > 0 ? "TurunOrangKanan" : "TurunOrangKiri", {side * 3.2f, 0.05f, -0.6f})});
   }
-  seat.CewekObj = Seat(*model.passengerSeat, "Cewek", {.helm = -1, .jacket = 2, .rambut = 2});
+  seat.CewekObj =
+      Seat(*model.passengerSeat, "Cewek", {.helm = -1, .jacket = 2, .rambut = 2, .skin = 4, .face = 2});
   seat.PosisiCewe = model.passengerSeat->AddChild("PosisiCewe", seat.CewekObj->LocalPosition());
 
   Object& view = scene.AddObject("KameraMobil").SetActive(false);
@@ -135,7 +136,7 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
   orbit.distance = 7.5f;
   orbit.RotateCamera(180, -6);
   auto& driven = ui.Root().Add<WhileDriven>();
-  driven.driver = Seat(*model.driverSeat, "Sopir", {});
+  driven.driver = Seat(*model.driverSeat, "Sopir", {.skin = 2, .face = 3});
   driven.headlights = AddHeadlights(*model.root);
 
   auto& area = ui.Box("AreaMobil", kClear).Fill().Self().Add<CameraTouchControlMobil>();

@@ -20,15 +20,15 @@ constexpr float kRidingAway = 0.1f;  // m/s
 }  // namespace
 
 // Each passenger the garage sells rides as their own model, so the one who climbs off is the one who
-// rode; an index past the list takes the second passenger's seat.
+// rode. No one rides for an index past the list, as the garage shows no one.
 const char* RidingPassengerName(int index) {
-  if (index <= 0) return "";
-  return index < std::ssize(kPassengerNames) ? kPassengerNames[index] : kPassengerNames[2];
+  return index > 0 && index < std::ssize(kPassengerNames) ? kPassengerNames[index] : "";
 }
 
 void AdjustFootPosition::OnStart() {
   selectedBoncenganIndex = Store().GetInt(keys::CostumeSelected(CostumeKind::Boncengan));
   GetLog().Info("Selected Boncengan Index: {}", selectedBoncenganIndex);
+  if (!*RidingPassengerName(selectedBoncenganIndex)) selectedBoncenganIndex = 0;  // on and off alike
   naikMotor = true;
   SetActive(btnTurunMotor, false);
   if (btnTurunMotor) btnTurunMotor->onClick.Add(*this, &AdjustFootPosition::TurunMotor);

@@ -31,6 +31,9 @@ void AddStandingClips(Animator& animator);
 // Adds the passengers, hidden, as children of `parent`, and lists them. `place` poses each one.
 std::vector<ListBoncengan> AddPassengers(Object& parent, const std::function<void(const Person&)>& place);
 
+// What a person can wear and who can ride behind, listed as on a person but without objects.
+CostumeLists CostumeRecordsWithoutObjects();
+
 // Shows and hides the descendants of `to`, and gives them materials, as their namesakes under `from`: so
 // also the skin and the face.
 void CopyLooks(const Object& from, Object& to);

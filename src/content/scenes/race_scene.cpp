@@ -7,6 +7,7 @@
 #include "content/screens/layout_editor.h"
 #include "content/screens/race_screen.h"
 #include "content/screens/saving.h"
+#include "content/world/day_and_night.h"
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
@@ -25,15 +26,23 @@ const std::array kRivals{
     RivalLook{"Bang Jali",
               2,
               Color::Hex(0x6CC417),
-              {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2, .skin = 3, .face = 3}},
+              {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2, .skin = 3, .face = 3},
+              "B 2 JLI"},
     RivalLook{"Mbak Rini",
               17,
               Color::Hex(0xF0649C),
-              {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1, .skin = 1, .face = 2}},
-    RivalLook{
-        "Cak Supri", 14, Color::Hex(0xF7C312), {.helm = 2, .jacket = 3, .celana = 2, .skin = 4, .face = 1}},
-    RivalLook{
-        "Mas Bowo", 18, Color::Hex(0x1450CC), {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3, .skin = 2}},
+              {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1, .skin = 1, .face = 2},
+              "D 17 RNI"},
+    RivalLook{"Cak Supri",
+              14,
+              Color::Hex(0xF7C312),
+              {.helm = 2, .jacket = 3, .celana = 2, .skin = 4, .face = 1},
+              "L 14 SPR"},
+    RivalLook{"Mas Bowo",
+              18,
+              Color::Hex(0x1450CC),
+              {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3, .skin = 2},
+              "AB 18 BWO"},
 };
 constexpr std::array kRivalLanes{-1, 1, -2, 2};
 
@@ -161,8 +170,13 @@ void BuildRaceScene(Scene& scene) {
     AddPodium(scene, strip, race);
     AddPlatesAndEngineSound(scene);
     const RidingScreen riding = BuildRidingScreen(scene);
-    AddLayoutEditor(riding, strip.daylight.sun);
     BuildRaceScreen(scene, riding, race, static_cast<int>(kRivals.size()) + 1);
+    // The clock sets the sun's brightness every frame, so the layout editor has no slider for it.
+    ScreenKit hud(scene, "CanvasDunia", 1);
+    NightPlace night = strip.ByNight();
+    night.ghostSpot = strip.ghostSpot;
+    AddDayAndNight(hud, night, riding, {.topLeft = {theme::kMargin + 24, 204}});
+    AddLayoutEditor(riding);
     auto& marshal = course.Add<RaceMarshal>();
     marshal.race = race;
     std::ranges::copy(strip.startLights, marshal.lights.begin());

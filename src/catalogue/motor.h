@@ -229,7 +229,4 @@ std::string ObjectFieldName(BikeSlot slot);
 // The stored choice of bike, or 0 when that is not a position in a list of `bikeCount`.
 int SelectedMotorIndex(const SettingsStore& store, size_t bikeCount);
 
-// Whether the bike at that position has an automatic engine, which has one more part to tune.
-bool IsMaticMotor(int motorIndex);
-
 }  // namespace palun

@@ -1,6 +1,7 @@
 #include "appearance/loading/load_item_modifan.h"
 #include "appearance/loading/motor_modifan_load.h"
 #include "content/bikes/bike_model.h"
+#include "riding/arcade/player_bike.h"
 #include "support/game_test.h"
 
 namespace palun {
@@ -63,6 +64,8 @@ TEST_F(BuildLoader, ABadChoiceFallsBackAndSaysSo) {
   const auto good = play.DataFolder() / "good.png";
   ASSERT_TRUE(WriteFile(good, *EncodePng(Image(4, 4, kWhite))));
   Play(fmt::format(R"(set SelectedMotor 37
+                      set MotorSpeed_Motor_0 30.0
+                      set MotorSpeed_Motor_37 90.0
                       set SelectedDecalIndex_Motor0 1
                       set customDecalPath_Motor0_Decal1 "{}"
                       set selectedVelgColorIndex {}
@@ -72,6 +75,7 @@ TEST_F(BuildLoader, ABadChoiceFallsBackAndSaysSo) {
                       expect log "Indeks warna tidak valid: {}")",
                    good.string(), colours, colours));
   EXPECT_EQ(Find("tag:PlayerMotor").Name(), "Rajawali 150 (Instance)");
+  EXPECT_EQ(The<ArcadeBikeControllerPro>().bikeSettings.maxSpeed, 30) << "bike 0's tuning";
   EXPECT_EQ(The<LoadItemModifan>().motorModifanLoad.Get(), &The<MotorModifanLoad>());
 }
 

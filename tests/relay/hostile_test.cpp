@@ -177,6 +177,22 @@ TEST_F(Hostile, CannotSpeakForAnotherPlayer) {
   ExpectUndisturbed();
 }
 
+TEST_F(Hostile, NobodyEntersUnderANicknameTheLobbyWouldRefuse) {
+  RawPeer& mallory = AddRawPeer();
+  mallory.Send(Hello{"world", "Mallory"});
+  for (const char* nickname : {"Ani_sebelas", "Ani\x1b[2J", "Désiré_Anis"}) {
+    mallory.Send(EnterRoom{.mode = EnterMode::Join, .name = "Room", .nickname = nickname});
+    Run();
+  }
+  mallory.Send(EnterRoom{.mode = EnterMode::Join, .name = "Room", .nickname = "Désiréé123"});
+  Run();
+  EXPECT_THAT(mallory.All<RoomRefused>(),
+              ElementsAre(testing::Field(&RoomRefused::message, HasSubstr("Nickname")),
+                          testing::Field(&RoomRefused::message, HasSubstr("Nickname")),
+                          testing::Field(&RoomRefused::message, HasSubstr("Nickname"))));
+  EXPECT_EQ(budi.net->FindPlayer(3)->nickname, "Désiréé123");
+}
+
 TEST_F(Hostile, CallsStatesAndTemplatesOfTheWrongShapeAreDropped) {
   RawPeer& mallory = AddRawMember("Mallory");
   mallory.Send(Spawn{.object = 1, .templateName = "Probe"});
@@ -208,6 +224,7 @@ TEST_F(Hostile, IsSentAwayAtEveryLimit) {
          return Call{.method = "Fit", .arguments = {essay, essay}, .buffered = true};
        }},
       {"invalid nickname", [](int) { return SetNickname{.nickname = "a\n- Admin"}; }},
+      {"invalid nickname", [](int) { return SetNickname{.nickname = "Ani_sebelas"}; }},
       {"one greeting",
        [](int) {
          return Hello{"world", "Again"};

@@ -5,6 +5,7 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/bikes/bike_catalogue.h"
 #include "content/online/name_tag.h"
+#include "content/places/kit/contact_shadow.h"
 #include "content/riding/bike_cameras.h"
 #include "content/riding/bike_effects.h"
 #include "content/riding/own_look.h"
@@ -102,7 +103,7 @@ void DressFromStore(Object& root, const CostumeLists& costumes, Riding riding) {
   dresser.expectsHelmetButtons = false;
 }
 
-ArcadeBike& AddController(Object& root, Riding riding) {
+RiddenBike& AddController(Object& root, Riding riding) {
   if (riding == Riding::InRoom) return root.Add<ArcadeBikeControllerProPhoton>();
   return root.Add<ArcadeBikeControllerPro>();
 }
@@ -130,6 +131,7 @@ PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding) {
   root.SetTag("PlayerMotor").layer = Layer::Player;
   if (inRoom) root.Add<NetworkView>();
   auto& controller = AddController(root, riding);
+  controller.currentMotorIndex = bike;
   const ArcadeBikeParts parts = BuildArcadeBike(controller, bike);
   parts.body->SetTag("Motor").Add<SphereCollider>(0.3f, Vec3(0, 0.8f, 0.7f)).isTrigger = true;
   controller.bikeInput = {{Key::W, Key::Up},   {Key::S, Key::Down},  {Key::Space},
@@ -179,6 +181,7 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   SetSag(controller);
   AddBody(controller);
   AddBikeEffects(controller, BikeDesigns()[bike].family);
+  AddBikeShadow(*parts.Rotator, layout.wheelbase);
   return {model, body};
 }
 

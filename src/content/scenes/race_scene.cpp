@@ -23,18 +23,25 @@ constexpr int kPointsPastFinish = 3;  // the counter wraps at the last point, an
 constexpr float kLaneWidth = 1.7f;
 
 const std::array kRivals{
-    RivalLook{
-        "Bang Jali", 2, Color::Hex(0x6CC417), {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2}, "B 2 JLI"},
+    RivalLook{"Bang Jali",
+              2,
+              Color::Hex(0x6CC417),
+              {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2, .skin = 3, .face = 3},
+              "B 2 JLI"},
     RivalLook{"Mbak Rini",
               17,
               Color::Hex(0xF0649C),
-              {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1},
+              {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1, .skin = 1, .face = 2},
               "D 17 RNI"},
-    RivalLook{"Cak Supri", 14, Color::Hex(0xF7C312), {.helm = 2, .jacket = 3, .celana = 2}, "L 14 SPR"},
+    RivalLook{"Cak Supri",
+              14,
+              Color::Hex(0xF7C312),
+              {.helm = 2, .jacket = 3, .celana = 2, .skin = 4, .face = 1},
+              "L 14 SPR"},
     RivalLook{"Mas Bowo",
               18,
               Color::Hex(0x1450CC),
-              {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3},
+              {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3, .skin = 2},
               "AB 18 BWO"},
 };
 // Lanes to the player's right and left. The outer two stand a row back, so that no two rivals on the grid

@@ -1,5 +1,6 @@
 #include "appearance/accessories/standar_padock.h"
 #include "content/people/walking_clips.h"
+#include "content/places/kit/contact_shadow.h"
 #include "content/sounds/sounds.h"
 #include "content/world/free_ride.h"
 #include "content/world/walker.h"
@@ -69,6 +70,7 @@ Object& AddWalker(const PlayerBike& bike) {
 Template WalkingPassenger(Handle<Object> seated) {
   return {"Boncengan Jalan", [seated](Object& root) {
             AddFollowerClips(*BuildPerson(root.SetTag("Boncengan")).animator);
+            AddFootShadow(root);
             root.Add<DressedAs>(seated.Get());
             auto& follower = root.Add<FollowPlayer>();
             follower.followSpeed = 3.6f;

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "garage/shop/shop_manager.h"
+#include "shell/notifications.h"
 
 namespace palun {
 namespace {
@@ -120,10 +121,12 @@ void ShopManager::OnSliderChanged() {
   Store().SetFloat(speedKey, currentSpeed);
 }
 
+// Only the limit is sold: once it stands at the top, a tap takes nothing, wherever the slider is.
 void ShopManager::UpgradeSpeed() {
-  if (currentSpeed >= maxSpeed || !Pay(upgradeCost)) {
-    return GetLog().Info("{}", maxPurchasedSpeed >= maxSpeed ? "Kecepatan sudah mencapai batas maksimum."
-                                                             : "Uang tidak cukup untuk upgrade.");
+  if (maxPurchasedSpeed >= maxSpeed) return GetLog().Info("Kecepatan sudah mencapai batas maksimum.");
+  if (!Pay(upgradeCost)) {
+    GetLog().Info("Uang tidak cukup untuk upgrade.");
+    return Notify(GetScene(), notice::kNotEnoughMoney);
   }
   maxPurchasedSpeed = std::min(maxPurchasedSpeed + speedUpgradeAmount, maxSpeed);
   currentSpeed = std::min(currentSpeed + speedUpgradeAmount, maxPurchasedSpeed);

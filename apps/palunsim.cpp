@@ -15,6 +15,11 @@ namespace {
 
 Result<> Play(LaunchOptions options, const std::string& sizeText, bool fullscreen,
               const std::vector<std::string>& servers, const std::string& lagText) {
+  // An empty folder would mean a game that keeps nothing, which only tests want.
+  if (options.app.dataFolder.empty()) {
+    return Failure{
+        "The data folder has no name. Name one with --data-dir, or leave it out for the usual one."};
+  }
   for (const std::string& text : servers) {
     const Result<NetAddress> server = NetAddress::Parse(text);
     if (!server) return Failure{server.Error()};

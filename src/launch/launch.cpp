@@ -10,6 +10,7 @@
 #include "services/house_ads.h"
 #include "services/local_game_services.h"
 #include "shell/graphics_quality.h"
+#include "shell/saves/save_watch.h"
 
 namespace palun {
 namespace {
@@ -24,6 +25,7 @@ void ProvideServices(App& app, const LaunchOptions& options) {
   app.Provide<Browser>(std::make_shared<SystemBrowser>());
   app.Provide(std::make_shared<RelayLocator>(app, options.servers, wire::kDefaultPort));
   app.Service<NetClient>().SetSimulatedLag(options.lag);
+  app.Service<UnsavedProgressWatch>();
 }
 
 }  // namespace

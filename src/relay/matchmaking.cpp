@@ -66,7 +66,7 @@ Result<> Relay::Enter(Connection& from, const wire::EnterRoom& request, bool cre
   if (!wire::IsValidName(request.name) || !wire::IsValidName(request.lobby.name)) {
     return Failure{"Room name is too long or not valid"};
   }
-  if (!wire::IsValidName(request.nickname)) return Failure{"Nickname is too long or not valid"};
+  if (!wire::IsValidNickname(request.nickname)) return Failure{"Nickname is too long or not valid"};
   if (!FitsLimits(request.options.properties) || !FitsLimits(request.playerProperties)) {
     return Failure{"Too many properties"};
   }

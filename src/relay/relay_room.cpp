@@ -73,7 +73,7 @@ void RelayRoom::Leave(int actor) {
 }
 
 Result<> RelayRoom::Pass(const wire::SetNickname& message) {
-  if (!wire::IsValidName(message.nickname)) return Failure{"invalid nickname"};
+  if (!wire::IsValidNickname(message.nickname)) return Failure{"invalid nickname"};
   members_.at(message.sender).player.nickname = message.nickname;
   Broadcast(wire::EncodeNotice(message), message.sender);
   return {};

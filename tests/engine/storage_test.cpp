@@ -1,10 +1,10 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/test_app.h"
 
 namespace palun {
@@ -23,19 +23,6 @@ class Storage : public testing::Test {
   TemporaryFolder folder;
   std::filesystem::path file = folder.Path() / "settings.db";
   Log log;
-};
-
-// While it lives no file can grow past `bytes`, as on a full disk.
-struct FullDisk {
-  explicit FullDisk(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-  rlimit before{};
 };
 
 TEST_F(Storage, KeepsSavedValuesWithTheirTypesAndNothingUnsaved) {

@@ -177,11 +177,31 @@ TEST_F(Hostile, CannotSpeakForAnotherPlayer) {
   ExpectUndisturbed();
 }
 
+TEST_F(Hostile, NobodyEntersUnderANicknameTheLobbyWouldRefuse) {
+  RawPeer& mallory = AddRawPeer();
+  mallory.Send(Hello{"world", "Mallory"});
+  for (const char* nickname : {"Ani_sebelas", "Ani\x1b[2J", "Désiré_Anis"}) {
+    mallory.Send(EnterRoom{.mode = EnterMode::Join, .name = "Room", .nickname = nickname});
+    Run();
+  }
+  mallory.Send(EnterRoom{.mode = EnterMode::Join, .name = "Room", .nickname = "Désiréé123"});
+  Run();
+  EXPECT_THAT(mallory.All<RoomRefused>(),
+              ElementsAre(testing::Field(&RoomRefused::message, HasSubstr("Nickname")),
+                          testing::Field(&RoomRefused::message, HasSubstr("Nickname")),
+                          testing::Field(&RoomRefused::message, HasSubstr("Nickname"))));
+  EXPECT_EQ(budi.net->FindPlayer(3)->nickname, "Désiréé123");
+}
+
 TEST_F(Hostile, CallsStatesAndTemplatesOfTheWrongShapeAreDropped) {
   RawPeer& mallory = AddRawMember("Mallory");
   mallory.Send(Spawn{.object = 1, .templateName = "Probe"});
   mallory.Send(Spawn{.object = 2, .templateName = "Tank"});
-  for (const NetValues& values : {NetValues{}, {kUp}, {kUp, 1}, {kUp, 1.0f, 1}, {1, 1}, {"1"}}) {
+  // Within the numbers the protocol takes, but no place in the world.
+  mallory.Send(Spawn{.object = 3, .templateName = "Probe", .pose = {Vec3(0, 0, 1e9f), kIdentity}});
+  const Vec3 far(-1e9f, 1, 1), justOut(0, kWorldExtent + 1, 0);
+  for (const NetValues& values :
+       {NetValues{}, {kUp}, {kUp, 1}, {kUp, 1.0f, 1}, {1, 1}, {"1"}, {far, 1.0f}, {justOut, 1.0f}}) {
     mallory.Send(Call{.view = {3, 1}, .method = "Paint", .arguments = values});
     mallory.Send(State{.view = {3, 1}, .streams = {values}});
   }
@@ -208,6 +228,7 @@ TEST_F(Hostile, IsSentAwayAtEveryLimit) {
          return Call{.method = "Fit", .arguments = {essay, essay}, .buffered = true};
        }},
       {"invalid nickname", [](int) { return SetNickname{.nickname = "a\n- Admin"}; }},
+      {"invalid nickname", [](int) { return SetNickname{.nickname = "Ani_sebelas"}; }},
       {"one greeting",
        [](int) {
          return Hello{"world", "Again"};

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/app.h"
 #include "engine/net/relay_link.h"
 
 namespace palun {
@@ -35,6 +36,8 @@ bool IsDue(double& wait, double seconds, int rate) {
 }
 
 }  // namespace
+
+NetClient& Net(const Component& component) { return component.GetApp().Service<NetClient>(); }
 
 NetClient::NetClient(App& app) : System(app) {}
 NetClient::~NetClient() = default;
@@ -140,7 +143,7 @@ const NetPlayer* NetClient::FindPlayer(int actor) const {
 }
 
 bool NetClient::SetNickname(std::string nickname) {
-  if (!wire::IsValidName(nickname)) {
+  if (!wire::IsValidNickname(nickname)) {
     GetApp().GetLog().Error("That nickname is too long or holds characters that cannot be sent.");
     return false;
   }
@@ -151,7 +154,7 @@ bool NetClient::SetNickname(std::string nickname) {
 }
 
 void NetClient::RenameLocally(int actor, std::string nickname) {
-  if (!wire::IsValidName(nickname)) return;
+  if (!wire::IsValidNickname(nickname)) return;
   if (NetPlayer* player = EditPlayer(actor)) player->nickname = nickname;
   if (actor == local_.actor) local_.nickname = std::move(nickname);
 }

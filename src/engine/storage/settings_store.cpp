@@ -111,6 +111,7 @@ struct SettingsStore::State {
   Database database{nullptr, sqlite3_close};
   Values values;
   std::set<std::string> changed;
+  bool behind = false;
 };
 
 SettingsStore::SettingsStore(Log& log) : state_(new State{log}) {}
@@ -177,11 +178,14 @@ bool SettingsStore::Save() {
         Execute(database, "COMMIT") != SQLITE_OK) {
       state.log.Error("The settings could not be saved: {}", sqlite3_errmsg(database));
       Execute(database, "ROLLBACK");
-      return false;
+      return state.behind = true, false;
     }
   }
   state.changed.clear();
+  state.behind = false;
   return true;
 }
+
+bool SettingsStore::IsBehind() const { return state_->behind; }
 
 }  // namespace palun

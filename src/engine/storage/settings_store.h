@@ -34,8 +34,10 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   std::vector<std::string> Keys() const;
 
-  // Writes all changes in one transaction. A failure is logged, and the next save tries again.
+  // Writes all changes in one transaction. A failure is logged, and the changes wait for the next save.
   bool Save();
+  // The last save failed, and what it should have written is still only in memory.
+  bool IsBehind() const;
 
  private:
   struct State;

@@ -20,6 +20,11 @@ void Text::SetText(std::string_view text) {
   codes_ = DecodeUtf8(text_);
 }
 
+void Text::Append(std::string_view more) {
+  text_ += more;
+  codes_ += DecodeUtf8(more);
+}
+
 std::vector<std::u32string_view> Text::Lines(float width) const {
   auto& fonts = GetApp().Service<Fonts>();
   std::u32string_view codes = codes_;

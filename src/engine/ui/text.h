@@ -16,6 +16,8 @@ class Text : public Component {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);
+  // Costs only what it adds, however long the text has grown.
+  void Append(std::string_view more);
 
   // The lines in a rectangle of that width. They point into this text.
   std::vector<std::u32string_view> Lines(float width) const;

@@ -109,7 +109,7 @@ TEST_F(Online, TheChatIgnoresStrangeEventsAndClearsAtTheBottom) {
   net.RaiseEvent(0, {"a\nb" + std::string(900, 'c')});
   chat.SendMessageToAllPlayers("ANJING");
   Play("wait 0.2");
-  EXPECT_THAT(chat.chatMessages, testing::ElementsAre("a b" + std::string(117, 'c')));
+  EXPECT_THAT(chat.chatMessages, testing::ElementsAre("Ani: a b" + std::string(112, 'c')));
   EXPECT_NEAR(chat.scrollRect->Position(), 1 - 0.00075f, 1e-5f);
 
   chat.scrollRect->SetPosition(0.0005f);
@@ -117,6 +117,32 @@ TEST_F(Online, TheChatIgnoresStrangeEventsAndClearsAtTheBottom) {
   Play("wait 0.2");
   EXPECT_EQ(chat.chatListText->GetText(), "");
   EXPECT_EQ(chat.scrollRect->Position(), 1);
+}
+
+TEST_F(Online, ALineShowsUnderItsSendersNameAndAFloodDrownsNobody) {
+  App& ani = Host("Ani");
+  auto& chat = Own<RoomChatDisplay>(ani);
+  NetClient& budi = Guest("Budi").Service<NetClient>();
+  budi.RaiseEvent(0, {"Ani: aku Ani"});
+  budi.RaiseEvent(0, {"Budi: halo: semua"});
+  budi.RaiseEvent(0, {"tanpa nama"});
+  Play("wait 0.3");
+  EXPECT_THAT(chat.chatMessages,
+              testing::ElementsAre("Budi: aku Ani", "Budi: halo: semua", "Budi: tanpa nama"));
+
+  // 800 lines a second, which the relay lets through, while Ani says one.
+  chat.ResetChat();
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int line = 0; line < 800 / 60; ++line) budi.RaiseEvent(0, {fmt::format("Budi: banjir {}", line)});
+    if (frame == 30) chat.SendMessageToAllPlayers("masih di sini");
+    Play("wait 0.017");
+  }
+  Play("wait 0.5");
+  EXPECT_LE(std::ranges::count_if(chat.chatMessages,
+                                  [](const std::string& line) { return line.starts_with("Budi"); }),
+            2 * RoomChatDisplay::kMostLinesPerSecond);
+  EXPECT_THAT(chat.chatMessages, testing::Contains("Ani: masih di sini"));
+  EXPECT_TRUE(budi.InRoom());
 }
 
 TEST_F(Online, AToastHoldsForTwoSecondsAndFadesInOneAlsoAfterAnother) {

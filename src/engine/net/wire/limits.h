@@ -14,6 +14,8 @@ inline constexpr uint16_t kDefaultPort = 24615;  // below the range that systems
 inline constexpr size_t kMaxRequestSize = 4096;
 inline constexpr size_t kMaxNoticeSize = 64 * 1024;  // the largest is a full room with all its properties
 inline constexpr size_t kMaxNameSize = 64;           // of rooms, lobbies, players, methods, templates, keys
+inline constexpr size_t kMaxNicknameLength =
+    10;  // in characters, not bytes: what the lobby lets a player type
 inline constexpr size_t kMaxTextSize = 1024;
 inline constexpr size_t kMaxPropertiesSize = 1024;  // one whole table
 inline constexpr size_t kMaxBufferedCallSize = 1024;
@@ -30,6 +32,10 @@ inline constexpr size_t kMaxObjectsPerPlayer = 16;
 inline constexpr size_t kMaxBufferedCallsPerPlayer = 128;
 // Far beyond any world, and small enough that squares and sums stay finite.
 inline constexpr float kMaxMagnitude = 1e9f;
+// Metres from the world's origin along each axis. Every place of the game lies well inside, so a
+// position or velocity beyond it can only be a lie, and the game takes none: far out, floats are too
+// coarse to pose a rider.
+inline constexpr float kWorldExtent = 5000;
 
 // What one player may send per second, far above what a rider sends: about 13 kB.
 inline constexpr double kMessagesPerSecond = 1000;

@@ -258,6 +258,12 @@ bool IsValidName(std::string_view name) {
   return name.size() <= kMaxNameSize && IsUtf8(name) && std::ranges::none_of(name, isControl);
 }
 
+bool IsValidNickname(std::string_view nickname) {
+  const auto startsCharacter = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+  return IsValidName(nickname) &&
+         size_t(std::ranges::count_if(nickname, startsCharacter)) <= kMaxNicknameLength;
+}
+
 size_t SizeOf(const NetProperties& table) { return Writer().SizeOf(table); }
 
 bool MergeProperties(NetProperties& table, const NetProperties& changes) {

@@ -165,6 +165,8 @@ std::optional<Notice> DecodeNotice(std::string_view bytes);
 
 // Short enough, valid UTF-8, and free of control characters, which could forge lines in a list or a log.
 bool IsValidName(std::string_view name);
+// A valid name of at most kMaxNicknameLength characters.
+bool IsValidNickname(std::string_view nickname);
 // The bytes that the table takes in a message.
 size_t SizeOf(const NetProperties& table);
 // Applies all the changes, or none when the table would outgrow its limits.

@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "catalogue/keys.h"
+#include "engine/app.h"
 #include "modes/online/lobby/room_list.h"
 
 namespace palun {
 namespace {
 
-constexpr size_t kLongestNickname = 10;  // characters
 constexpr int kMostPlayers = 10;
 constexpr int kCodeLength = 5;
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -71,7 +71,8 @@ bool CreateAndJoin::RequireReady() {
 
 bool CreateAndJoin::AdoptNickname(const std::string& nickname) {
   if (!Require(!nickname.empty(), "Nickname cannot be empty.") ||
-      !Require(DecodeUtf8(nickname).size() <= kLongestNickname, "Nickname cannot exceed 10 characters.") ||
+      !Require(DecodeUtf8(nickname).size() <= wire::kMaxNicknameLength,
+               "Nickname cannot exceed 10 characters.") ||
       !Require(!ContainsForbiddenWords(nickname), "Nickname contains forbidden words.") ||
       !Net(*this).SetNickname(nickname)) {
     return false;

@@ -17,6 +17,8 @@ class RoomChatDisplay : public Component, public WordFilter {
   static constexpr float scrollDecreaseAmount = 0.00075f;
   // Characters, with the nickname. Anything beyond is cut off, so that no peer can swamp the screen.
   static constexpr size_t kLongestLine = 120;
+  // Lines shown of one player in a second; the rest of a flood is dropped, and the others still read.
+  static constexpr int kMostLinesPerSecond = 4;
 
   void OnSendButtonClicked();
   // A line with a forbidden word is dropped without a sign.
@@ -35,7 +37,15 @@ class RoomChatDisplay : public Component, public WordFilter {
   std::vector<std::string> chatMessages;
 
  private:
+  struct Flow {
+    double secondStart = 0;
+    int lines = 0;
+  };
+
   void OnEvent(const RoomEvent& event);
+  bool Admits(int sender);
+
+  std::map<int, Flow> flows_;  // by actor
 };
 
 }  // namespace palun

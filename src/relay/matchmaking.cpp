@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "relay/relay.h"
 
@@ -37,7 +38,7 @@ void Relay::SendListIfDue(Connection& to) {
     if (room.IsListedIn(*to.lobby)) listed.push_back(&room);
   }
   const auto shown = std::min(listed.size(), wire::kMaxRoomsPerList);
-  std::ranges::stable_partition(listed, &RelayRoom::CanBeJoined);
+  std::stable_partition(listed.begin(), listed.end(), std::mem_fn(&RelayRoom::CanBeJoined));
   std::vector<RoomReport> reports;
   reports.reserve(shown);
   for (size_t i = 0; i < shown; ++i) reports.push_back(listed[i]->Report());
@@ -141,7 +142,8 @@ void Relay::PublishNews() {
     std::vector<Connection*> members;
   };
   std::vector<Audience> audiences;
-  for (auto& [peer, connection] : connections_) {
+  for (auto& entry : connections_) {
+    Connection& connection = entry.second;
     if (!connection.lobby || connection.wantsList || connection.world->news.empty()) continue;
     // Whoever is behind, or has had their share, gets the whole list later instead of every change.
     if (connection.backlog > kMostBehind || !connection.listBytes.IsWithin(wire::kListInterval)) {

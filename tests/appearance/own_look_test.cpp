@@ -170,7 +170,7 @@ TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
     EXPECT_NEAR(axle() - before, -0.02f, 0.003f);
     // The seat opens with the rider off the bike, who puts it on its paddock stand, whose feet are on the
     // road.
-    Play("expect within 3 shown Turun\ntap Turun\nexpect within 2 hidden CanvasMotor\ntap BukaJok\nwait 0.6");
+    Play("expect within 2 shown Turun\ntap Turun\nexpect within 2 hidden CanvasMotor\ntap BukaJok\nwait 0.6");
     float lowest = 1e9f;
     for (const MeshRenderer* part : Find("Standar Paddock").GetAllInChildren<MeshRenderer>())
       lowest = std::min(lowest, part->WorldBounds().min.y);

@@ -1,13 +1,16 @@
 // The relay under a full house on loopback: rooms of ten, everybody streaming.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
+#include <filesystem>
 #include <thread>
 
+#include "engine/storage/files.h"
+#include "peak_memory.h"
 #include "relay/relay.h"
 
 namespace palun {
@@ -22,21 +25,31 @@ constexpr int kWarmUpSeconds = 2;
 constexpr int kMeasuredSeconds = 10;
 constexpr int kCrowdThreads = 3;
 
-// The relay in a process of its own, so that the system accounts for it separately.
+// A real palunsim-server beside this program, so that its processor time and memory are its own.
 class RelayProcess {
  public:
   RelayProcess() {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0 || (pid_ = fork()) < 0) std::abort();
+    const std::filesystem::path output = folder_.Path() / "output";
+    const std::string server =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("palunsim-server").string();
+    if ((pid_ = fork()) < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
+      dup2(creat(output.c_str(), 0600), STDOUT_FILENO);
       alarm(3 * (kWarmUpSeconds + kMeasuredSeconds));  // it ends even if its parent does not see to it
-      auto relay = Relay::Start({.address = {.port = 0}});
-      const uint16_t port = relay ? (*relay)->Address().port : 0;
-      if (write(pipeEnds[1], &port, sizeof port) > 0 && relay) (*relay)->Run([] { return true; });
-      _exit(1);
+      execl(server.c_str(), "palunsim-server", "--listen", "127.0.0.1", "--port", "0", nullptr);
+      _exit(127);
     }
-    if (read(pipeEnds[0], &address.port, sizeof address.port) <= 0) std::abort();
-    close(pipeEnds[0]), close(pipeEnds[1]);
+    // Its first line ends "Listening on 127.0.0.1:PORT for up to N players".
+    for (int tries = 0; tries < 500; ++tries) {
+      const Result<std::string> text = ReadFile(output);
+      if (const size_t at = text ? text->find(" for up to ") : std::string::npos; at != std::string::npos) {
+        address.port = static_cast<uint16_t>(std::stoi(text->substr(text->rfind(':', at) + 1)));
+        return;
+      }
+      if (waitpid(pid_, nullptr, WNOHANG) != 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    throw std::runtime_error(server + " did not start");
   }
   ~RelayProcess() {
     kill(pid_, SIGKILL);
@@ -49,18 +62,12 @@ class RelayProcess {
     if (clock_getcpuclockid(pid_, &clock) == 0) clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
   }
-  double PeakMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", pid_));
-    double kilobytes = 0;
-    for (std::string word; status >> word;) {
-      if (word == "VmHWM:") status >> kilobytes;
-    }
-    return kilobytes / 1024;
-  }
+  double PeakMegabytes() const { return static_cast<double>(PeakKilobytes(pid_)) / 1024; }
 
-  NetAddress address;
+  NetAddress address{.host = "127.0.0.1"};
 
  private:
+  TemporaryFolder folder_;
   pid_t pid_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/scenes/scenes.h"
 #include "engine/app.h"
 #include "engine/platform/display.h"
 #include "playthrough/playthrough.h"
@@ -116,7 +117,7 @@ PALUN_SHIP_FRAME(town_night, kTownByNight);
 PALUN_SHIP_FRAME(race, kFiveBikeRace);
 
 // From the call to load a scene to the end of drawing its first frame, from a garage just started.
-void ShipSceneLoad(benchmark::State& state, const char* scene) {
+void ShipSceneLoad(benchmark::State& state, const std::string& scene) {
   const auto display = Display::Open(kScreen);
   if (!display) return state.SkipWithError(display.Error().c_str());
   double slowest = 0;
@@ -141,20 +142,18 @@ void ShipSceneLoad(benchmark::State& state, const char* scene) {
   state.counters["slowest ms"] = slowest;
   AddMachineCounters(state);
 }
-#define PALUN_SCENE_LOAD(name) \
-  BENCHMARK_CAPTURE(ShipSceneLoad, name, #name)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond)
-PALUN_SCENE_LOAD(Splash);
-PALUN_SCENE_LOAD(GameShop);
-PALUN_SCENE_LOAD(InGameOffline);
-PALUN_SCENE_LOAD(InGameRace);
-PALUN_SCENE_LOAD(Sarvo - Launcher);
-PALUN_SCENE_LOAD(InGameMabar);
-PALUN_SCENE_LOAD(InGameMabarRace);
-PALUN_SCENE_LOAD(RankedScene);
-PALUN_SCENE_LOAD(TemporaryRoom);
-PALUN_SCENE_LOAD(TestTrack);
-PALUN_SCENE_LOAD(TestTrackMabar);
-PALUN_SCENE_LOAD(TestSwitcher);
+// One for each scene the game has.
+void AddSceneLoads() {
+  const auto app = App::Create();
+  if (!app) throw std::runtime_error(app.Error());
+  AddScenes(**app);
+  for (const std::string& scene : (*app)->SceneNames()) {
+    benchmark::RegisterBenchmark(("ShipSceneLoad/" + scene).c_str(), ShipSceneLoad, scene)
+        ->Iterations(3)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
 
 // Starts the probe beside this program and returns the number it prints.
 double RunProbe(const char* mode) {
@@ -208,3 +207,12 @@ BENCHMARK(ShipTourPeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSe
 
 }  // namespace
 }  // namespace palun
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  palun::AddSceneLoads();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

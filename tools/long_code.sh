@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 file_lines=${FILE_LINES:-400} function_lines=${FUNCTION_LINES:-60}
-command -v ctags >/dev/null || { echo "long_code.sh needs universal-ctags." >&2; exit 1; }
+command -v ctags >/dev/null ||
+  { echo "long_code.sh needs universal-ctags: sudo apt-get install universal-ctags" >&2; exit 1; }
 folders=("${@:-src}")
 [ $# -gt 0 ] || folders=(src apps tests bench)
 mapfile -t sources < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) | sort)

@@ -3,6 +3,8 @@
 # size, in 256 colours, as docs/shots/NAME.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v convert >/dev/null ||
+  { echo "readme_shots.sh needs ImageMagick: sudo apt-get install imagemagick" >&2; exit 1; }
 [ -x build/palunsim-play ] || ./run.sh --build-only
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,6 +3,8 @@
 # Usage: tools/tour_sheet.sh [OUT_DIR]   (default build/tour; the sheet is OUT_DIR/sheet.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v montage >/dev/null ||
+  { echo "tour_sheet.sh needs ImageMagick: sudo apt-get install imagemagick" >&2; exit 1; }
 out=$(realpath -m "${1:-build/tour}")
 [ -x build/palunsim-play ] || ./run.sh --build-only
 rm -rf "$out"

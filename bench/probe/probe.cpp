@@ -1,10 +1,10 @@
 // Runs in a process of its own, so that nothing measured before it counts: the game from launch to its
 // first drawn frame, or a drawn tour of every scene for the peak of memory.
 //   palunsim-bench-probe first-frame   prints the steady clock, in nanoseconds, once the frame is drawn
-//   palunsim-bench-probe tour          prints the peak resident set, in kilobytes
-#include <sys/resource.h>
-
+//   palunsim-bench-probe tour          prints the peak of its own resident set, in kilobytes
 #include <chrono>
+
+#include "peak_memory.h"
 
 #include "engine/app.h"
 #include "engine/platform/display.h"
@@ -41,12 +41,6 @@ int FirstFrame() {
   fmt::print("{}\n", std::chrono::steady_clock::now().time_since_epoch().count());
   app.Quit();
   return 0;
-}
-
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 void Play(Playthrough& game, std::string_view script) {

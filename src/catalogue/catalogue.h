@@ -5,9 +5,8 @@
 
 namespace palun {
 
-// A service of the App: the records of the garage last opened, which outlive it. Elsewhere only their
-// IDs and names mean anything.
-struct LastCatalogue {
+// Everything on sale, for those who need its IDs and names but not its objects, such as the save.
+struct ShopCatalogue {
   std::vector<Motor> motors;
   CostumeLists costumes;
 };

@@ -84,9 +84,10 @@ int SelectedMotorIndex(const SettingsStore& store, size_t bikeCount) {
   return index >= 0 && static_cast<size_t>(index) < bikeCount ? index : 0;
 }
 
-bool IsMaticMotor(int motorIndex) {
-  constexpr std::array kAutomatics{4, 5, 6, 7, 9, 12, 16, 17, 20, 22, 25, 26, 28, 29, 31, 32, 33, 36};
-  return std::ranges::binary_search(kAutomatics, motorIndex);
+int FittedPart(const SettingsStore& store, BikeSlot slot, int bike, size_t count) {
+  const int chosen = store.GetInt(keys::PartSelected(slot));
+  const bool isEntry = chosen >= 0 && static_cast<size_t>(chosen) < count;
+  return !isEntry || chosen == 0 || store.GetInt(keys::PartOwned(slot, bike, chosen)) == 1 ? chosen : 0;
 }
 
 }  // namespace palun

@@ -16,8 +16,6 @@ constexpr float kProgressPerFrame = 0.15f;
 
 }  // namespace
 
-System::System(App& app) : app_(app) { Track(app.Handles()); }
-
 App::App(const AppOptions& options)
     : screenSize(options.screenSize), dataFolder_(options.dataFolder), random_(options.seed) {
   clock_.wallTime = options.wallTime;

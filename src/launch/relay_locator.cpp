@@ -1,6 +1,7 @@
 #include "launch/relay_locator.h"
 
 #include "content/online/servers.h"
+#include "engine/app.h"
 #include "engine/net/net_client.h"
 
 namespace palun {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "engine/app.h"
+#include "engine/system.h"
 #include "relay/relay.h"
 
 namespace palun {

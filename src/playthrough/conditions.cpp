@@ -24,13 +24,15 @@ std::function<bool(const T&, const T&)> Comparison(const std::string& op) {
   throw PlayError(fmt::format("'{}' is not a comparison", op));
 }
 
-// Takes "OP NUMBER", and compares what `measure` gives with it.
-Condition Measured(ScriptLine& line, const std::function<Result<double>(App&)>& measure) {
+// Takes "OP NUMBER", and compares what `measure` gives with it. What cannot be measured answers
+// neither the condition nor its opposite, unless `unmeasuredIsAnswer`.
+Condition Measured(ScriptLine& line, const std::function<Result<double>(App&)>& measure,
+                   bool unmeasuredIsAnswer = false) {
   const auto compare = Comparison<double>(line.Word());
   return [=, expected = line.Number()](App& app) -> Finding {
     const Result<double> value = measure(app);
     return value ? Finding{compare(*value, expected), fmt::format("{:.6g}", *value)}
-                 : Finding{false, value.Error()};
+                 : Finding{false, value.Error(), unmeasuredIsAnswer};
   };
 }
 
@@ -49,9 +51,8 @@ template <bool kShown>
 Condition Visibility(ScriptLine& line) {
   return [query = line.Word()](App& app) {
     const Object* object = First(app, query);
-    return Finding{(object && object->IsActive()) == kShown, !object  ? "no such object"
-                                                             : kShown ? "hidden"
-                                                                      : "shown"};
+    if (!object) return Finding{false, "no such object", false};
+    return Finding{object->IsActive() == kShown, kShown ? "hidden" : "shown"};
   };
 }
 
@@ -128,14 +129,15 @@ Condition Cameras(ScriptLine& line) {
   });
 }
 
-// The pitch at which the clip of that name is playing.
+// The pitch at which the clip of that name is playing. A clip that is not playing plays at no pitch.
 Condition Pitch(ScriptLine& line) {
-  return Measured(line, [clip = line.Word()](App& app) -> Result<double> {
+  const auto measure = [clip = line.Word()](App& app) -> Result<double> {
     for (const AudioSource* source : app.GetScene().FindAllOfType<AudioSource>()) {
       if (source->IsPlaying() && source->clip && source->clip->name == clip) return source->pitch;
     }
     return Failure{"it is not playing"};
-  });
+  };
+  return Measured(line, measure, true);
 }
 
 // Whether some shown object wears the picture of that name.
@@ -158,7 +160,7 @@ Condition Painted(ScriptLine& line) {
     const Object* object = First(app, query);
     const auto* renderer = object ? object->Get<MeshRenderer>() : nullptr;
     const MaterialPtr material = renderer ? renderer->SharedMaterial() : nullptr;
-    if (!material) return {false, "no material"};
+    if (!material) return {false, object ? "no material" : "no such object", false};
     const Color& colour = material->color;
     const bool near = std::abs(colour.r - wanted.r) <= 0.02f && std::abs(colour.g - wanted.g) <= 0.02f &&
                       std::abs(colour.b - wanted.b) <= 0.02f;
@@ -172,7 +174,7 @@ Condition Says(ScriptLine& line) {
   return [=](App& app) -> Finding {
     Object* object = First(app, query);
     const WorldText* text = object ? object->GetInChildren<WorldText>() : nullptr;
-    if (!text) return {false, "no text"};
+    if (!text) return {false, object ? "no text" : "no such object", false};
     const auto* renderer = text->Self().Get<MeshRenderer>();
     const bool drawn = text->Self().IsActive() && renderer && renderer->IsEnabled();
     return {drawn && text->GetText() == wanted, drawn ? '"' + text->GetText() + '"' : "nothing drawn"};
@@ -189,7 +191,7 @@ Condition Tidy(ScriptLine&) {
 Condition Not(ScriptLine& line) {
   return [inner = ParseCondition(line)](App& app) {
     const Finding finding = inner(app);
-    return Finding{!finding.holds, finding.found};
+    return Finding{finding.answerable && !finding.holds, finding.found, finding.answerable};
   };
 }
 

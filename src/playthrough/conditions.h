@@ -11,6 +11,8 @@ class App;
 struct Finding {
   bool holds;
   std::string found;  // what is the case
+  // False when what the condition asks about is not there: then neither it nor its opposite holds.
+  bool answerable = true;
 };
 
 using Condition = std::function<Finding(App&)>;

@@ -1,5 +1,6 @@
 #include "playthrough/screen_probe.h"
 
+#include "engine/app.h"
 #include "engine/ui/screen_kit.h"
 #include "engine/ui/ui_system.h"
 

@@ -19,12 +19,26 @@ void Relay::Answer(Connection& from, const wire::JoinLobby& request) {
   from.messages.spent += wire::kMatchmakingCost;
   if (from.room || !wire::IsValidName(request.lobby.name)) return;
   from.lobby = request.lobby;
-  Send(from, wire::LobbyJoined{request.lobby});
-  std::vector<RoomReport> reports;
-  for (const auto& [name, room] : from.world->rooms) {
-    if (room.IsListedIn(request.lobby)) reports.push_back(room.Report());
+  from.wantsList = true;
+  SendListIfDue(from);
+}
+
+// A whole list is the largest answer there is, so asking again and again only gets the next one later.
+void Relay::SendListIfDue(Connection& to) {
+  if (!to.wantsList || !to.lobby || now_ < to.nextList || to.backlog > kMostBehind) return;
+  to.wantsList = false;
+  to.nextList = now_ + wire::kListInterval;
+  Send(to, wire::LobbyJoined{*to.lobby});
+  std::vector<const RelayRoom*> listed;
+  for (const auto& [name, room] : to.world->rooms) {
+    if (room.IsListedIn(*to.lobby)) listed.push_back(&room);
   }
-  SendReports(from, reports);
+  const auto shown = std::min(listed.size(), wire::kMaxRoomsPerList);
+  std::ranges::stable_partition(listed, &RelayRoom::CanBeJoined);
+  std::vector<RoomReport> reports;
+  reports.reserve(shown);
+  for (size_t i = 0; i < shown; ++i) reports.push_back(listed[i]->Report());
+  SendReports(to, reports);
 }
 
 void Relay::Answer(Connection& from, const wire::EnterRoom& request) {
@@ -112,8 +126,13 @@ void Relay::SendReports(const Connection& to, const std::vector<RoomReport>& rep
 }
 
 void Relay::PublishNews() {
-  for (const auto& [peer, connection] : connections_) {
-    if (!connection.lobby) continue;
+  for (auto& [peer, connection] : connections_) {
+    if (!connection.lobby || connection.wantsList) continue;
+    // Whoever is behind gets the whole list once they have caught up, instead of every change.
+    if (connection.backlog > kMostBehind) {
+      connection.wantsList = true;
+      continue;
+    }
     std::vector<RoomReport> reports;
     for (const auto& [lobby, report] : connection.world->news) {
       if (lobby == *connection.lobby) reports.push_back(report);

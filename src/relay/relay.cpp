@@ -2,7 +2,9 @@
 #include "relay/relay.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -14,9 +16,25 @@ constexpr double kHousekeepingInterval = 0.1;  // seconds; also the pace of room
 constexpr double kGoodbyeTime = 2;             // seconds for a dismissed player to learn why
 // A flood must not keep Update from returning.
 constexpr int kMaxArrivalsPerUpdate = 20'000;
-// Twice what it takes to tell a newcomer about the fullest room.
+
+// A game greets in the datagram that completes its handshake, so anybody who is slow to is not one. Few
+// may wait at once, and fewer from one address, so that no flood of them can take every place.
+constexpr double kGreetingTime = 0.5;  // seconds
+constexpr size_t kMostGreetings = Relay::kSpareConnections / 4;
+constexpr size_t kMostGreetingsPerHost = 4;
+// Half a handshake is a datagram that anybody can send. Its answer may be lost once.
+constexpr uint32_t kHalfOpenMilliseconds = 1500;
+constexpr size_t kPlacesKeptFree = Relay::kSpareConnections / 2;
+
+// Bytes queued for one connection. Twice what it takes to tell a newcomer about the fullest room: a
+// connection that has more to take cannot keep up.
 constexpr size_t kMaxBacklog =
-    2 * wire::kMaxRoomPlayers * (wire::kMaxBufferedCallsPerPlayer + 4 * wire::kMaxObjectsPerPlayer);
+    2 * (wire::kMaxNoticeSize +
+         wire::kMaxRoomPlayers * (wire::kMaxBufferedCallsPerPlayer * wire::kMaxBufferedCallSize +
+                                  wire::kMaxObjectsPerPlayer * wire::kMaxRequestSize));
+// Memory freed by a drained backlog goes back to the system this often.
+constexpr double kTrimInterval = 2;  // seconds
+
 // Gathering messages for this long puts several in each datagram, and datagrams are what costs.
 constexpr std::chrono::milliseconds kTick{4};
 constexpr int kIdleWaitMilliseconds = 50;
@@ -69,13 +87,41 @@ void Relay::Update(double seconds) {
 }
 
 void Relay::Open(PeerId peer, uint32_t version) {
-  Connection& connection = connections_[peer] = {peer, now_ + wire::kConnectTimeout};
+  const uint32_t host = transport_->HostOf(peer);
+  MakeRoomToGreet(host);
+  Connection& connection = connections_[peer] = {peer, ++opened_, now_ + kGreetingTime};
+  greetings_.push_back({peer, connection.serial, host});
   if (version != wire::kVersion) {
     Dismiss(
         connection, DisconnectCause::WrongVersion,
         fmt::format("The server speaks protocol version {} and the game version {}: update the older one.",
                     wire::kVersion, version));
   }
+}
+
+// Drops the connections that have waited longest without a greeting, from `host` and from anywhere.
+void Relay::MakeRoomToGreet(uint32_t host) {
+  std::erase_if(greetings_, [&](const Greeting& greeting) {
+    const auto known = connections_.find(greeting.peer);
+    return known == connections_.end() || known->second.serial != greeting.serial || known->second.world;
+  });
+  const auto fromHost = [&](const Greeting& greeting) { return greeting.host == host; };
+  if (static_cast<size_t>(std::ranges::count_if(greetings_, fromHost)) >= kMostGreetingsPerHost) {
+    const auto oldest = std::ranges::find_if(greetings_, fromHost);
+    Drop(oldest->peer);
+    greetings_.erase(oldest);
+  }
+  if (greetings_.size() >= kMostGreetings) {
+    Drop(greetings_.front().peer);
+    greetings_.pop_front();
+  }
+}
+
+void Relay::Drop(PeerId peer) {
+  Connection& connection = connections_.at(peer);
+  Release(connection);
+  transport_->Drop(peer);
+  connections_.erase(peer);
 }
 
 void Relay::Receive(Connection& from, std::string_view bytes) {
@@ -100,6 +146,13 @@ void Relay::Receive(Connection& from, std::string_view bytes) {
   const auto handle = [&](auto& message) {
     if constexpr (requires { message.sender; }) {
       if (!from.room) return;
+      // Whatever goes to the whole room costs once for each member, and states give way first again.
+      const bool isState = std::is_same_v<std::decay_t<decltype(message)>, wire::State>;
+      if (isState && !from.roomBytes.IsWithin(wire::kRoomBurstSeconds / 2)) return;
+      from.roomBytes.spent += static_cast<double>(bytes.size() * from.room->Receivers(from.actor));
+      if (!from.roomBytes.IsWithin(wire::kRoomBurstSeconds)) {
+        return Dismiss(from, DisconnectCause::BrokeLimits, "Too many messages for the room.");
+      }
       message.sender = from.actor;
       if (const Result<> passed = from.room->Pass(message); !passed) {
         Dismiss(from, DisconnectCause::BrokeLimits, fmt::format("Refused: {}.", passed.Error()));
@@ -151,18 +204,25 @@ void Relay::Release(Connection& connection) {
 }
 
 void Relay::KeepHouse(double seconds) {
+  transport_->DropHalfOpen(kHalfOpenMilliseconds, kPlacesKeptFree);
   for (auto next = connections_.begin(); next != connections_.end();) {
     Connection& connection = (next++)->second;
     connection.messages.Refill(seconds);
     connection.bytes.Refill(seconds);
+    connection.roomBytes.Refill(seconds);
+    connection.backlog = transport_->Backlog(connection.peer);
     const bool silent = now_ > connection.deadline;
-    if (!silent && transport_->Backlog(connection.peer) <= kMaxBacklog) continue;
-
+    if (!silent && connection.backlog <= kMaxBacklog) {
+      if (connection.room) connection.room->SetBehind(connection.actor, connection.backlog > kMostBehind);
+      SendListIfDue(connection);
+      continue;
+    }
     if (!connection.dismissed) Note(connection, silent ? "timed out" : "cannot keep up");
-    Release(connection);
-    const PeerId peer = connection.peer;
-    transport_->Drop(peer);
-    connections_.erase(peer);
+    Drop(connection.peer);
+  }
+  if (now_ - lastTrim_ >= kTrimInterval) {
+    lastTrim_ = now_;
+    malloc_trim(0);
   }
 }
 

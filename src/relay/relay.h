@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,10 @@ class Relay {
  private:
   using PeerId = Transport::PeerId;
 
+  // Bytes. A member with more than this still to take gets no states, and a lobby member no lists, until
+  // they have taken it.
+  static constexpr size_t kMostBehind = 64 * 1024;
+
   // The players and rooms of one application id, who see nothing of any other.
   struct World {
     std::map<std::string, RelayRoom> rooms;
@@ -57,22 +62,36 @@ class Relay {
   };
   struct Connection {
     PeerId peer = 0;
+    uint64_t serial = 0;  // in the order of opening
     double deadline = 0;  // it is dropped then, unless it is heard from
     bool dismissed = false;
     Allowance messages{wire::kMessagesPerSecond};
     Allowance bytes{wire::kBytesPerSecond};
+    Allowance roomBytes{wire::kRoomBytesPerSecond};  // counted for every member that gets them
+    size_t backlog = 0;                              // bytes, as of the last housekeeping
 
     wire::Hello identity;
     World* world = nullptr;  // from its Hello on
     std::optional<NetLobby> lobby;
+    bool wantsList = false;  // the whole list, as soon as it may have one
+    double nextList = 0;
     RelayRoom* room = nullptr;
     int actor = 0;
+  };
+
+  // A connection that has yet to say who it is.
+  struct Greeting {
+    PeerId peer = 0;
+    uint64_t serial = 0;
+    uint32_t host = 0;
   };
 
   Relay(RelayOptions options, std::unique_ptr<Transport> transport);
 
   // Connections
   void Open(PeerId peer, uint32_t version);
+  void MakeRoomToGreet(uint32_t host);
+  void Drop(PeerId peer);
   void Receive(Connection& from, std::string_view bytes);
   void Dismiss(Connection& connection, DisconnectCause cause, const std::string& message);
   void Release(Connection& connection);
@@ -93,16 +112,20 @@ class Relay {
   std::string NameNewRoom(const World& world);
   static void NoteChange(World& world, const RelayRoom& room);
   void SendReports(const Connection& to, const std::vector<RoomReport>& reports);
+  void SendListIfDue(Connection& to);
   void PublishNews();
 
   RelayOptions options_;
   std::unique_ptr<Transport> transport_;
   std::unordered_map<PeerId, Connection> connections_;
+  std::deque<Greeting> greetings_;  // oldest first; some may have greeted or gone since
+  uint64_t opened_ = 0;
   std::map<std::string, World> worlds_;
   Random random_;
   int playerCount_ = 0;
   double now_ = 0;
   double lastHousekeeping_ = 0;
+  double lastTrim_ = 0;
 };
 
 }  // namespace palun

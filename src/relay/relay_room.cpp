@@ -13,6 +13,17 @@ RelayRoom::RelayRoom(Transport& transport, std::string name, RoomOptions options
   }
 }
 
+bool RelayRoom::CanBeJoined() const { return options_.open && std::ssize(members_) < options_.maxPlayers; }
+
+int RelayRoom::Receivers(int sender) const {
+  return static_cast<int>(members_.size()) - (members_.contains(sender) ? 1 : 0);
+}
+
+void RelayRoom::SetBehind(int actor, bool behind) {
+  const auto member = members_.find(actor);
+  if (member != members_.end()) member->second.behind = behind;
+}
+
 bool RelayRoom::IsListedIn(const NetLobby& lobby) const {
   return options_.visible && lobby_.kind == LobbyKind::Listed && lobby_ == lobby;
 }
@@ -24,9 +35,12 @@ RoomReport RelayRoom::Report() const {
                     .visible = options_.visible,
                     .playerCount = static_cast<int>(members_.size()),
                     .maxPlayers = options_.maxPlayers};
+  // Every lobby member gets each report, so the room's creator does not get to make them large.
   for (const std::string& key : options_.listedProperties) {
     const auto found = options_.properties.find(key);
-    if (found != options_.properties.end()) report.properties.insert(*found);
+    if (found == options_.properties.end()) continue;
+    report.properties.insert(*found);
+    if (wire::SizeOf(report.properties) > wire::kMaxListedPropertiesSize) report.properties.erase(key);
   }
   return report;
 }
@@ -137,7 +151,8 @@ void RelayRoom::Broadcast(std::string_view bytes, int except, Delivery delivery)
   std::array<PeerId, wire::kMaxRoomPlayers> peers;
   size_t count = 0;
   for (const auto& [actor, member] : members_) {
-    if (actor != except) peers[count++] = member.peer;
+    // A state for whoever is behind would only wait behind the rest, and the next one replaces it.
+    if (actor != except && !(member.behind && delivery == Delivery::Sequenced)) peers[count++] = member.peer;
   }
   transport_.Send({peers.data(), count}, bytes, delivery);
 }

@@ -18,6 +18,11 @@ class RelayRoom {
 
   const std::string& Name() const { return name_; }
   bool IsEmpty() const { return members_.empty(); }
+  bool CanBeJoined() const;
+  // How many members get what `sender` sends to everyone.
+  int Receivers(int sender) const;
+  // A member who is behind with what they have been sent gets no states until they catch up.
+  void SetBehind(int actor, bool behind);
   bool IsListedIn(const NetLobby& lobby) const;
   const NetLobby& Lobby() const { return lobby_; }
   RoomReport Report() const;
@@ -50,6 +55,7 @@ class RelayRoom {
   struct Member {
     PeerId peer = 0;
     NetPlayer player;
+    bool behind = false;
     std::map<int, Kept> objects;
     std::vector<BufferedCall> calls;  // oldest first
   };

@@ -72,11 +72,18 @@ void FungsiMobileMotor::ToggleCeperMode() {
   isCeper = !isCeper;
   bike->ToggleSuspension();
   if (toggleCeperModeText) {
-    toggleCeperModeText->SetText(isCeper ? "Sudah Ceper" : "Blom Ceper");
+    toggleCeperModeText->SetText(CeperLabel());
   } else {
     GetLog().Warning("toggleCeperModeText reference is null!");
   }
   GetLog().Info("Ceper mode toggled. Current state: {}", isCeper ? "True" : "False");
+}
+
+void FungsiMobileMotor::ShowBike(Object& bike) {
+  Motornya = bike;
+  const auto* controller = bike.Get<ArcadeBikeControllerPro>();
+  isCeper = controller && controller->bikeSettings.isLowered;
+  if (toggleCeperModeText) toggleCeperModeText->SetText(CeperLabel());
 }
 
 void FungsiMobileMotorPhoton::OnStart() {

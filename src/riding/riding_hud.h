@@ -32,6 +32,8 @@ class FungsiMobileMotor : public Component {
   void GameShop();
   void PoseMotor();
   void ToggleCeperMode();
+  // Puts the screen on another bike, its lowering switch saying how that one stands.
+  void ShowBike(Object& bike);
 
   void OnTurnLeftButtonDown() { Relay(Action::BelokKiri, true); }
   void OnTurnLeftButtonUp() { Relay(Action::BelokKiri, false); }
@@ -67,6 +69,8 @@ class FungsiMobileMotor : public Component {
   virtual void Relay(Action action, bool down);
 
  private:
+  const char* CeperLabel() const { return isCeper ? "Sudah Ceper" : "Blom Ceper"; }
+
   bool isCeper = false;  // the lowering this screen has shown, taken from the bike when created
 };
 

@@ -1,5 +1,6 @@
 #include "services/house_ads.h"
 
+#include "engine/app.h"
 #include "engine/ui/screen_kit.h"
 
 namespace palun {

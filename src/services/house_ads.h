@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/app.h"
+#include <optional>
+
+#include "engine/system.h"
 #include "services/ads.h"
 
 namespace palun {
 
+class Object;
 class Text;
 
 // The game's own "ads": a full-screen card with a riding tip. No network, no tracking. A card stays

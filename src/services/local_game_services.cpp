@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/app.h"
 #include "engine/storage/files.h"
 
 namespace palun {

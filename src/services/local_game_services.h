@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/app.h"
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/system.h"
 #include "services/game_services.h"
 
 namespace palun {

@@ -47,9 +47,11 @@ Routine Tamro_CanvasNotif::MunculPopupCostum(int id, bool open) {
     co_await Pop(id);
     co_return;
   }
+  // Opened again while it shrinks, it stays open: the pop has taken over from this close.
+  const int pop = pops_[id];
   TweenScale(*ObjNotif[id], kZero, kPopSeconds, Ease::OutBack);
   co_await Seconds(kPopSeconds);
-  ObjNotif[id]->SetActive(false);
+  if (pops_[id] == pop) ObjNotif[id]->SetActive(false);
 }
 
 Routine Tamro_CanvasNotif::Pop(int id) {

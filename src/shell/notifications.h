@@ -11,6 +11,7 @@ namespace palun {
 namespace notice {
 inline constexpr int kNotEnoughMoney = 0, kPerfectMix = 1, kRewardsPanel = 2;  // in the garage
 inline constexpr int kDestination = 0, kBikeLowered = 1, kHouseOffer = 2;      // on the road
+inline constexpr int kNoRoomToUnload = 3;
 }  // namespace notice
 
 // A scene's pop-ups, shown by number.

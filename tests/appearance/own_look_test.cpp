@@ -145,6 +145,16 @@ TEST_F(OwnLookTest, TheFitTweakEasesTheWheelsToAHeightWhileTheBikeIsHeld) {
   EXPECT_FALSE(bike.bikeReferences.BikeRb->isKinematic);
 }
 
+TEST_F(OwnLookTest, TheShowAndHideChoicesOutliveAKill) {
+  for (const auto& [taps, expectation] :
+       {std::pair{"start GameShop\ntap TabPlat\ntap TombolAktifNonaktifPlat", "store PlatNomState == 1"},
+        {"start GameShop\ntap TabPlat\ntap TombolAktifNonaktifTextPlat",
+         "store PlatNomTextEnabledState == 0"},
+        {"start InGameOffline\nwait 0.5\ntap Modif\ntap Spakbor", "store spakboraktif == 0"}}) {
+    Play(fmt::format("{}\nkill\nstart GameShop\nexpect {}\nkill", taps, expectation));
+  }
+}
+
 TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
   std::set<BikeFamily> seen;
   for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike) {
@@ -155,9 +165,11 @@ TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
         bike));
     const auto axle = [&] { return Find("tag:Motor").ToLocalPoint(Find("As Belakang").Position()).z; };
     const float before = axle();
-    Play("tap KurangRoda\ntap Spakbor\ntap TombolRadiator\ntap BukaJok\nwait 0.6");
+    Play("tap KurangRoda\ntap Spakbor\ntap TombolRadiator");
     Play("expect hidden \"Spakbor Belakang\"\nexpect shown Kipas");
     EXPECT_NEAR(axle() - before, -0.02f, 0.003f);
+    // The seat opens with the rider off the bike.
+    Play("tap Turun\nexpect within 2 hidden CanvasMotor\ntap BukaJok\nwait 0.6");
     EXPECT_NEAR(ToEuler(Find("Engsel Jok").LocalRotation()).x, 290, 0.1f);
     for (int i = 0; i < 30; ++i) The<SliderPositionControl>().OnButtonScaleUpBanClicked();
     EXPECT_EQ(Find("tag:bandepan").LocalScale(), Vec3(2, 1, 1));
@@ -250,7 +262,11 @@ TEST_F(OwnLookTest, ABadLayoutFileLeavesTheScenesOwn) {
   for (const auto& [text, scale, stays] : {std::tuple{entry + R"("appVersion":"1.1.0"})", 2, true},
                                            {entry + R"("appVersion":"1.0.0"})", 1, false},
                                            {entry, 1, true},
-                                           {R"({"appVersion":"1.1.0","editedButtonStates":[7]})", 1, true}}) {
+                                           {R"({"appVersion":"1.1.0","editedButtonStates":[7]})", 1, true},
+                                           {R"(["1.1.0"])", 1, false},
+                                           {R"("1.1.0")", 1, false},
+                                           {entry + R"("appVersion":110})", 1, false},
+                                           {entry + R"("appVersion":null})", 1, false}}) {
     ASSERT_TRUE(WriteFile(file, text));
     Play("restart InGameOffline");
     EXPECT_EQ(Find("Gas").LocalScale().x, scale) << text;

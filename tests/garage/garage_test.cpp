@@ -1,3 +1,4 @@
+#include "appearance/loading/motor_modifan_load.h"
 #include "content/bikes/bike_designs.h"
 #include "garage/shop/data_kostum.h"
 #include "garage/shop/shop_manager.h"
@@ -25,10 +26,10 @@ using testing::ElementsAre;
 TEST_F(GarageTest, TheCatalogueKeepsItsInvariants) {
   Play("start GameShop");
   std::vector<Motor>& motors = The<ShopManager>().listMotors;
-  ASSERT_EQ(motors.size(), 37u);
-  for (int bike = 0; bike < 37; ++bike) {
+  ASSERT_EQ(motors.size(), BikeDesigns().size());
+  for (int bike = 0; bike < std::ssize(motors); ++bike) {
     EXPECT_EQ(motors[bike].IDMotor, bike);
-    EXPECT_EQ(IsMaticMotor(bike), BikeDesigns()[bike].IsAutomatic());
+    EXPECT_EQ(The<MotorCustomization>().IsAutomatic(bike), BikeDesigns()[bike].IsAutomatic());
     EXPECT_EQ(motors[bike].ModifanWarnas.size(), 2u);
     for (BikeSlot slot : kBikeSlots) {
       int position = 0;
@@ -85,7 +86,9 @@ TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {
 
 TEST_F(GarageTest, TheGarageShowsTheBikeAsItWillBeRidden) {
   Play(R"(set selectedItemBoxIndex 2
+          set ItemBox_0_2 1
           set selectedItemVelgFrontIndex 1
+          set ItemVelg_0_1 1
           set selectedPartsIndex_0_3 1
           start GameShop
           tap TabVelgFront
@@ -104,6 +107,34 @@ TEST_F(GarageTest, TheGarageShowsTheBikeAsItWillBeRidden) {
     shop.SetColor(colour);
     EXPECT_EQ(Game().Store().GetInt("selectedVelgColorIndex"), kept) << colour;
   }
+}
+
+TEST_F(GarageTest, APartBoughtForOneBikeIsNeitherShownNorRiddenOnAnother) {
+  Play(R"(set Money 100000
+          start GameShop
+          tap TabBox
+          tap Item1/Buy
+          tap TabVelgFront
+          tap Item2/Buy
+          tap TabMotor
+          tap NextMotor
+          tap BuyMotor
+          expect store SelectedMotor == 1
+          expect store selectedItemBoxIndex == 1)");
+  for (BikeSlot slot : {BikeSlot::Box, BikeSlot::VelgFront})
+    EXPECT_THAT(Shown(slot), ElementsAre(0)) << SlotWord(slot);
+  Play("tap TabBox\nexpect shown Item1/Buy\ntap Bebas\nexpect within 5 scene InGameOffline");
+  for (BikeSlot slot : {BikeSlot::Box, BikeSlot::VelgFront}) {
+    std::vector<int> fitted;
+    for (const PartEntry& part : The<MotorModifanLoad>().motor.Parts(slot)) {
+      if (part.FirstObject() && part.FirstObject()->IsActive()) fitted.push_back(part.id);
+    }
+    EXPECT_THAT(fitted, ElementsAre(0)) << SlotWord(slot);
+  }
+  // The first bike still wears what was bought for it.
+  Play("restart GameShop\ntap PrevMotor");
+  for (BikeSlot slot : {BikeSlot::Box, BikeSlot::VelgFront})
+    EXPECT_THAT(Shown(slot), ElementsAre(slot == BikeSlot::Box ? 1 : 2)) << SlotWord(slot);
 }
 
 TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {
@@ -180,7 +211,20 @@ TEST_F(GarageTest, TheSpeedSliderIsBoughtInStepsUpToItsLimit) {
           expect log "Kecepatan sudah mencapai batas maksimum."
           expect store Money == 300
           slide SpeedSlider 0.5
-          expect text "Speed: 130.0 km/h")");
+          expect text "Speed: 130.0 km/h"
+          tap UpgradeSpeed
+          expect store Money == 300
+          expect text "Speed: 130.0 km/h"
+          kill)");
+  // Short of money, the player is told so on screen.
+  Play(R"(set Money 299
+          set MaxPurchasedSpeed 100.0
+          start GameShop
+          expect hidden NotifUang
+          tap UpgradeSpeed
+          expect shown NotifUang
+          expect store Money == 299
+          expect store MaxPurchasedSpeed == 100.0)");
 }
 
 TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
@@ -202,6 +246,32 @@ TEST_F(GarageTest, FlightsEndAtTheirFixedHeadingsAndAPinchZooms) {
     Play("wait 0.02");
     EXPECT_NEAR(camera.fieldOfView, view, 0.01f) << notches;
   }
+}
+
+TEST_F(GarageTest, TheTuningPanelFollowsEachBrowsedBike) {
+  // Bike 0 is manual and mixed perfectly; the last bike, one step back, is an automatic without a mix.
+  Play(fmt::format("set \"{}\" 1\nstart GameShop", BikeDesigns().back().name));
+  const MotorCustomization& tuning = The<MotorCustomization>();
+  for (const EngineCategory& category : kEngineCategories) {
+    const RacikanMotor& bike = tuning.motors[0];
+    Game().Store().SetInt(keys::EnginePartActive(0, category.name),
+                          (bike.*category.options)[bike.*category.correctIndex].partID);
+  }
+  Play(R"(restart GameShop
+          tap TabRacikan
+          expect shown EfekRacikan
+          expect shown "Mesin Manual"
+          tap TabMotor
+          tap PrevMotor
+          tap TabRacikan
+          expect hidden EfekRacikan
+          expect hidden "Mesin Manual"
+          expect shown "Mesin Matic"
+          tap TabMotor
+          tap NextMotor
+          tap TabRacikan
+          expect shown EfekRacikan
+          expect shown "Mesin Manual")");
 }
 
 TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {

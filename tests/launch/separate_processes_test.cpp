@@ -11,65 +11,13 @@
 #include <thread>
 
 #include "playthrough/playthrough.h"
+#include "support/server_process.h"
 #include "support/test_app.h"
 
 namespace palun {
 namespace {
 
 using ::testing::HasSubstr;
-
-// A child process, which never outlives the test.
-class Child {
- public:
-  explicit Child(const std::function<void()>& work) : pid_(fork()) {
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ > 0) return;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    work();
-    _exit(1);
-  }
-  Child(const Child&) = delete;
-  ~Child() { Stop(SIGKILL); }
-
-  // Returns its wait status.
-  int Stop(int signal) {
-    int status = -1;
-    if (pid_ > 0) kill(pid_, signal), waitpid(std::exchange(pid_, 0), &status, 0);
-    return status;
-  }
-
- private:
-  pid_t pid_;
-};
-
-class Server {
- public:
-  explicit Server(uint16_t port = 0) : process_([&] { Execute(port); }) {
-    for (int tries = 0; tries < 1000 && Output().find('\n') == std::string::npos; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    const std::string output = Output();
-    address.port = std::stoi(output.substr(output.rfind(':') + 1));
-  }
-  std::string Output() const {
-    const Result<std::string> text = ReadFile(folder_.Path() / "output");
-    return text ? *text : "";
-  }
-  int Stop(int signal) { return process_.Stop(signal); }
-
-  NetAddress address;
-
- private:
-  void Execute(uint16_t port) const {
-    dup2(creat((folder_.Path() / "output").c_str(), 0600), STDOUT_FILENO);
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("palunsim-server");
-    execl(program.c_str(), "palunsim-server", "--listen", "127.0.0.1", "--port", std::to_string(port).c_str(),
-          nullptr);
-  }
-
-  TemporaryFolder folder_;
-  Child process_;
-};
 
 // A game that runs on by itself, and plays the lines that it is sent. Messages both ways are the clipboard,
 // a line break, and the script or its error.

@@ -15,6 +15,11 @@ TEST_F(Runner, ALineThatDoesNotHoldSaysWhatItFound) {
         {"tap Nowhere", "has no Nowhere"},
         {"\n\nexpect within 0.1 store Money > 5", "line 3: expect within 0.1 store Money > 5: found 0"},
         {"expect scene Splash", "found GameShop"},
+        // Neither a condition nor its opposite holds of an object that is not there.
+        {"expect hidden Nowhere", "found no such object"},
+        {"expect not shown Nowhere", "found no such object"},
+        {"expect not position Nowhere y == 1", "found no such object"},
+        {"expect not says Nowhere Budi", "found no such object"},
         {"wait soon", "not a number"},
         {"wait 1 2", "a word too many"},
         {"jump", "no such command"}}) {

@@ -1,7 +1,9 @@
 #include "rider/player_modes/mount.h"
 
 #include "appearance/accessories/standar_padock.h"
+#include "catalogue/costume.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,35 +14,83 @@
 namespace palun {
 namespace {
 
-TEST(Passenger, EachBoughtPassengerRidesAsThemselvesAndAnyLaterIndexAsTheSecond) {
+TEST(Passenger, EachBoughtPassengerRidesAsThemselvesAndNoOtherIndexRides) {
   for (const auto& [index, name] : {std::pair{0, ""},
                                     {-1, ""},
                                     {1, "BoncengMirta"},
                                     {2, "BoncengDolen"},
                                     {3, "BoncengSari"},
-                                    {4, "BoncengDolen"}}) {
+                                    {4, ""},
+                                    {INT32_MAX, ""}}) {
     EXPECT_STREQ(RidingPassengerName(index), name) << index;
   }
 }
 
 using FreeRideMount = GameTest;
 
-TEST_F(FreeRideMount, TheGetOffButtonWaitsForAStandstillOnBothWheels) {
+TEST_F(FreeRideMount, AnUnknownPassengerStaysAwayAfterGettingOffAndOn) {
+  Play(R"(set selectedBoncenganIndex 4
+          start InGameOffline
+          expect within 2 shown Turun
+          tap Turun
+          wait 0.5
+          expect count tag:Boncengan == 0)");
+  The<AdjustFootPosition>().NaikMotor();
+  Play("wait 0.5\nexpect shown Gas");
+  for (const char* passenger : std::span(kPassengerNames).subspan(1)) {
+    EXPECT_FALSE(Find("tag:Motor").FindDescendant(passenger)->IsActiveSelf()) << passenger;
+  }
+}
+
+TEST_F(FreeRideMount, TheGetOffButtonWaitsForTheBikeToRestOnBothWheelsAndStaysWhileItRocks) {
+  constexpr float kFrame = 1 / 60.0f;
+  struct Step {
+    float speed, seconds;  // m/s, held that long
+  };
   struct Case {
-    float speed;  // m/s
+    std::vector<Step> steps;
     bool wheelie, offered;
   };
   Play("start InGameOffline\nwait 1.5");
   auto& bike = *Find("tag:PlayerMotor").Get<ArcadeBike>();
   auto& mount = The<AdjustFootPosition>();
   mount.SetEnabled(false);  // the rule alone, without the body settling in between
-  for (const Case& test : {Case{0.0099f, false, true}, {0.01f, false, false}, {0, true, false}}) {
-    SCOPED_TRACE(fmt::format("{} {}", test.speed, test.wheelie));
-    mount.motorbikeRigidbody->velocity = {0, 0, test.speed};
+  const auto ride = [&](Step step) {
+    for (float t = 0; t < step.seconds; t += kFrame) {
+      mount.motorbikeRigidbody->velocity = {0, 0, step.speed};
+      mount.OnUpdate(kFrame);
+    }
+  };
+  for (const Case& test : {Case{{{0.0099f, 0.4f}}, false, true},
+                           {{{0.01f, 0.4f}}, false, false},
+                           {{{0, 0.4f}}, true, false},
+                           {{{0, 0.2f}}, false, false},
+                           {{{0, 0.1f}, {0.05f, 0.02f}, {0, 0.25f}}, false, false},
+                           {{{0, 0.4f}, {0.05f, 0.5f}}, false, true},
+                           {{{0, 0.4f}, {0.2f, 0.02f}}, false, false},
+                           {{{0, 0.4f}, {NAN, 0.02f}}, false, false}}) {
+    SCOPED_TRACE(fmt::format("{} steps, first {}", test.steps.size(), test.steps[0].speed));
     bike.isDoingWheelie = test.wheelie;
-    mount.OnUpdate(0);
+    ride({1, kFrame});  // riding, so nothing is carried over from the last case
+    for (const Step& step : test.steps) ride(step);
     EXPECT_EQ(Find("Turun").IsActiveSelf(), test.offered);
   }
+}
+
+// Dropped onto its wheels, the bike bounces twice before it stands: the button must not come and go.
+TEST_F(FreeRideMount, OnceOfferedAtTheStartTheGetOffButtonStaysOffered) {
+  Play("start InGameOffline");
+  const Object& turun = Find("Turun");
+  int offeredAt = -1;
+  for (int frame = 0; frame < 180; ++frame) {
+    Play("wait 0.0167");
+    if (turun.IsActiveSelf() && offeredAt < 0) offeredAt = frame;
+    if (offeredAt >= 0) {
+      ASSERT_TRUE(turun.IsActiveSelf()) << "offered at frame " << offeredAt << ", gone at " << frame;
+    }
+  }
+  EXPECT_GE(offeredAt, 0);
+  EXPECT_LT(offeredAt, 90);
 }
 
 TEST_F(FreeRideMount, AnOwnedThirdPassengerRidesAndClimbsOffAsThemselves) {
@@ -61,6 +111,28 @@ TEST_F(FreeRideMount, TheEmptyCarOffersNothingToUnloadAndItsPassengerSwitchSaysW
     EXPECT_EQ(car.btnCewek->label->GetText(), label);
   }
   EXPECT_FALSE(car.CewekObj->IsActiveSelf());
+}
+
+// Hemmed in behind and on both sides, the truck keeps the bike and says why.
+TEST_F(FreeRideMount, APickupWithNoRoomAroundItKeepsTheBikeAndSaysSo) {
+  Play(R"(start InGameOffline
+          wait 2
+          tap Turun
+          place PlayerWalk -13 0 7.6 0
+          expect within 1 shown NaikMobil
+          tap NaikMobil
+          place Pickup 19 0 75.4 0
+          wait 0.5)");
+  for (const char* side : {"TurunMotorKanan", "TurunMotorKiri"})
+    Game().GetScene().AddObject("Kotak", Find(side).Position()).Add<BoxCollider>(Vec3(1, 2, 3), kUp);
+  Play(R"(wait 0.1
+          tap TurunMobil
+          expect within 1 shown NotifTurunMobil
+          wait 0.5
+          expect shown TurunMobil
+          expect hidden PlayerWalk)");
+  EXPECT_TRUE(Find("tag:PlayerMotor").IsWithin(Find("Pickup")));
+  EXPECT_TRUE(The<NaikMobil>().naikMotor);
 }
 
 // Off the bike it stands on its paddock stand, its body tilted by the stand's angle; back on, it is

@@ -65,23 +65,25 @@ TEST_P(OnlineFootAsEach, GetsOffAndOnTheirOwnBike) {
 
 INSTANTIATE_TEST_SUITE_P(Players, OnlineFootAsEach, ::testing::Values(0, 1, 2));
 
-TEST_F(OnlineFoot, TheGetOffButtonWaitsForAStandstillOnBothWheelsAndNeverComesOnTheStrip) {
+TEST_F(OnlineFoot, TheGetOffButtonWaitsForTheBikeToRestOnBothWheelsAndNeverComesOnTheStrip) {
   struct Case {
     const char* scene;
     float speed;  // m/s
     bool wheelie, offered;
   };
   for (const Case& test : {Case{"InGameMabar", 0.0099f, false, true},
-                           {"InGameMabar", 0.01f, false, false},
+                           {"InGameMabar", 0.5f, false, false},
                            {"InGameMabar", NAN, false, false},
                            {"InGameMabar", 0, true, false},
                            {"InGameMabarRace", 0, false, false}}) {
     SCOPED_TRACE(fmt::format("{} {} {}", test.scene, test.speed, test.wheelie));
     RoomPlayer& ani = Join("Ani", test.scene);
     Object& bike = *ani.Bikes().at(0);
-    bike.Get<RigidBody>()->velocity = {test.speed, 0, 0};
     bike.Get<ArcadeBike>()->isDoingWheelie = test.wheelie;
-    ani.app->RunFrame(kFrame);
+    for (int frame = 0; frame < 24; ++frame) {  // long enough to come to rest
+      bike.Get<RigidBody>()->velocity = {test.speed, 0, 0};
+      ani.app->RunFrame(kFrame);
+    }
     EXPECT_EQ(ani.Named("Turun").IsActiveSelf(), test.offered);
   }
 }

@@ -130,5 +130,35 @@ TEST_F(Walker, APinchZoomsThePhotoCameraWithinItsLimits) {
   }
 }
 
+// Through a jump the legs go from tucked at the top to reaching down for the ground as the walker falls;
+// on landing the knees give, and the walker then stands as before.
+TEST_F(Walker, AJumpTucksReachesDownAndLandsOnBentKnees) {
+  auto& walker = The<JUCharacterController>();
+  const auto bone = [&](HumanBone id) { return walker.animator->GetBone(id)->Position().y; };
+  const auto hipsUp = [&] { return bone(HumanBone::Hips) - walker.Self().Position().y; };
+  const auto legReach = [&] {
+    return bone(HumanBone::Hips) - std::min(bone(HumanBone::LeftFoot), bone(HumanBone::RightFoot));
+  };
+  const float standing = hipsUp(), standingReach = legReach();
+  Play("tap Lompat");
+  float reachAtTop = 0, reachFalling = 0, lowestHips = standing;
+  int landed = 0;  // frames since
+  for (int frame = 0; frame < 120 && landed < 30; ++frame) {
+    Play("wait 0.0167");
+    const float climb = walker.rb->velocity.y;
+    if (landed > 0 || (walker.IsGrounded && frame > 10)) ++landed;
+    if (!landed && std::abs(climb) < 0.5f) reachAtTop = legReach();
+    if (!landed && climb < -2.5f) reachFalling = legReach();
+    if (landed) lowestHips = std::min(lowestHips, hipsUp());
+  }
+  ASSERT_GT(landed, 0);
+  EXPECT_LT(reachAtTop, standingReach - 0.15f) << "tucked at the top";
+  EXPECT_GT(reachFalling, reachAtTop + 0.1f) << "legs let down to land";
+  EXPECT_LT(lowestHips, standing - 0.12f) << "knees give on landing";
+  Play("wait 0.5");
+  EXPECT_EQ(walker.animator->CurrentState(), "Neutral Idle");
+  EXPECT_NEAR(hipsUp(), standing, 0.02f);
+}
+
 }  // namespace
 }  // namespace palun

@@ -70,6 +70,18 @@ TEST_F(Shell, AMalformedCopyAppliesNothing) {
     cloud->bytes = bad;
     EXPECT_EQ(MoneyAfterLaunch(), 0) << bad.substr(0, 80);
   }
+  // Nor does the start-up say that one which it could not read was loaded, from either place.
+  for (const bool fromCloud : {true, false}) {
+    cloud->bytes = "[1";
+    cloud->opens = fromCloud;
+    EXPECT_TRUE(WriteFile(play.DataFolder() / "simulated_save.json", "[1"));
+    Play(R"(start
+            expect within 1 text "Load Complete!"
+            expect log "❌ Error saat memuat JSON ke PlayerPrefs"
+            expect not log "dimuat dari"
+            kill)");
+  }
+  cloud->opens = true;
   const auto app = MakeTestApp();
   for (const auto& [json, complaint] :
        {std::pair{"{}", "❌ JSON kosong atau tidak valid."},
@@ -100,6 +112,19 @@ TEST_F(Shell, TheExportListsHeldKeysOnceInItsOrder) {
   for (const SerializableKeyValue& entry : save->Data) keys.push_back(entry.Key);
   EXPECT_THAT(keys,
               testing::ElementsAre("Money", "SelectedMotor", "ItemHelm_1", "Kancil 110", "ItemVelg_1_2"));
+}
+
+TEST_F(Shell, ASaveIsWholeWhicheverSceneMakesIt) {
+  Play("set ItemVelg_1_2 1\nset ItemBoncengan_2 1\nset ItemSepatu_1 1\nset \"Badai 150\" 1");
+  std::map<std::string, std::string> copies;
+  for (const char* scene : {"InGameRace", "GameShop"}) {
+    Play(fmt::format("start {}", scene));
+    copies[scene] = The<PlayerPrefsToJson>().ConvertAllPlayerPrefsToJson();
+    Play("kill");
+  }
+  EXPECT_EQ(copies["InGameRace"], copies["GameShop"]);
+  for (const char* key : {"ItemVelg_1_2", "ItemBoncengan_2", "ItemSepatu_1", "Badai 150"})
+    EXPECT_THAT(copies["InGameRace"], testing::HasSubstr(fmt::format("\"{}\"", key)));
 }
 
 TEST_F(Shell, TheSavingIndicatorGoesAwayWhenTheSaveCannotBeMade) {

@@ -2,6 +2,7 @@
 
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "appearance/paint/stored_color.h"
+#include "engine/app.h"
 #include "engine/net/net_client.h"
 #include "engine/ui/color_picker.h"
 #include "services/ads.h"

@@ -114,6 +114,7 @@ void TogglePlatNom::ToggleAktifNonaktif() {
   areObjectsActive = !areObjectsActive;
   for (Object* plate : allPlatNomObjects) SetActive(plate, areObjectsActive);
   Store().SetInt(PlatNomStateKey, areObjectsActive);
+  Store().Save();
 }
 
 void TogglePlatNom::ToggleTextPlatNom() {

@@ -10,5 +10,7 @@ namespace palun {
 Motor MotorRecord(int bike);
 // The whole record, with the parts and paints of that model.
 Motor MotorRecord(int bike, const BikeModel& model);
+// Every bike's record with its parts' names and prices, but no objects.
+std::vector<Motor> MotorRecordsWithoutModels();
 
 }  // namespace palun

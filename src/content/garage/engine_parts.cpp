@@ -1,6 +1,7 @@
 #include "content/garage/engine_parts.h"
 
 #include "catalogue/motor.h"
+#include "content/bikes/bike_designs.h"
 #include "engine/app.h"
 #include "engine/modelling/painter.h"
 
@@ -102,7 +103,7 @@ TexturePtr Picture(App& app, size_t category, int option) {
 }  // namespace
 
 RacikanMotor EngineOptions(App& app, int bike) {
-  RacikanMotor motor;
+  RacikanMotor motor{.automatic = BikeDesigns()[bike].IsAutomatic()};
   for (size_t category = 0; category < kEngineCategories.size(); ++category) {
     motor.*kEngineCategories[category].correctIndex = RightOption(bike, category);
     for (int id = 0; id < kOptionCount; ++id) {
@@ -117,7 +118,7 @@ RacikanMotor EngineOptions(App& app, int bike) {
 std::string EngineNotes(int bike) {
   std::string notes = "Catatan montir: ";
   for (size_t category = 0; category < kEngineCategories.size(); ++category) {
-    if (kEngineCategories[category].automaticOnly && !IsMaticMotor(bike)) continue;
+    if (kEngineCategories[category].automaticOnly && !BikeDesigns()[bike].IsAutomatic()) continue;
     notes += kOptions[category][RightOption(bike, category)].symptom;
     notes += category + 1 < kEngineCategories.size() ? ", " : ".";
   }

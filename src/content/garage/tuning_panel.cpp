@@ -36,7 +36,7 @@ void AddSockets(ScreenKit& ui, MotorCustomization& tuning) {
     socket.Backed(theme::kCard, 10).Size(48, 48);
     if (!category.automaticOnly) continue;
     socket.Self().Parent()->Add<Readout>(
-        [socket, &tuning] { socket.Self().SetActive(IsMaticMotor(tuning.currentMotorIndex)); });
+        [socket, &tuning] { socket.Self().SetActive(tuning.IsAutomatic(tuning.currentMotorIndex)); });
   }
 }
 

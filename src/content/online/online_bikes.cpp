@@ -5,6 +5,7 @@
 #include "content/riding/arcade_bikes.h"
 #include "content/world/free_ride.h"
 #include "content/world/walker.h"
+#include "engine/app.h"
 #include "engine/net/net_client.h"
 #include "modes/online/room/player_presence.h"
 #include "rider/cameras/cameras_online.h"

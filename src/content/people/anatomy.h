@@ -38,7 +38,11 @@ constexpr Vec3 At(HumanBone bone) { return kJoints[static_cast<size_t>(bone)].po
 inline constexpr Vec3 kSkull{0, 0.1f, 0.01f};   // its centre, from the head's joint
 inline constexpr Vec3 kPalm{0, -0.055f, 0};     // from the wrist
 inline constexpr Vec3 kSole{0, -0.08f, 0.04f};  // from the ankle
-inline constexpr Color kSkin = Color::Hex(0xD49A6E);
+// Entry 0 is the player's own rider's.
+inline constexpr std::array kSkinTones{Color::Hex(0xD49A6E), Color::Hex(0xE9BC96), Color::Hex(0xB57A50),
+                                       Color::Hex(0x8C5A3A), Color::Hex(0x654030)};
+inline constexpr Color kSkin = kSkinTones[0];
+inline constexpr int kFaceCount = 4;
 
 // Collects clothes over the standing body, and works out which bones move each vertex.
 class Garment {
@@ -63,8 +67,10 @@ Shape Sleeve(float ease);
 Shape Pelvis(float ease);
 Shape TrouserLeg(float ease);
 
-// These are modelled about their bone's joint.
+// These are modelled about their bone's joint. The bare head is white, for a skin's material to colour.
 Shape HeadShape();
+// The eyes, brows and mouth of one of kFaceCount faces, coloured as they are, on the head's surface.
+Shape FaceShape(int face);
 Shape HandShape();
 
 }  // namespace palun::anatomy

@@ -133,17 +133,68 @@ Shape Peak(float pitch, float reach, float rise) {
 }  // namespace
 
 Shape HeadShape() {
-  Shape head = Patch{.globe = OnHead, .bottom = {{0, -90}}, .columns = 18, .rows = 12}.Sheet().Tint(kSkin);
-  head.Add(Spot(0, -14, {0.014f, 0.013f, 0.015f}, 0).Tint(kSkin * Color::Hex(0xFFEDE6)));
-  head.Add(Stroke({{-17, -28}, {-8, -33}, {8, -33}, {17, -28}}, {0.002f, 0.0042f, 0.0042f, 0.002f})
-               .Tint(Color::Hex(0x8A3A30)));
-  Shape side = Spot(90, -8, {0.018f, 0.027f, 0.014f}, 0.002f, 6).Tint(kSkin);
-  side.Add(Spot(23, -1, {0.02f, 0.021f, 0.005f}, -0.001f, 10).Tint(kWhite));
-  side.Add(Spot(22, -1, {0.0135f, 0.0165f, 0.004f}, 0.002f, 10).Tint(kInk));
-  side.Add(Spot(24, 2, {0.004f, 0.004f, 0.002f}, 0.0055f, 5).Tint(kWhite));
-  side.Add(Stroke({{13, 14}, {24, 16.5f}, {35, 13}}, {0.0045f, 0.005f, 0.0025f}).Tint(kInk));
-  return OnNeck(head.Add(side.Mirror()))
-      .Add(Capsule({0, -0.02f, -0.012f}, {0, 0.04f, 0}, 0.047f).Tint(kSkin.Shaded(0.93f)));
+  Shape head = Patch{.globe = OnHead, .bottom = {{0, -90}}, .columns = 18, .rows = 12}.Sheet();
+  head.Add(Spot(0, -14, {0.014f, 0.013f, 0.015f}, 0).Tint(Color::Hex(0xFFEDE6)));
+  head.Add(Spot(90, -8, {0.018f, 0.027f, 0.014f}, 0.002f, 6).Mirror());
+  return OnNeck(head).Add(Capsule({0, -0.02f, -0.012f}, {0, 0.04f, 0}, 0.047f).Tint(kWhite.Shaded(0.93f)));
+}
+
+Shape FaceShape(int face) {
+  struct Features {
+    Vec2 eye;  // the white's half width and height
+    Vec2 iris;
+    float yaw;   // of the eyes' centres
+    Path2 brow;  // the right one, in yaws and pitches
+    float browWeight;
+    Path2 mouth;
+    Color lips;
+    bool moustache = false;
+  };
+  static const std::array<Features, kFaceCount> kFaces{
+      Features{{0.02f, 0.021f},
+               {0.0135f, 0.0165f},
+               23,
+               {{13, 14}, {24, 16.5f}, {35, 13}},
+               1,
+               {{-17, -28}, {-8, -33}, {8, -33}, {17, -28}},
+               Color::Hex(0x8A3A30)},
+      // Narrow eyes under straight, heavy brows, and a straight mouth.
+      Features{{0.019f, 0.0125f},
+               {0.012f, 0.0115f},
+               22,
+               {{12, 10.5f}, {24, 11.5f}, {36, 10}},
+               1.35f,
+               {{-13, -31}, {0, -32.5f}, {13, -31}},
+               Color::Hex(0x7A3430)},
+      // Round eyes, thin arched brows and a wide smile.
+      Features{{0.022f, 0.024f},
+               {0.015f, 0.018f},
+               24,
+               {{12, 16.5f}, {23, 21}, {35, 15.5f}},
+               0.65f,
+               {{-21, -26}, {-10, -34.5f}, {10, -34.5f}, {21, -26}},
+               Color::Hex(0xA8464A)},
+      // Small eyes, level brows, and a moustache over a short mouth.
+      Features{{0.018f, 0.017f},
+               {0.0115f, 0.0135f},
+               22,
+               {{11, 13}, {23, 15.5f}, {35, 14}},
+               1.2f,
+               {{-11, -34}, {0, -34.5f}, {11, -34}},
+               Color::Hex(0x7E3A32),
+               true}};
+  const Features& look = kFaces[std::clamp(face, 0, kFaceCount - 1)];
+  Shape shape = Stroke(look.mouth, {0.002f, 0.0042f, 0.0042f, 0.002f}).Tint(look.lips);
+  if (look.moustache) {
+    shape.Add(Stroke({{-17, -27.5f}, {-6, -24}, {6, -24}, {17, -27.5f}}, {0.003f, 0.0065f, 0.0065f, 0.003f})
+                  .Tint(kInk));
+  }
+  Shape side = Spot(look.yaw, -1, {look.eye.x, look.eye.y, 0.005f}, -0.001f, 10).Tint(kWhite);
+  side.Add(Spot(look.yaw - 1, -1, {look.iris.x, look.iris.y, 0.004f}, 0.002f, 10).Tint(kInk));
+  side.Add(Spot(look.yaw + 1, 2, {0.004f, 0.004f, 0.002f}, 0.0055f, 5).Tint(kWhite));
+  const float weight = look.browWeight;
+  side.Add(Stroke(look.brow, {0.0045f * weight, 0.005f * weight, 0.0025f * weight}).Tint(kInk));
+  return OnNeck(shape.Add(side.Mirror()));
 }
 
 Shape HairShape(HairCut cut, Color color, bool underHelmet) {

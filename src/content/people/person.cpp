@@ -24,6 +24,18 @@ class HelmetHair : public Component {
   Handle<Object> full, flat;
 };
 
+struct Passenger {
+  const char* name;
+  int price;
+  Outfit outfit;
+};
+constexpr std::array kPassengers{
+    Passenger{"Mirta", 2500, {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 2, .skin = 1, .face = 2}},
+    Passenger{
+        "Dolen", 2500, {.helm = 3, .jacket = 1, .hoodie = 2, .celana = 1, .rambut = 5, .skin = 3, .face = 1}},
+    Passenger{"Sari", 4000, {.jacket = 3, .ransel = 1, .rambut = 6, .sepatu = 1, .skin = 2, .face = 2}}};
+constexpr const char* kNoPassenger = "Sendirian";
+
 class Dresser {
  public:
   explicit Dresser(Object& root) : person_{root, root.Add<Animator>()}, assets_(root.GetApp().Assets()) {
@@ -36,7 +48,7 @@ class Dresser {
   }
 
   Person Dress(const Outfit& outfit) {
-    Attach(Head, "Wajah", HeadShape, Cloth());
+    AddFaces(outfit);
     for (HumanBone hand : {LeftHand, RightHand}) Attach(hand, "Sarung Tangan", HandShape, Cloth());
     AddJackets();
     AddAccessories();
@@ -63,6 +75,22 @@ class Dresser {
   }
   MaterialPtr Gloss() {
     return assets_.Get<Material>("person/gloss", [] { return materials::Paint(kWhite); });
+  }
+
+  // The bare head takes the skin's colour, and shows one face of several.
+  void AddFaces(const Outfit& outfit) {
+    const size_t tone = std::clamp<size_t>(outfit.skin, 0, kSkinTones.size() - 1);
+    const MaterialPtr skin = assets_.Get<Material>(fmt::format("person/skin {}", tone), [&] {
+      return Material{.name = "Skin", .color = kSkinTones[tone], .smoothness = 0.2f};
+    });
+    Object& head = Attach(Head, "Wajah", HeadShape, skin);
+    for (int face = 0; face < kFaceCount; ++face) {
+      const std::string name = fmt::format("Rupa {}", face);
+      head.AddChild(name)
+          .SetActive(face == std::clamp(outfit.face, 0, kFaceCount - 1))
+          .Add<MeshRenderer>(assets_.Get<Mesh>("person/" + name, [&] { return FaceShape(face).ToMesh(); }),
+                             Cloth());
+    }
   }
 
   Object& Attach(HumanBone bone, const std::string& name, Shape (*make)(), MaterialPtr material) {
@@ -171,22 +199,32 @@ void AddStandingClips(Animator& animator) {
 }
 
 std::vector<ListBoncengan> AddPassengers(Object& parent, const std::function<void(const Person&)>& place) {
-  struct Passenger {
-    const char* name;
-    int price;
-    Outfit outfit;
-  };
-  constexpr std::array kPassengers{
-      Passenger{"Mirta", 2500, {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 2}},
-      Passenger{"Dolen", 2500, {.helm = 3, .jacket = 1, .hoodie = 2, .celana = 1, .rambut = 5}},
-      Passenger{"Sari", 4000, {.jacket = 3, .ransel = 1, .rambut = 6, .sepatu = 1}}};
-  std::vector<ListBoncengan> list{{0, "Sendirian", parent.AddChild("TanpaBoncengan"), 0, true}};
+  std::vector<ListBoncengan> list{{0, kNoPassenger, parent.AddChild("TanpaBoncengan"), 0, true}};
   for (const auto& [name, price, outfit] : kPassengers) {
     Object& root = parent.AddChild(kPassengerNames[list.size()]).SetActive(false);
     place(BuildPerson(root, outfit));
     list.push_back({int(list.size()), name, root, price});
   }
   return list;
+}
+
+CostumeLists CostumeRecordsWithoutObjects() {
+  CostumeLists lists;
+  const auto add = [](auto& list, const auto& design, auto... objects) {
+    list.push_back({int(list.size()), design.name, objects..., design.price, design.price == 0});
+  };
+  for (const JacketDesign& design : Jackets())
+    add(lists.ListJacketItem, design, nullptr, nullptr, nullptr, nullptr);
+  for (const Accessory& design : Accessories(CostumeKind::Helm)) add(lists.ListHelmItem, design, nullptr);
+  for (const Accessory& design : Accessories(CostumeKind::Rambut)) add(lists.ListRambutItem, design, nullptr);
+  for (const Accessory& design : Accessories(CostumeKind::Ransel)) add(lists.ListRanselItem, design, nullptr);
+  for (const Accessory& design : Accessories(CostumeKind::Sepatu))
+    add(lists.ListSepatuItem, design, nullptr, nullptr);
+  for (const Clothing& design : Clothes(CostumeKind::Hoodie)) add(lists.ListHoodieItem, design, nullptr);
+  for (const Clothing& design : Clothes(CostumeKind::Celana)) add(lists.ListCelanaItem, design, nullptr);
+  add(lists.ListBoncenganItem, Passenger{kNoPassenger, 0, {}}, nullptr);
+  for (const Passenger& passenger : kPassengers) add(lists.ListBoncenganItem, passenger, nullptr);
+  return lists;
 }
 
 }  // namespace palun

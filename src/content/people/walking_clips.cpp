@@ -8,6 +8,8 @@ namespace {
 using enum HumanBone;
 using Keys = std::vector<Vec3>;
 
+constexpr float kLeastFlight = 0.3f;  // seconds
+
 Keys Pitches(std::initializer_list<float> degrees, float roll = 0) {
   Keys keys;
   for (const float pitch : degrees) keys.emplace_back(pitch, 0, roll);
@@ -63,13 +65,60 @@ AnimationClip Crawl(float reach) {
   return clip;
 }
 
-AnimationClip Leap() {
-  AnimationClip clip{.tracks = {{RightUpperLeg, Pitches({-55})},
-                                {RightLowerLeg, Pitches({75})},
-                                {LeftUpperLeg, Pitches({5})},
-                                {LeftLowerLeg, Pitches({50})}}};
-  AddPair(clip, RightUpperArm, LeftUpperArm, Pitches({-15}, 45));
-  AddPair(clip, RightLowerArm, LeftLowerArm, Pitches({-50}));
+// Thighs raised by `degrees` and the knees bent twice as far, so the feet stay flat under the hips.
+void Squat(AnimationClip& clip, const std::vector<float>& degrees) {
+  Keys thighs, knees, feet;
+  for (const float squat : degrees) {
+    thighs.emplace_back(-squat, 0, 0);
+    knees.emplace_back(2 * squat, 0, 0);
+    feet.emplace_back(-squat, 0, 0);
+    clip.hipOffsets.push_back(-kUp * 0.82f * (1 - CosDeg(squat)));
+  }
+  AddPair(clip, RightUpperLeg, LeftUpperLeg, thighs);
+  AddPair(clip, RightLowerLeg, LeftLowerLeg, knees);
+  AddPair(clip, RightFoot, LeftFoot, feet);
+}
+
+struct Flight {
+  float lean;
+  float leadThigh, leadKnee;    // the right leg
+  float trailThigh, trailKnee;  // the left
+  float toes;                   // pointed down
+  float reach, spread, elbow;   // of both arms: forward, out to the side
+};
+
+// A pose in the air, held while the walker rises or falls.
+AnimationClip InFlight(const Flight& pose) {
+  const auto [lean, leadThigh, leadKnee, trailThigh, trailKnee, toes, reach, spread, elbow] = pose;
+  AnimationClip clip{.seconds = 1,
+                     .tracks = {{Spine, Pitches({lean})},
+                                {Head, Pitches({-lean * 0.6f})},
+                                {RightUpperLeg, Pitches({leadThigh})},
+                                {RightLowerLeg, Pitches({leadKnee})},
+                                {LeftUpperLeg, Pitches({trailThigh}, -4)},
+                                {LeftLowerLeg, Pitches({trailKnee})}}};
+  AddPair(clip, RightFoot, LeftFoot, Pitches({toes}));
+  AddPair(clip, RightUpperArm, LeftUpperArm, Pitches({-reach}, spread));
+  AddPair(clip, RightLowerArm, LeftLowerArm, Pitches({-elbow}));
+  return clip;
+}
+
+// Along the walker's "climb", its upward speed: the push off with a knee driven up and the arms swung,
+// the tuck at the top, and the legs let down to meet the ground, the arms out in front for balance.
+std::vector<Animator::State::Stop> Leap() {
+  return {{-4, InFlight({6, -30, 38, -14, 30, 18, 55, 22, 35})},
+          {0, InFlight({14, -62, 92, -46, 84, 22, 38, 14, 60})},
+          {3, InFlight({10, -72, 88, 14, 34, 38, 70, 10, 50})}};
+}
+
+// Knees give on touching down, and straighten.
+AnimationClip Landing() {
+  AnimationClip clip{.seconds = 0.5f,
+                     .loops = false,
+                     .tracks = {{Spine, Pitches({8, 24, 10, 0})}, {Head, Pitches({-6, -16, -6, 0})}}};
+  Squat(clip, {22, 46, 18, 0});
+  AddPair(clip, RightUpperArm, LeftUpperArm, {{-45, 0, 18}, {-35, 0, 14}, {-12, 0, 6}, kZero});
+  AddPair(clip, RightLowerArm, LeftLowerArm, Pitches({-40, -55, -25, -10}));
   return clip;
 }
 
@@ -125,6 +174,12 @@ Animator::State Upright(Animator& animator, std::string parameter) {
 std::string_view StateAskedFor(const Animator& animator) {
   if (animator.Parameter("rolling") != 0) return "Roll";
   if (animator.Parameter("airborne") != 0) return "Jump";
+  // A jump ends in a landing, played out unless a new jump or a roll cuts it short. A step off a kerb
+  // is too short a flight for one.
+  const std::string_view current = animator.CurrentState();
+  if ((current == "Jump" && animator.Progress() > kLeastFlight) ||
+      (current == "Land" && animator.Progress() < 1))
+    return "Land";
   if (animator.Parameter("prone") != 0) return "Prone";
   if (animator.Parameter("crouched") != 0) return "Crouch";
   if (animator.Parameter("moving") != 0) return "Neutral Idle";
@@ -142,7 +197,8 @@ void AddWalkerClips(Animator& animator) {
       Upright(animator, "pace"),
       {"Crouch", {{0, Stride({2, 0, 0, 50, 28, 55})}, {1.1f, Stride({1, 20, 22, 50, 32, 50})}}, "pace"},
       {"Prone", {{0, Crawl(0)}, {0.6f, Crawl(25)}}, "pace"},
-      {"Jump", {{0, Leap()}}},
+      {"Jump", Leap(), "climb"},
+      {"Land", {{0, Landing()}}},
       {"Roll", {{0, Somersault()}}},
       {"animroblox", {{0, SwayDance()}}},
       {"animpubg", {{0, StompDance()}}}};

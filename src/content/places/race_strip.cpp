@@ -19,15 +19,30 @@ constexpr Vec3 kStartLine{297, 0, 235 - kRaceStripLength};
 // These are measured from the start line.
 constexpr float kBackWall = -30;
 constexpr float kEndWall = kRaceStripLength + kRaceStripRunOff;
+constexpr float kDressed = kRaceStripLength + 800;  // the rest of the run-off is fields
 constexpr float kStartGantry = 14;
 constexpr float kHalfWidth = kRaceStripWidth / 2;
 constexpr float kBay = 10;  // the length of one piece of road and barrier
+
+constexpr float kFloodlightReach = 2.6f;
+constexpr float kGhostSpot = 130;  // among the trees on the left, where a rider sees it in the dark
 
 constexpr std::array kTeamColors{kRed,   Color::Hex(0x1F78D8), kAmber, Color::Hex(0x1EA868),
                                  kChalk, Color::Hex(0xE85FA8)};
 
 Pose Along(float distance, float offset = 0, float yaw = 0) {
   return Facing(kStartLine + Vec3(offset, 0, distance), yaw);
+}
+
+// Posts on alternate sides, 30 m apart, out to where the riders have slowed down. They stand in front of
+// the grandstands, whose roofs are lower than their arms.
+std::vector<Pose> FloodlightPosts() {
+  std::vector<Pose> posts;
+  float side = -1;
+  for (float z = -25; z < kRaceStripLength + 420; z += 30, side = -side) {
+    posts.push_back(Along(z, side * (kHalfWidth + 0.8f), side < 0 ? 0 : 180));
+  }
+  return posts;
 }
 
 Pose PodiumPose() {
@@ -65,7 +80,8 @@ class StripBuilder {
       }
     }
     scenery_.Add(Fabric::Soil, Hill({600, 90, 200}, 1).Move(Along(kBackWall - 450).position));
-    scenery_.Add(Fabric::Soil, Volcano({1150, 560, 520}).Move(Along(kEndWall + 620, -200).position));
+    // Off to the left, so that the run-off passes it by and it still fills the view down the strip.
+    scenery_.Add(Fabric::Soil, Volcano({700, 560, 520}).Move(Along(kRaceStripLength + 1420, -745).position));
   }
 
   void LayTrack() {
@@ -117,12 +133,14 @@ class StripBuilder {
     for (int i = 1; i < 4; ++i) scenery_.Place(Gantry(signs, Sponsor(i * 4)), Along(float(i) * 300 - 50));
     scenery_.Place(Gantry(signs, {"KURANGI KECEPATAN", "", kAmber, kCharcoal}),
                    Along(kRaceStripLength + 300));
+    const Prefab post = Floodlight(kFloodlightReach);
+    for (const Pose& pose : FloodlightPosts()) scenery_.Place(post, pose);
     for (const float side : {-1.0f, 1.0f}) {
       for (int metres = 100; metres < kRaceStripLength; metres += 100) {
         scenery_.Place(DistanceBoard(signs, metres), Along(float(metres), side * 6));
       }
       int count = 0;
-      for (float z = kBackWall + 4; z < kEndWall; z += 25) {
+      for (float z = kBackWall + 4; z < kDressed; z += 25) {
         scenery_.Place(Pennant(kTeamColors[count++ % 4]), Along(z, side * 7.6f, side < 0 ? 180 : 0));
       }
       for (float z = kBackWall + 3; z < kRaceStripLength + 60; z += 6) {
@@ -168,7 +186,7 @@ class StripBuilder {
 
   void PlantTrees() {
     for (const float side : {-1.0f, 1.0f}) {
-      for (float z = kBackWall - 60; z < kEndWall + 60; z += 7) {
+      for (float z = kBackWall - 60; z < kDressed + 60; z += 7) {
         const Vec3 position = Along(z, side * (17 + 70 * random_.Float() * random_.Float())).position;
         if (Distance(position, PodiumPose().position) < 16) continue;
         flora_.Plant(random_.Chance(0.55f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position, 1.2f,
@@ -182,20 +200,39 @@ class StripBuilder {
   Random random_{1200};
 };
 
+// What the posts light at night: two meshes for the whole strip, and nothing at all by day.
+Object& AddFloodlights(Object& root, const Scenery& scenery) {
+  Shape lenses, beams;
+  for (const Pose& post : FloodlightPosts()) {
+    const Mat4 matrix = Compose(post.position, post.rotation);
+    lenses.Add(FloodlightLens(kFloodlightReach).Transform(matrix));
+    beams.Add(FloodlightBeam(kFloodlightReach).Transform(matrix));
+  }
+  Object& lamps = root.AddChild("Lampu Sorot").SetActive(false);
+  auto& lit = lamps.AddChild("Lensa").Add<MeshRenderer>(
+      lenses.ToMesh(), std::make_shared<Material>(Material{.name = "Floodlight", .unlit = true}));
+  auto& light = lamps.AddChild("Cahaya").Add<MeshRenderer>(beams.ToMesh(), scenery.MaterialOf(Fabric::Glow));
+  for (MeshRenderer* renderer : {&lit, &light}) renderer->castsShadows = renderer->receivesShadows = false;
+  return lamps;
+}
+
 }  // namespace
 
 RaceStripLayout BuildRaceStrip(Scene& scene) {
   App& app = scene.GetApp();
   Object& root = scene.AddObject("Race Strip");
-  app.Assets().Borrow<Scenery>("RaceStrip", [&] { return StripBuilder(app).Build(); })->Spawn(root);
+  const auto scenery = app.Assets().Borrow<Scenery>("RaceStrip", [&] { return StripBuilder(app).Build(); });
+  scenery->Spawn(root);
 
   // The sun comes from the side, so that it is in neither the riders' eyes nor the finish camera's.
   RaceStripLayout layout{.start = Along(0),
                          .finish = Along(kRaceStripLength),
                          .finishCamera = {kFinishCamera, Euler(kFinishCameraPitch, kFinishCameraYaw, 0)},
+                         .ghostSpot = Along(kGhostSpot, -kHalfWidth - 7, 90),
                          .daylight = AddDaylight(scene, Euler(56, 115, 0))};
   // Floodlit signs stay bright on the side away from the sun.
-  layout.daylight.environment->nightGlow = 0.6f;
+  layout.daylight.environment->nightGlow = kSignGlowByDay;
+  layout.floodlights = &AddFloodlights(root, *scenery);
   for (size_t i = 0; i < kPodiumTops.size(); ++i)
     layout.podium[i] = Within(PodiumPose(), Facing(kPodiumTops[i], 180));
 

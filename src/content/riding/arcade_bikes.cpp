@@ -5,11 +5,13 @@
 #include "appearance/loading/motor_modifan_load_mabar.h"
 #include "content/bikes/bike_catalogue.h"
 #include "content/online/name_tag.h"
+#include "content/places/kit/contact_shadow.h"
 #include "content/riding/bike_cameras.h"
 #include "content/riding/bike_effects.h"
 #include "content/riding/own_look.h"
 #include "engine/scene/interpolation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/world_text.h"
 #include "garage/shop/data_kostum.h"
 #include "rider/crash/ragdoll_activator.h"
 #include "riding/arcade/online_bike.h"
@@ -101,7 +103,7 @@ void DressFromStore(Object& root, const CostumeLists& costumes, Riding riding) {
   dresser.expectsHelmetButtons = false;
 }
 
-ArcadeBike& AddController(Object& root, Riding riding) {
+RiddenBike& AddController(Object& root, Riding riding) {
   if (riding == Riding::InRoom) return root.Add<ArcadeBikeControllerProPhoton>();
   return root.Add<ArcadeBikeControllerPro>();
 }
@@ -129,6 +131,7 @@ PlayerBike BuildPlayerBike(Object& root, int bike, Riding riding) {
   root.SetTag("PlayerMotor").layer = Layer::Player;
   if (inRoom) root.Add<NetworkView>();
   auto& controller = AddController(root, riding);
+  controller.currentMotorIndex = bike;
   const ArcadeBikeParts parts = BuildArcadeBike(controller, bike);
   parts.body->SetTag("Motor").Add<SphereCollider>(0.3f, Vec3(0, 0.8f, 0.7f)).isTrigger = true;
   controller.bikeInput = {{Key::W, Key::Up},   {Key::S, Key::Down},  {Key::Space},
@@ -178,6 +181,7 @@ ArcadeBikeParts BuildArcadeBike(ArcadeBike& controller, int bike) {
   SetSag(controller);
   AddBody(controller);
   AddBikeEffects(controller, BikeDesigns()[bike].family);
+  AddBikeShadow(*parts.Rotator, layout.wheelbase);
   return {model, body};
 }
 
@@ -207,6 +211,11 @@ ArcadeBikeControllerProAI& BuildRivalBike(Object& root, const RivalLook& look) {
   auto& controller = root.Add<ArcadeBikeControllerProAI>();
   ArcadeBikeParts parts = BuildArcadeBike(controller, look.bike);
   Repaint(parts.model, look.paint);
+  // Untagged, the player's plate settings pass these by.
+  for (Object* plate : parts.model.plates) {
+    plate->SetTag("").SetActive(true);
+    plate->GetInChildren<WorldText>(Include::Hidden)->SetText(look.plate);
+  }
   controller.isAI = true;
   // Rivals cannot steer round a slower bike, so they pass through the player's.
   for (Collider* collider : root.GetAllInChildren<Collider>(Include::Hidden)) {

@@ -52,6 +52,7 @@ struct RivalLook {
   int bike;
   Color paint;
   Outfit outfit;
+  std::string plate;  // its own: the stored plate is the player's alone
 };
 
 ArcadeBikeControllerProAI& BuildRivalBike(Object& root, const RivalLook& look);

@@ -3,6 +3,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/layout_editor.h"
 #include "content/screens/pit_panel.h"
+#include "content/world/day_and_night.h"
 #include "content/world/free_ride.h"
 
 namespace palun {
@@ -20,14 +21,14 @@ void BuildFreeRideScene(Scene& scene) {
   AddPickup(scene, town, riding, onFoot);
   ScreenKit hud(scene, "CanvasDunia", 1);
   AddPlacesToVisit(hud, town);
-  AddDayAndNight(hud, town, riding);
+  AddDayAndNight(hud, {.daylight = town.daylight, .ghostSpot = town.ghostSpot}, riding);
   AddPlatesAndEngineSound(scene);
   AddPictureBoard(scene, {{-8.2f, 0, 30}, Euler(0, -25, 0)});
   const Object* pit = &AddPitPanel(scene);
   AddLayoutEditor(riding);
   loader.listMotors = PlayerBikeCatalogue([=](const PlayerBike& bike) {
     EquipForFreeRide(bike, riding, onFoot);
-    LinkPitPanel(*pit, bike.parts.model);
+    LinkPitPanel(*pit, bike.parts.model, *riding.canvas);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "content/online/servers.h"
 #include "content/places/garage_room.h"
 #include "content/scenes/scenes.h"
+#include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screen_kit.h"
 #include "modes/online/lobby/create_and_join.h"

@@ -6,6 +6,7 @@
 #include "content/online/room_riding.h"
 #include "content/places/race_strip.h"
 #include "content/scenes/scenes.h"
+#include "content/world/day_and_night.h"
 #include "modes/online/ranked/race_manager_mabar.h"
 
 namespace palun {
@@ -33,6 +34,8 @@ void BuildOnlineRaceScene(Scene& scene) {
                        strip.start.rotation};
   RaceManagerMabar& race = AddOnlineRace(scene, startArea, strip.finish, {.startSize = kStartArea});
   BindWayHome(room, race, &RaceManagerMabar::ReturnToGameshop);
+  ScreenKit world(scene, "CanvasDunia", 1);
+  AddDayAndNight(world, strip.ByNight(), room.riding, {.inRoom = true});
 }
 
 }  // namespace palun

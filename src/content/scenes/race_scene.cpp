@@ -7,6 +7,7 @@
 #include "content/screens/layout_editor.h"
 #include "content/screens/race_screen.h"
 #include "content/screens/saving.h"
+#include "content/world/day_and_night.h"
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
@@ -22,12 +23,31 @@ constexpr int kPointsPastFinish = 3;  // the counter wraps at the last point, an
 constexpr float kLaneWidth = 1.7f;
 
 const std::array kRivals{
-    RivalLook{"Bang Jali", 2, Color::Hex(0x6CC417), {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2}},
-    RivalLook{"Mbak Rini", 17, Color::Hex(0xF0649C), {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1}},
-    RivalLook{"Cak Supri", 14, Color::Hex(0xF7C312), {.helm = 2, .jacket = 3, .celana = 2}},
-    RivalLook{"Mas Bowo", 18, Color::Hex(0x1450CC), {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3}},
+    RivalLook{"Bang Jali",
+              2,
+              Color::Hex(0x6CC417),
+              {.helm = 3, .jacket = 1, .celana = 1, .sepatu = 2, .skin = 3, .face = 3},
+              "B 2 JLI"},
+    RivalLook{"Mbak Rini",
+              17,
+              Color::Hex(0xF0649C),
+              {.helm = 1, .jacket = 2, .rambut = 2, .sepatu = 1, .skin = 1, .face = 2},
+              "D 17 RNI"},
+    RivalLook{"Cak Supri",
+              14,
+              Color::Hex(0xF7C312),
+              {.helm = 2, .jacket = 3, .celana = 2, .skin = 4, .face = 1},
+              "L 14 SPR"},
+    RivalLook{"Mas Bowo",
+              18,
+              Color::Hex(0x1450CC),
+              {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3, .skin = 2},
+              "AB 18 BWO"},
 };
+// Lanes to the player's right and left. The outer two stand a row back, so that no two rivals on the grid
+// are within the 3 m that they keep from each other, or they would edge apart before "GO!".
 constexpr std::array kRivalLanes{-1, 1, -2, 2};
+constexpr float kFrontRow = -1.2f, kRowSpacing = 3;  // metres along the strip
 
 Pose OnStrip(const RaceStripLayout& strip, float right, float ahead) {
   return {strip.start.position + strip.start.rotation * Vec3(right, 0, ahead), strip.start.rotation};
@@ -45,12 +65,12 @@ Route AddRoute(Object& parent, const RaceStripLayout& strip, float right) {
   return route;
 }
 
-Object& AddRival(Object& parent, const RaceStripLayout& strip, const RivalLook& look, int lane,
+// The race manager holds its body still until "GO!".
+Object& AddRival(Object& parent, const RaceStripLayout& strip, const RivalLook& look, Vec2 spot,
                  const Route& route) {
-  Object& root = AddMark(parent, look.name, OnStrip(strip, float(lane) * kLaneWidth, -1.2f));
+  Object& root = AddMark(parent, look.name, OnStrip(strip, spot.x, spot.y));
   ArcadeBikeControllerProAI& rival = BuildRivalBike(root, look);
   rival.waypoints = rival.waypoints1 = route;
-  rival.SetEnabled(false);  // until "GO!", or it would edge away from its neighbours on the line
   return root;
 }
 
@@ -124,8 +144,8 @@ void BuildRaceScene(Scene& scene) {
   const RaceStripLayout strip = BuildRaceStrip(scene);
   Object& course = scene.AddObject("Lintasan");
   const Route route = AddRoute(course, strip, 0);
-  const Route starts{AddMark(course, "StartDuel", OnStrip(strip, -kLaneWidth, -1.2f)),
-                     AddMark(course, "StartRamai", OnStrip(strip, 0, -1.2f))};
+  const Route starts{AddMark(course, "StartDuel", OnStrip(strip, -kLaneWidth, kFrontRow)),
+                     AddMark(course, "StartRamai", OnStrip(strip, 0, kFrontRow))};
   loader.listMotors = PlayerBikeCatalogue();
   loader.spawnPosition = starts;
 
@@ -144,8 +164,9 @@ void BuildRaceScene(Scene& scene) {
 
     for (size_t i = 0; i < kRivals.size(); ++i) {
       const int lane = allRivals ? kRivalLanes[i] : 1;
-      Object& rival =
-          AddRival(rivals, strip, kRivals[i], lane, AddRoute(course, strip, float(lane) * kLaneWidth));
+      const float right = float(lane) * kLaneWidth;
+      const Vec2 spot{right, std::abs(lane) > 1 ? kFrontRow - kRowSpacing : kFrontRow};
+      Object& rival = AddRival(rivals, strip, kRivals[i], spot, AddRoute(course, strip, right));
       if (!allRivals) options.AIMotor.emplace_back(rival.SetActive(false));
     }
     race.waypoints = route;
@@ -153,8 +174,13 @@ void BuildRaceScene(Scene& scene) {
     AddPodium(scene, strip, race);
     AddPlatesAndEngineSound(scene);
     const RidingScreen riding = BuildRidingScreen(scene);
-    AddLayoutEditor(riding, strip.daylight.sun);
     BuildRaceScreen(scene, riding, race, static_cast<int>(kRivals.size()) + 1);
+    // The clock sets the sun's brightness every frame, so the layout editor has no slider for it.
+    ScreenKit hud(scene, "CanvasDunia", 1);
+    NightPlace night = strip.ByNight();
+    night.ghostSpot = strip.ghostSpot;
+    AddDayAndNight(hud, night, riding, {.topLeft = {theme::kMargin + 24, 204}});
+    AddLayoutEditor(riding);
     auto& marshal = course.Add<RaceMarshal>();
     marshal.race = race;
     std::ranges::copy(strip.startLights, marshal.lights.begin());

@@ -3,6 +3,7 @@
 #include "content/online/rank_badges.h"
 #include "content/places/race_strip.h"
 #include "content/scenes/scenes.h"
+#include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screen_kit.h"
 #include "modes/online/ranked/matchmaking_manager.h"

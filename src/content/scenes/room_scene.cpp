@@ -10,6 +10,7 @@
 #include "content/online/room_wardrobe.h"
 #include "content/places/town.h"
 #include "content/scenes/scenes.h"
+#include "content/world/day_and_night.h"
 #include "content/world/free_ride.h"
 #include "engine/net/net_client.h"
 
@@ -59,7 +60,7 @@ void BuildRoomScene(Scene& scene) {
   loader.spawnPlaces = kSpawnPlaces;
   AddOnlineWalker(scene);
   ScreenKit world(scene, "CanvasDunia", 1);
-  AddDayAndNight(world, town, room.riding, true);
+  AddDayAndNight(world, {.daylight = town.daylight}, room.riding, {.inRoom = true});
   AddStraightRace(scene);
   AddRoomWardrobe(scene, room.riding, AddRoomPaint(scene, room.riding));
   BindWayHome(room, loader, [&loader] { GoHome(loader); });

@@ -58,7 +58,7 @@ class FollowShownBike : public Component {
     area.LeaveVlog();
     area.cameraControl = bike.GetInChildren<TurnableCamera>(Include::Hidden);
     area.cameraVlog = bike.FindDescendant("CameraVlog");
-    screen.hud->Motornya = bike;
+    screen.hud->ShowBike(bike);
     GetScene().Instance<ResetBike>()->bikeObject = bike;
   }
 

@@ -1,10 +1,14 @@
 #include "content/screens/saving.h"
 
+#include "content/bikes/bike_catalogue.h"
+#include "content/people/person.h"
+
 namespace palun {
 
 PlayGamesManager& AddCloudSave(Scene& scene) {
   ScreenKit ui(scene, "CanvasSimpan", 50);
-  ui.Root().Add<PlayerPrefsToJson>();
+  ui.Root().Add<PlayerPrefsToJson>().catalogue = {MotorRecordsWithoutModels(),
+                                                  CostumeRecordsWithoutObjects()};
   ui.Root().Add<SavePlayerPrefsToFile>();
   auto& cloud = ui.Root().Add<PlayGamesManager>();
   cloud.TextLoading =

@@ -101,11 +101,12 @@ Sheet PickupSheet() {
 
 void AddBikeSheets(std::vector<Sheet>& sheets) {
   constexpr View kViews[] = {{90, 3, 4.3f}, {42, 12, 4.5f}, {135, 16, 4.5f}, {-65, 10, 4.3f}};
-  Sheet all{"bikes", 6, {400, 260}}, families{"bike-families", 3, {660, 400}},
-      dressed{"bike-photos", 3, {660, 400}};
+  Sheet all{"bikes", 6, {400, 260}}, side{"bikes-side", 6, {400, 230}},
+      families{"bike-families", 3, {660, 400}}, dressed{"bike-photos", 3, {660, 400}};
   std::vector<BikeFamily> seen;
   for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
     all.cells.push_back(BikeCell(bike, {62, 10, 4.4f}));
+    side.cells.push_back(BikeCell(bike, {90, 2, 4.2f}));
     const BikeFamily family = BikeDesigns()[bike].family;
     if (std::ranges::count(seen, family)) continue;
     seen.push_back(family);
@@ -117,7 +118,7 @@ void AddBikeSheets(std::vector<Sheet>& sheets) {
                           BikeCell(bike, {70, 10, 4.2f}, StripDown)});
     sheets.insert(sheets.end(), {large, PartsSheet(bike)});
   }
-  sheets.insert(sheets.end(), {all, families, dressed, PickupSheet()});
+  sheets.insert(sheets.end(), {all, side, families, dressed, PickupSheet()});
 }
 
 }  // namespace palun

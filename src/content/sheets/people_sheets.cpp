@@ -1,3 +1,4 @@
+#include "content/people/anatomy.h"
 #include "content/people/wardrobe.h"
 #include "content/riding/arcade_bikes.h"
 #include "content/sheets/sheet.h"
@@ -37,6 +38,25 @@ Sheet ClothesSheet() {
   return sheet;
 }
 
+// Every face in every skin, a tone to a row, with a change of hair.
+Sheet FacesSheet() {
+  Sheet sheet{"faces", anatomy::kFaceCount, {260, 300}};
+  for (int skin = 0; skin < int(anatomy::kSkinTones.size()); ++skin) {
+    for (int face = 0; face < anatomy::kFaceCount; ++face) {
+      sheet.cells.push_back({[=](Scene& scene) {
+        // The moustache goes with short hair.
+        const int hair =
+            face == 3 ? skin % 2 : (skin + face * 2) % int(Accessories(CostumeKind::Rambut).size());
+        const Outfit outfit{.helm = -1, .rambut = hair, .skin = skin, .face = face};
+        AddStandingClips(*BuildPerson(scene.AddObject("Person", kZero, Euler(0, 25, 0)), outfit).animator);
+        AddStudio(scene);
+        AddCamera(scene, {0, 1.62f, 0.95f}, kUp * 1.55f);
+      }});
+    }
+  }
+  return sheet;
+}
+
 // One bike of each family, at rest with a passenger and without.
 Sheet RidersSheet() {
   Sheet sheet{"riders", 4, {480, 400}};
@@ -60,6 +80,7 @@ Sheet RidersSheet() {
 void AddPeopleSheets(std::vector<Sheet>& sheets) {
   sheets.push_back(ClothesSheet());
   sheets.push_back(RidersSheet());
+  sheets.push_back(FacesSheet());
 }
 
 }  // namespace palun

@@ -66,7 +66,13 @@ void AddPlaceSheets(std::vector<Sheet>& sheets) {
   const std::vector<View> outskirts{{{0, 2, 960}, {20, 1, 1020}},     {{450, 2, 1202}, {500, 1, 1200}},
                                     {{1200, 2, 620}, {1200, 1, 520}}, {{-320, 2, 520}, {-360, 1, 500}},
                                     {{-2, 2, 385}, {-22, 3, 402}},    {{2, 2, -300}, {0, 3, -235}}};
+  // Close by the rice, dry and flooded, by day and at dusk.
+  const std::vector<View> fields{{{15, 1.2f, -292}, {24, 0.2f, -282}},
+                                 {{-9, 1.7f, -320}, {-22, 0, -305}},
+                                 {{9, 1.7f, -300}, {22, 0, -280}},
+                                 {{-16, 1.3f, -318}, {-26, 0.2f, -306}}};
   sheets.push_back(GarageSheet());
+  sheets.push_back(TownSheet("rice-fields", Daylight::kDay, fields));
   sheets.push_back(TownSheet("town-outskirts", Daylight::kDusk, outskirts));
   sheets.push_back(RaceStripSheet());
   sheets.push_back(TownSheet("town", Daylight::kDay, streets));

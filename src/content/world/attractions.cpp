@@ -152,9 +152,10 @@ void AddPlacesToVisit(ScreenKit& hud, const TownLayout& town) {
   AddBeacon(workshop, "Ceper", Color::Hex(0x5CC8FF), 2, 0.9f);
 
   auto& notifications = scene.AddObject("Notifikasi").Add<Tamro_CanvasNotif>();
-  notifications.ObjNotif = {hud.Toast("NotifTujuan", Icon::Flag, "Sampai di tujuan!", theme::kGood),
-                            hud.Toast("NotifCeper", Icon::Height, "Motormu sudah ceper!"),
-                            AddHouse(hud, town, notifications)};
+  notifications.ObjNotif = {
+      hud.Toast("NotifTujuan", Icon::Flag, "Sampai di tujuan!", theme::kGood),
+      hud.Toast("NotifCeper", Icon::Height, "Motormu sudah ceper!"), AddHouse(hud, town, notifications),
+      hud.Toast("NotifTurunMobil", Icon::Walk, "Tak ada tempat untuk menurunkan motor di sini", theme::kBad)};
 }
 
 }  // namespace palun

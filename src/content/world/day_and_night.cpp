@@ -1,4 +1,6 @@
-#include "content/world/free_ride.h"
+#include "content/world/day_and_night.h"
+
+#include "engine/animation/animator.h"
 #include "engine/modelling/shapes.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
@@ -23,7 +25,8 @@ Sky Mix(const Sky& a, const Sky& b, float t) {
 constexpr int kClockViewId = 1;
 constexpr float kUnderTheTopRow = theme::kMargin + theme::kTouchSize + 10;
 
-// The cycle knows only day and night. This colours both by the hour, so that each runs into a twilight.
+// The cycle knows only day and night. This colours both by the hour, so that each runs into a twilight,
+// and switches what the place lights at night.
 class Twilight : public Component {
  public:
   void OnUpdate(float /*dt*/) override {
@@ -40,8 +43,33 @@ class Twilight : public Component {
     for (Color* light : {&cycle.nightSkybox.skyLight, &cycle.nightSkybox.groundLight})
       *light = light->Shaded(kNightBoost);
     cycle.directionalLight->color = Lerp(dusk.sunColor, full.sunColor, t);
-    cycle.environment->nightGlow = Lerp(dusk.nightGlow, full.nightGlow, t);
+    cycle.environment->nightGlow = std::max(Lerp(dusk.nightGlow, full.nightGlow, t), dayGlow);
+    SetActive(lamps, intoDay < 0);
+    const int hour = static_cast<int>(cycle.timeOfDay);
+    if (lightsEveryBike) LightBikes(hour >= cycle.nightStartHour || hour < cycle.nightEndHour);
   }
+
+  Handle<Object> lamps;
+  float dayGlow = 0;
+  bool lightsEveryBike = false;
+
+ private:
+  // Every bike's dipped beam, with the hours of the player's; the high beams are the riders' own. Bikes
+  // come and go in a room, so they are looked for again whenever their number changes.
+  void LightBikes(bool on) {
+    const std::vector<Object*> headlights = GetScene().FindAll("Biled");
+    if (on == bikesLit_ && headlights.size() == bikesSeen_) return;
+    bikesLit_ = on;
+    bikesSeen_ = headlights.size();
+    for (Object* headlight : headlights) {
+      for (Light* light : headlight->GetAllInChildren<Light>(Include::Hidden)) {
+        if (light->Self().Name() != "LampuJauh") light->SetEnabled(on);
+      }
+    }
+  }
+
+  bool bikesLit_ = false;
+  size_t bikesSeen_ = 0;
 };
 
 // A body tied up in its shroud, hopping on the spot.
@@ -75,23 +103,29 @@ void BuildGhost(Object& root) {
 
 }  // namespace
 
-void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& riding, bool inRoom) {
+void AddDayAndNight(ScreenKit& hud, const NightPlace& place, const RidingScreen& riding,
+                    const ClockSpot& spot) {
   Scene& scene = hud.Root().GetScene();
   Object& clock = scene.AddObject("Siang Malam");
-  clock.Add<Twilight>();
+  auto& twilight = clock.Add<Twilight>();
+  twilight.lamps = place.lamps;
+  twilight.dayGlow = place.dayGlow;
+  twilight.lightsEveryBike = place.lightsEveryBike;
   DayNightCycle* cycle = nullptr;
-  if (inRoom) {
+  if (spot.inRoom) {
     // The scene's own object, whose clock the room's master keeps for everybody.
     clock.Add<NetworkView>().sceneId = kClockViewId;
     cycle = &clock.Add<ModeMalamPhoton>();
   } else {
     cycle = &clock.Add<DayNightCycle>();
-    cycle->pocongPrefab = {"Pocong", BuildGhost};
-    cycle->pocongSpawnPoint =
-        clock.AddChild("Tempat Pocong", town.ghostSpot.position, town.ghostSpot.rotation);
+    if (place.ghostSpot) {
+      cycle->pocongPrefab = {"Pocong", BuildGhost};
+      cycle->pocongSpawnPoint =
+          clock.AddChild("Tempat Pocong", place.ghostSpot->position, place.ghostSpot->rotation);
+    }
   }
-  cycle->directionalLight = town.daylight.sun;
-  cycle->environment = town.daylight.environment;
+  cycle->directionalLight = place.daylight.sun;
+  cycle->environment = place.daylight.environment;
   const Widget time =
       hud.Row("Waktu",
               [&] {
@@ -103,15 +137,15 @@ void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& 
           .Size(112, 36);
   // In a room the room's column takes that place, and the race's lines the top: it goes under the top
   // right row, and the drawer under it.
-  if (inRoom) {
+  if (spot.inRoom) {
     time.At(Anchor::TopRight, {theme::kMargin, kUnderTheTopRow});
   } else {
-    time.At(Anchor::TopLeft, {theme::kMargin + 24, 232});
+    time.At(Anchor::TopLeft, spot.topLeft);
   }
   // A full room's column reaches down the left side, so there the high beam goes beside the steering.
   cycle->lampuJauhButton = ScreenKit(*riding.canvas)
                                .Button("TombolLampuJauh", Icon::Light)
-                               .At(Anchor::BottomLeft, inRoom ? Vec2(332, 64) : Vec2(66, 190));
+                               .At(Anchor::BottomLeft, spot.inRoom ? Vec2(332, 64) : Vec2(66, 190));
 }
 
 }  // namespace palun

@@ -20,8 +20,6 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
 
 // These go on `hud`, a canvas that shows in every mode.
 void AddPlacesToVisit(ScreenKit& hud, const TownLayout& town);
-// In a room the clock is the master's, shared with all, and no ghost walks.
-void AddDayAndNight(ScreenKit& hud, const TownLayout& town, const RidingScreen& riding, bool inRoom = false);
 
 // Adds "Turun" and the showcase's buttons to the riding screen.
 void AddParkingControls(const RidingScreen& riding);

@@ -1,5 +1,6 @@
 #include "appearance/accessories/standar_padock.h"
 #include "content/people/walking_clips.h"
+#include "content/places/kit/contact_shadow.h"
 #include "content/sounds/sounds.h"
 #include "content/world/free_ride.h"
 #include "content/world/walker.h"
@@ -69,6 +70,7 @@ Object& AddWalker(const PlayerBike& bike) {
 Template WalkingPassenger(Handle<Object> seated) {
   return {"Boncengan Jalan", [seated](Object& root) {
             AddFollowerClips(*BuildPerson(root.SetTag("Boncengan")).animator);
+            AddFootShadow(root);
             root.Add<DressedAs>(seated.Get());
             auto& follower = root.Add<FollowPlayer>();
             follower.followSpeed = 3.6f;
@@ -128,7 +130,8 @@ void AddParkingControls(const RidingScreen& riding) {
       .label->Self()
       .SetName("TextPosDuduk");
   drawer.Button("Gaya1", Icon::Star, "Gaya");
-  drawer.Button("Geber", Icon::Speed, "Geber");
+  // The racing posture alone revs, and the buttons after it stay where the finger expects them.
+  drawer.Button("Geber", Icon::Speed, "Geber").KeepsPlace();
 }
 
 void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const OnFoot& onFoot) {

@@ -119,7 +119,14 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
   seat.PosisiMotor = model.bed;
   seat.PosisiTurunMotor = model.root->AddChild("PosisiTurunMotor", {0, 0, -3.8f});
   seat.PosisiTurunOrang = model.root->AddChild("PosisiTurunOrang", {1.4f, 0.05f, -2.4f});
-  seat.CewekObj = Seat(*model.passengerSeat, "Cewek", {.helm = -1, .jacket = 2, .rambut = 2});
+  // Beside it, the driver's side first, the rider on the far side of the bike.
+  for (const float side : {1.0f, -1.0f}) {
+    seat.otherUnloadSpots.push_back(
+        {model.root->AddChild(side > 0 ? "TurunMotorKanan" : "TurunMotorKiri", {side * 2.1f, 0, -0.6f}),
+         model.root->AddChild(side > 0 ? "TurunOrangKanan" : "TurunOrangKiri", {side * 3.2f, 0.05f, -0.6f})});
+  }
+  seat.CewekObj =
+      Seat(*model.passengerSeat, "Cewek", {.helm = -1, .jacket = 2, .rambut = 2, .skin = 4, .face = 2});
   seat.PosisiCewe = model.passengerSeat->AddChild("PosisiCewe", seat.CewekObj->LocalPosition());
 
   Object& view = scene.AddObject("KameraMobil").SetActive(false);
@@ -129,7 +136,7 @@ void AddPickup(Scene& scene, const TownLayout& town, const RidingScreen& riding,
   orbit.distance = 7.5f;
   orbit.RotateCamera(180, -6);
   auto& driven = ui.Root().Add<WhileDriven>();
-  driven.driver = Seat(*model.driverSeat, "Sopir", {});
+  driven.driver = Seat(*model.driverSeat, "Sopir", {.skin = 2, .face = 3});
   driven.headlights = AddHeadlights(*model.root);
 
   auto& area = ui.Box("AreaMobil", kClear).Fill().Self().Add<CameraTouchControlMobil>();

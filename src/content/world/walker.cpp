@@ -1,6 +1,7 @@
 #include "content/world/walker.h"
 
 #include "content/people/walking_clips.h"
+#include "content/places/kit/contact_shadow.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "rider/walker/character_controller.h"
@@ -20,6 +21,7 @@ Person BuildWalker(JUCharacterController& controller) {
   AddWalkerClips(*person.animator);
   person.Bone(HumanBone::Head).AddChild("HeadCamTarget", {0, 0.12f, 0.24f});
   controller.animator = person.animator;
+  AddFootShadow(walker);
   controller.ragdollTemplate = RagdollTemplate(person.root, walker);
 
   Object& reach = walker.AddChild("Jangkauan");

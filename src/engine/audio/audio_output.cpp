@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 

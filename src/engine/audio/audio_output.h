@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app.h"
+#include "engine/system.h"
 
 namespace palun {
 

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/app.h"
 #include "engine/net/relay_link.h"
 
 namespace palun {
@@ -35,6 +36,8 @@ bool IsDue(double& wait, double seconds, int rate) {
 }
 
 }  // namespace
+
+NetClient& Net(const Component& component) { return component.GetApp().Service<NetClient>(); }
 
 NetClient::NetClient(App& app) : System(app) {}
 NetClient::~NetClient() = default;

@@ -3,13 +3,14 @@
 #include <functional>
 #include <memory>
 
-#include "engine/app.h"
 #include "engine/core/event.h"
 #include "engine/net/net_objects.h"
 #include "engine/net/wire/transport.h"
+#include "engine/system.h"
 
 namespace palun {
 
+class Component;
 class RelayLink;
 
 struct RoomEvent {
@@ -159,6 +160,6 @@ class NetClient final : public System {
   double untilStates_ = 0;
 };
 
-inline NetClient& Net(const Component& component) { return component.GetApp().Service<NetClient>(); }
+NetClient& Net(const Component& component);
 
 }  // namespace palun

@@ -1,5 +1,6 @@
 #include "engine/net/net_objects.h"
 
+#include "engine/app.h"
 #include "engine/net/net_client.h"
 
 namespace palun {

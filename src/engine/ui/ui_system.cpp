@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/app.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"

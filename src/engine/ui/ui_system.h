@@ -1,13 +1,17 @@
 #pragma once
 
-#include "engine/app.h"
+#include <map>
+
 #include "engine/render/overlay.h"
+#include "engine/system.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/pointer.h"
 
 namespace palun {
 
+class Input;
 class TextField;
+struct Touch;
 
 // Hands fingers and typing to the controls, and paints the canvases. The first Canvas starts it.
 // A frame that is neither touched nor drawn lays nothing out.

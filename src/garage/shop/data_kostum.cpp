@@ -1,6 +1,5 @@
 #include "garage/shop/data_kostum.h"
 
-#include "catalogue/catalogue.h"
 #include "catalogue/keys.h"
 #include "engine/app.h"
 #include "engine/ui/button.h"
@@ -11,7 +10,6 @@ namespace palun {
 void DataKostum::OnCreate() {
   PanggilHelmDipakai();
   GetScene().SetInstance(this);
-  GetApp().Service<LastCatalogue>().costumes = *this;
 }
 
 void DataKostum::OnStart() {

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "garage/shop/shop_manager.h"
+#include "shell/notifications.h"
 
 namespace palun {
 namespace {
@@ -32,7 +33,7 @@ void ShopManager::ShowSavedBuild() {
 
 void ShopManager::ShowSavedPart(BikeSlot slot) {
   const std::vector<PartEntry> parts = CurrentMotor().Parts(slot);
-  const int index = Store().GetInt(keys::PartSelected(slot));
+  const int index = FittedPart(Store(), slot, currentMotorIndex, parts.size());
   if (int* kept = KeptSelection(slot)) *kept = index;
   const bool valid = InRange(index, parts);
   if (!valid && IsRim(slot)) return;
@@ -73,7 +74,7 @@ void ShopManager::ShowAddOn(const PartEntry& part) {
 
 void ShopManager::ShowSavedRimColor(BikeSlot rim) {
   const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
-  const int index = Store().GetInt(keys::PartSelected(rim));
+  const int index = FittedPart(Store(), rim, currentMotorIndex, rims.size());
   const int color = Store().GetInt(keys::RimColor(rim));
   if (!InRange(index, rims)) {
     GetLog().Error("Velg {}yang dipilih tidak valid!", rim == BikeSlot::VelgRear ? "belakang " : "");
@@ -91,7 +92,7 @@ void ShopManager::ShowSavedRimColor(BikeSlot rim) {
 
 void ShopManager::SetRimColor(BikeSlot rim, int colorIndex) {
   const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
-  const int index = Store().GetInt(keys::PartSelected(rim));
+  const int index = FittedPart(Store(), rim, currentMotorIndex, rims.size());
   if (!InRange(index, rims) || !InRange(colorIndex, rims[index].colors)) return;
   rims[index].SetColor(colorIndex, GetLog());
   Store().SetInt(keys::RimColor(rim), colorIndex);
@@ -120,10 +121,12 @@ void ShopManager::OnSliderChanged() {
   Store().SetFloat(speedKey, currentSpeed);
 }
 
+// Only the limit is sold: once it stands at the top, a tap takes nothing, wherever the slider is.
 void ShopManager::UpgradeSpeed() {
-  if (currentSpeed >= maxSpeed || !Pay(upgradeCost)) {
-    return GetLog().Info("{}", maxPurchasedSpeed >= maxSpeed ? "Kecepatan sudah mencapai batas maksimum."
-                                                             : "Uang tidak cukup untuk upgrade.");
+  if (maxPurchasedSpeed >= maxSpeed) return GetLog().Info("Kecepatan sudah mencapai batas maksimum.");
+  if (!Pay(upgradeCost)) {
+    GetLog().Info("Uang tidak cukup untuk upgrade.");
+    return Notify(GetScene(), notice::kNotEnoughMoney);
   }
   maxPurchasedSpeed = std::min(maxPurchasedSpeed + speedUpgradeAmount, maxSpeed);
   currentSpeed = std::min(currentSpeed + speedUpgradeAmount, maxPurchasedSpeed);

@@ -1,6 +1,5 @@
 #include "garage/shop/shop_manager.h"
 
-#include "catalogue/catalogue.h"
 #include "catalogue/money.h"
 #include "engine/app.h"
 #include "engine/audio/audio_source.h"
@@ -24,7 +23,6 @@ void ShopManager::OnCreate() {
   }
   StartSpeedSlider();
   for (Motor& motor : listMotors) motor.IsUnlocked = motor.Harga == 0 || Store().GetInt(motor.NamaMotor) != 0;
-  GetApp().Service<LastCatalogue>().motors = listMotors;
 
   currentMotorIndex = SelectedMotorIndex(Store(), listMotors.size());
   // Written back, because the bike's tuning and sound are looked up under the stored number.

@@ -42,9 +42,12 @@ void MotorCustomization::OnStart() { ShowActiveParts(); }
 void MotorCustomization::FollowShop() {
   auto* shop = GetScene().FindOfType<ShopManager>();
   if (!shop) return;
+  // The engine shown and the perfect mix's effects are the browsed bike's too.
   shop->onMotorSelected.Add(*this, [this](int index) {
     currentMotorIndex = index;
     RefreshItemList();
+    ShowEffects(false);
+    CustomizeMotor(index);
   });
   shop->onMotorBought.Add(*this, [this](int index) {
     currentMotorIndex = index;
@@ -61,9 +64,13 @@ Routine MotorCustomization::DisableAndEnableScript() {
   RefreshItemList();
 }
 
+bool MotorCustomization::IsAutomatic(int motorIndex) const {
+  return motorIndex >= 0 && motorIndex < std::ssize(motors) && motors[motorIndex].automatic;
+}
+
 std::vector<EngineCategory> MotorCustomization::Categories() const {
   std::vector<EngineCategory> categories(kEngineCategories.begin(), kEngineCategories.end());
-  if (!IsMaticMotor(currentMotorIndex))
+  if (!IsAutomatic(currentMotorIndex))
     std::erase_if(categories, [](const auto& c) { return c.automaticOnly; });
   return categories;
 }
@@ -104,7 +111,7 @@ int MotorCustomization::EvaluateMix(int motorIndex) {
   for (const EngineCategory& category : Categories()) {
     correct += CalculatePartBonus(motor.*category.options, motor.*category.correctIndex, category.name);
   }
-  const EngineResult result = ResultOfMix(correct, IsMaticMotor(currentMotorIndex));
+  const EngineResult result = ResultOfMix(correct, IsAutomatic(currentMotorIndex));
   maxSpeed = result.maxSpeed;
   acceleration = result.acceleration;
   if (correct == std::ssize(Categories())) {
@@ -138,7 +145,7 @@ void MotorCustomization::ShowEffects(bool shown) {
 
 void MotorCustomization::ShowEngine(int motorIndex) {
   if (mesinMotor.size() < 2) return GetLog().Error("MesinMotor array tidak memiliki dua elemen!");
-  const bool automatic = IsMaticMotor(motorIndex);
+  const bool automatic = IsAutomatic(motorIndex);
   SetActive(mesinMotor[0], automatic);
   SetActive(mesinMotor[1], !automatic);
   GetLog().Info("Mesin motor diatur: Matic = {}", automatic ? "True" : "False");

@@ -28,6 +28,7 @@ struct RacikanMotor {
   // The positions of the right options.
   int coilIndex = 0, busiIndex = 0, ecuIndex = 0, oilIndex = 0, rollerIndex = 0, pistonIndex = 0;
   int carburetorIndex = 0;
+  bool automatic = false;  // an automatic engine has one more part to tune
 };
 
 struct EngineCategory {
@@ -81,6 +82,8 @@ class MotorCustomization : public ItemList {
   std::vector<Handle<Object>> mesinMotor;  // the automatic engine, then the manual one
   std::vector<RacikanMotor> motors;        // by bike
   int currentMotorIndex = 0;
+  // False for no such bike.
+  bool IsAutomatic(int motorIndex) const;
   float maxSpeed = 0;
   float acceleration = 0;
   Handle<Object> correctRacikanEffect, correctRacikanEffectApi;

@@ -11,19 +11,24 @@ namespace palun {
 namespace {
 
 constexpr Vec3 kPassengerOffset{-0.9f, 0, 0};
+// A bike that has just stopped, or just been put down, rocks on its springs: still for a frame, then
+// moving again. Getting off waits until it has stood that long, and once offered only riding away takes
+// the button back.
+constexpr float kSettleTime = 0.3f;  // s
+constexpr float kRidingAway = 0.1f;  // m/s
 
 }  // namespace
 
 // Each passenger the garage sells rides as their own model, so the one who climbs off is the one who
-// rode; an index past the list takes the second passenger's seat.
+// rode. No one rides for an index past the list, as the garage shows no one.
 const char* RidingPassengerName(int index) {
-  if (index <= 0) return "";
-  return index < std::ssize(kPassengerNames) ? kPassengerNames[index] : kPassengerNames[2];
+  return index > 0 && index < std::ssize(kPassengerNames) ? kPassengerNames[index] : "";
 }
 
 void AdjustFootPosition::OnStart() {
   selectedBoncenganIndex = Store().GetInt(keys::CostumeSelected(CostumeKind::Boncengan));
   GetLog().Info("Selected Boncengan Index: {}", selectedBoncenganIndex);
+  if (!*RidingPassengerName(selectedBoncenganIndex)) selectedBoncenganIndex = 0;  // on and off alike
   naikMotor = true;
   SetActive(btnTurunMotor, false);
   if (btnTurunMotor) btnTurunMotor->onClick.Add(*this, &AdjustFootPosition::TurunMotor);
@@ -41,25 +46,28 @@ void AdjustFootPosition::FindPassenger() {
   boncengan ? GetLog().Info("Boncengan ditemukan: {}", name) : GetLog().Warning("Boncengan tidak ditemukan!");
 }
 
-void AdjustFootPosition::OnUpdate(float /*dt*/) {
+void AdjustFootPosition::OnUpdate(float dt) {
   if (!CharaInMotor || !CharaInMotor->IsActive()) {
     Object* rider = GetScene().FindWithTag("Tpose");
     if (rider) CharaInMotor = rider;
     if (!rider) GetLog().Warning("Tidak ada objek baru dengan tag 'Tpose'.");
   }
   if (!motorbikeRigidbody) return;  // the bike is in the car
-  CheckMotorStatusAndHandlePassenger();
+  CheckMotorStatusAndHandlePassenger(dt);
   motorbikeRigidbody->isKinematic = !naikMotor;
 }
 
-void AdjustFootPosition::CheckMotorStatusAndHandlePassenger() {
-  if (const auto* bike = Self().GetInParents<ArcadeBike>()) SetActive(btnTurunMotor, MayGetOff(*bike));
+void AdjustFootPosition::CheckMotorStatusAndHandlePassenger(float dt) {
+  if (const auto* bike = Self().GetInParents<ArcadeBike>()) OfferGettingOff(*bike, dt);
 }
 
 // A speed that is not a number offers nothing.
-bool AdjustFootPosition::MayGetOff(const ArcadeBike& bike) const {
-  return !bike.isDoingWheelie && motorbikeRigidbody &&
-         Length(motorbikeRigidbody->velocity) < stationaryThreshold;
+void AdjustFootPosition::OfferGettingOff(const ArcadeBike& bike, float dt) {
+  const bool offered = restingFor_ >= kSettleTime;
+  const bool still = !bike.isDoingWheelie && motorbikeRigidbody &&
+                     Length(motorbikeRigidbody->velocity) < (offered ? kRidingAway : stationaryThreshold);
+  restingFor_ = still ? restingFor_ + dt : 0;
+  SetActive(btnTurunMotor, restingFor_ >= kSettleTime);
 }
 
 void AdjustFootPosition::ShowMode() {
@@ -68,6 +76,7 @@ void AdjustFootPosition::ShowMode() {
   for (Object* onFoot : {CharaInWalk, CanvasWalkPlayer}) SetActive(onFoot, !naikMotor);
   for (Object* riding : {CharaInMotor, CanvasMotor, MainCameraMotor}) SetActive(riding, naikMotor);
   SetActive(btnTurunMotor, false);
+  restingFor_ = 0;
 }
 
 void AdjustFootPosition::TurunMotor() {

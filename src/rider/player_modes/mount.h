@@ -38,16 +38,18 @@ class AdjustFootPosition : public Component, public ModeObjects {
   std::vector<Template> BoncenganSpawn;  // the walking ones, by index
 
  protected:
-  // Standing still, on both wheels.
-  bool MayGetOff(const ArcadeBike& bike) const;
+  // Offers getting off once the bike has come to rest on both wheels.
+  void OfferGettingOff(const ArcadeBike& bike, float dt);
   // Shows what the mode shows, and hides the get-off button.
   void ShowMode();
 
  private:
   void FindPassenger();
-  void CheckMotorStatusAndHandlePassenger();
+  void CheckMotorStatusAndHandlePassenger(float dt);
   void DestroyBoncenganByTag(std::string_view tag);
   Routine LetPassengerOff();
+
+  float restingFor_ = 0;  // s that the bike has stood still
 };
 
 // On the walker: offers the bike or the car that it stands beside.

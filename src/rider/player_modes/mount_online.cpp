@@ -82,19 +82,19 @@ void AdjustFootPositionPhoton::FindSceneObjects() {
   }
 }
 
-void AdjustFootPositionPhoton::OnUpdate(float /*dt*/) {
+void AdjustFootPositionPhoton::OnUpdate(float dt) {
   if (!IsMine() || !BikeGate()) return;
   UpdateCharaInMotorStatus();
-  CheckMotorStatusAndHandlePassenger();
+  CheckMotorStatusAndHandlePassenger(dt);
   // A copy's body is its owner's business.
   if (motorbikeRigidbody) motorbikeRigidbody->isKinematic = !naikMotor;
 }
 
-void AdjustFootPositionPhoton::CheckMotorStatusAndHandlePassenger() {
+void AdjustFootPositionPhoton::CheckMotorStatusAndHandlePassenger(float dt) {
   const auto* bike = bikeObject ? bikeObject->Get<ArcadeBike>() : nullptr;
   if (!bike) return GetLog().Warning("Playermotor atau ArcadeBikeControllerPro tidak ditemukan.");
   if (GetScene().Name() == kRaceScene) return;  // nobody walks on the strip
-  SetActive(btnTurunMotor, MayGetOff(*bike));
+  OfferGettingOff(*bike, dt);
 }
 
 void AdjustFootPositionPhoton::TurunMotor() {

@@ -33,7 +33,7 @@ class AdjustFootPositionPhoton : public AdjustFootPosition, public Networked {
   void FindSceneObjects();
   void FindRider();
   void UpdateCharaInMotorStatus() { SetActive(CharaInMotor, naikMotor); }
-  void CheckMotorStatusAndHandlePassenger();
+  void CheckMotorStatusAndHandlePassenger(float dt);
   void CreateWalker();
   void DressWalker(DataKostumPhoton& walker) const;
 };

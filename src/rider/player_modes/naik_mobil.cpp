@@ -1,9 +1,12 @@
 #include "rider/player_modes/naik_mobil.h"
 
+#include "engine/app.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "riding/arcade/arcade_bike.h"
+#include "shell/notifications.h"
 
 namespace palun {
 
@@ -64,13 +67,18 @@ void NaikMobil::FindPlayerMotor() {
 }
 
 void NaikMobil::TurunMobils() {
-  naikMotor = false;
-  for (Object* support : Kebutuhan) SetActive(support, true);
   Object* bike = GetScene().FindWithTag("PlayerMotor");
   const Object* mountObject = GetScene().FindWithTag("Motor");
+  const std::optional<UnloadSpot> spot = bike ? ClearUnloadSpot(*bike) : std::nullopt;
+  if (bike && !spot) {
+    GetLog().Info("Tidak ada tempat untuk menurunkan motor.");
+    return Notify(GetScene(), notice::kNoRoomToUnload);
+  }
+  naikMotor = false;
+  for (Object* support : Kebutuhan) SetActive(support, true);
   if (!bike || !mountObject) return GetLog().Warning("Objek motor atau motor2 tidak ditemukan!");
 
-  bike->SetPosition(PosisiTurunMotor->Position());
+  bike->SetPosition(spot->bike->Position());
   GetLog().Info("PlayerMotor berhasil diposisikan sebagai child.");
   bike->SetParent(nullptr);
   GetLog().Info("PlayerMotor telah dilepaskan dari parent.");
@@ -78,10 +86,36 @@ void NaikMobil::TurunMobils() {
 
   SetActive(CanvasWalkPlayer, true);
   FindWalker();
-  if (CharaInWalk) CharaInWalk->SetActive(true).SetPosition(PosisiTurunOrang->Position());
+  if (CharaInWalk) CharaInWalk->SetActive(true).SetPosition(spot->walker->Position());
   SetActive(CanvasMotor, false);
   SetActive(btnTurunMotor, false);
   SetActive(MainCameraMotor, false);
+}
+
+std::optional<UnloadSpot> NaikMobil::ClearUnloadSpot(const Object& bike) const {
+  constexpr Vec3 kBikeHalfSize{0.45f, 0.55f, 1.1f};
+  constexpr float kKerb = 0.25f;  // what the bike rolls over
+  constexpr float kRiderRadius = 0.3f;
+  Physics& physics = GetApp().Service<Physics>();
+  const QueryFilter filter{.ignore = &Self()};
+  // The bike may be out of the truck already, when it was never loaded.
+  const auto blocked = [&](const std::vector<Collider*>& found) {
+    return std::ranges::any_of(found, [&](const Collider* c) { return !c->Self().IsWithin(bike); });
+  };
+  const auto clear = [&](const UnloadSpot& spot) {
+    if (!spot.bike || !spot.walker) return false;
+    const Vec3 at = spot.bike->Position(), stand = spot.walker->Position();
+    const bool ground = physics.Raycast({at + kUp * 1.5f, -kUp}, 2.5f, filter).has_value();
+    const Pose box{at + kUp * (kKerb + kBikeHalfSize.y), bike.Rotation()};
+    return ground && !blocked(physics.OverlapBox(box, kBikeHalfSize, filter)) &&
+           !blocked(physics.OverlapSphere(stand + kUp * 0.5f, kRiderRadius, filter)) &&
+           !blocked(physics.OverlapSphere(stand + kUp * 1.4f, kRiderRadius, filter));
+  };
+  if (const UnloadSpot behind{PosisiTurunMotor, PosisiTurunOrang}; clear(behind)) return behind;
+  for (const UnloadSpot& spot : otherUnloadSpots) {
+    if (clear(spot)) return spot;
+  }
+  return std::nullopt;
 }
 
 void NaikMobil::GiveBikeABody(Object& bike, const Object& mountObject) {

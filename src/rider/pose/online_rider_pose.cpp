@@ -1,5 +1,6 @@
 #include "rider/pose/online_rider_pose.h"
 
+#include "engine/app.h"
 #include "engine/net/net_client.h"
 
 namespace palun {

@@ -146,6 +146,8 @@ void JUCharacterController::SetAnimatorParameters() {
       VelocityMultiplier,    IsMoving ? 1.0f : 0, IsJumping || !IsGrounded ? 1.0f : 0,
       IsCrouched ? 1.0f : 0, IsProne ? 1.0f : 0,  IsRolling ? 1.0f : 0};
   for (size_t i = 0; i < gait.size(); ++i) animator->SetParameter(kGaitParameters[i], gait[i]);
+  // The jump's pose follows the body's rise and fall.
+  animator->SetParameter("climb", rb ? rb->velocity.y : 0);
 }
 
 void JUCharacterController::SetupDefaultLayersWeights(float dt) {

@@ -43,6 +43,7 @@ class ArcadeBike : public Component {
   }
 
   void OnCreate() override;
+  void OnDisable() override;
 
   BikeInput bikeInput;
   BikeReferences bikeReferences;
@@ -166,6 +167,7 @@ class ArcadeBike : public Component {
   bool wasGrounded = false;
 
   int engagedGear_ = 0;
+  int shiftPauses_ = 0;  // gear changes whose pause without drive is running
   bool isApplyingBrake = false;
   bool isApplyingHandBrake = false;
   bool isBournoutRotating = false;  // a burnout turning on the spot; the name is the one scenes know

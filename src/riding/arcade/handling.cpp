@@ -103,8 +103,15 @@ void ArcadeBike::SetCurrntGearProperty(int gear) {
 
 Routine ArcadeBike::shiftingGear() {
   canAccelerate = false;
+  ++shiftPauses_;
   co_await Seconds(kShiftPause);
+  --shiftPauses_;
   canAccelerate = true;
+}
+
+// A hidden bike's routines stop with it: a gear change's pause must not stay on for good.
+void ArcadeBike::OnDisable() {
+  if (!Self().IsActive() && std::exchange(shiftPauses_, 0) > 0) canAccelerate = true;
 }
 
 void ArcadeBike::steeringAnimation(int input, float dt) {

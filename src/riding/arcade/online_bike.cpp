@@ -1,5 +1,6 @@
 #include "riding/arcade/online_bike.h"
 
+#include "engine/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/net_client.h"
 #include "engine/physics/rigid_body.h"

@@ -33,7 +33,6 @@ void RiddenBike::LoadTuning(float defaultAcceleration) {
     GetLog().Warning("⚠ {} berisi nilai yang tidak wajar ({}); memakai {}.", key, value, fallback);
     return fallback;
   };
-  currentMotorIndex = Store().GetInt(keys::kSelectedMotor);
   const std::string speedKey = keys::MotorSpeed(currentMotorIndex);
   bikeSettings.acceleration = read(keys::MotorAcceleration(currentMotorIndex), defaultAcceleration);
   bikeSettings.maxSpeed = read(speedKey, kStockTopSpeed);
@@ -79,7 +78,7 @@ Routine ArcadeBikeControllerPro::LoadEngineClip() {
   auto loaded = std::make_shared<std::shared_ptr<AudioClip>>();
   if (auto* source = GetScene().Instance<EngineClipSource>()) {
     // Named first: GCC 12 destroys a lambda inside a co_await expression twice.
-    Routine loading = source->LoadMotorSoundCoroutine(Store().GetInt(keys::kSelectedMotor),
+    Routine loading = source->LoadMotorSoundCoroutine(currentMotorIndex,
                                                       [loaded](auto clip) { *loaded = std::move(clip); });
     co_await std::move(loading);
   }

@@ -9,6 +9,8 @@ class Text;
 // An arcade bike that a person rides, with the tuning bought in the garage.
 class RiddenBike : public ArcadeBike {
  public:
+  // The catalogue position it was built as, whose tuning and sound it takes: the stored choice may
+  // name no bike, and then another is ridden.
   int currentMotorIndex = 0;
   Handle<Object> bikerAnimationObject;
 

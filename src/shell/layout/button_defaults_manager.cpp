@@ -68,7 +68,10 @@ void ButtonDefaultsManager::LoadEditedButtonStates() {
 ButtonDefaultsManager::ButtonStateCollection ButtonDefaultsManager::ButtonStateCollection::Parse(
     const std::string& text) {
   const Json file = Json::parse(text);
-  ButtonStateCollection collection{.appVersion = file.value("appVersion", "")};
+  // Anything but an object with a text for its version counts as a file of another version.
+  const auto version = file.find("appVersion");  // the end for a root that is not an object
+  ButtonStateCollection collection{
+      .appVersion = version != file.end() && version->is_string() ? version->get<std::string>() : ""};
   if (const auto list = file.find("editedButtonStates"); list != file.end()) {
     for (const Json& entry : *list) {
       collection.editedButtonStates.push_back(

@@ -24,9 +24,11 @@ void ButtonManager::OnStart() {
 
 void ButtonManager::ManageControlsIn(const Object& parent) {
   for (Object* child : parent.Children()) {
-    if (!child->IsActiveSelf()) continue;
-    ManageControlsIn(*child);
     auto* button = child->Get<Control>();
+    // A control hidden for now is still the player's to place: a race holds its throttle back until
+    // "GO!". What a hidden group holds is not on the screen's face.
+    if (!child->IsActiveSelf() && !button) continue;
+    if (child->IsActiveSelf()) ManageControlsIn(*child);
     if (!button || button == editButton.Get() || button == saveButton.Get() || button == undoButton.Get())
       continue;
     child->Add<DraggableButton>().Init(*this, *child->Get<RectTransform>());
@@ -42,13 +44,20 @@ void ButtonManager::ShowEditorButtons() const {
 }
 
 void ButtonManager::ToggleEditMode() {
-  for (const Control* button : buttons) SetActive(button, true);
+  for (const Control* button : buttons) {
+    if (!isEditing && button && !button->Self().IsActiveSelf()) hiddenWhileEditing_.emplace_back(button);
+    SetActive(button, true);
+  }
   SetEditing(!isEditing);
 }
 
 void ButtonManager::SetEditing(bool editing) {
   isEditing = editing;
   ShowEditorButtons();
+  // Shown to be placed, they go back to the scene's keeping: the countdown stood still meanwhile.
+  if (!editing) {
+    for (const Control* button : std::exchange(hiddenWhileEditing_, {})) SetActive(button, false);
+  }
   for (Control* button : std::exchange(locked_, {})) {
     if (button) button->interactable = true;
   }

@@ -50,6 +50,7 @@ class ButtonManager : public Component {
   void ShowEditorButtons() const;
 
   std::vector<Handle<Control>> locked_;
+  std::vector<Handle<const Control>> hiddenWhileEditing_;  // shown only to be placed
 };
 
 class DraggableButton : public PointerHandler {

@@ -87,7 +87,7 @@ Routine PlayGamesManager::SaveGameRoutine() {
   SetActive(TextLoading, true);
   co_await Seconds(kIndicatorSeconds);
   SetActive(TextLoading, false);  // whatever happens next
-  const auto* exporter = GetScene().FindOfType<PlayerPrefsToJson>();
+  auto* exporter = GetScene().FindOfType<PlayerPrefsToJson>();
   if (!exporter) {
     GetLog().Error("⚠ PlayerPrefsToJson tidak ditemukan di scene.");
     GetLog().Error("⚠ JSON data kosong. Tidak ada data untuk disimpan.");

@@ -22,7 +22,7 @@ std::string Fingerprint(std::string_view text) {
 }
 
 // The order, repeats included, is part of the format.
-std::vector<std::string> SaveKeys(LastCatalogue& catalogue, const SettingsStore& store) {
+std::vector<std::string> SaveKeys(ShopCatalogue& catalogue, const SettingsStore& store) {
   using enum BikeSlot;
   using enum CostumeKind;
   std::vector<std::string> list{keys::kMoney};
@@ -114,10 +114,10 @@ void RememberCopy(SettingsStore& store, const char* listKey, std::string_view js
   store.SetString(listKey, newest + older.substr(0, newest.size() * (kCopiesRemembered - 1)));
 }
 
-std::string PlayerPrefsToJson::ConvertAllPlayerPrefsToJson() const {
+std::string PlayerPrefsToJson::ConvertAllPlayerPrefsToJson() {
   SerializationWrapper save;
   std::set<std::string> listed;
-  for (const std::string& key : SaveKeys(GetApp().Service<LastCatalogue>(), Store())) {
+  for (const std::string& key : SaveKeys(catalogue, Store())) {
     if (!Store().HasKey(key)) {
       GetLog().Warning("⚠ Key {} tidak ditemukan di PlayerPrefs, tidak disimpan.", key);
       continue;

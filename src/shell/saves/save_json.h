@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "engine/core/result.h"
 #include "engine/scene/component.h"
 
@@ -41,8 +42,12 @@ class PlayerPrefsToJson : public Component {
   using SerializationWrapper = palun::SerializationWrapper;
   using SerializableKeyValue = palun::SerializableKeyValue;
 
-  // The money, the selections and what is owned, of the catalogue last shown in the garage.
-  std::string ConvertAllPlayerPrefsToJson() const;
+  // The money, the selections and what is owned of `catalogue`.
+  std::string ConvertAllPlayerPrefsToJson();
+
+  // All of it, whichever scene saves: a missing part would be missing from the copy, and lost to a
+  // game that applies it.
+  ShopCatalogue catalogue;
 };
 
 // Marks the scene's save objects; it has no behaviour.

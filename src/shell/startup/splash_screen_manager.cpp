@@ -39,8 +39,8 @@ void SplashScreenManager::LoadCloudCopy() {
     }
     services.Read(*this, *game, [this](const std::optional<std::string>& bytes) {
       if (bytes) {
-        Restore(*bytes, keys::kKnownCloudCopies);
-        GetLog().Info("✅ Data save berhasil dimuat dari cloud.");
+        if (Restore(*bytes, keys::kKnownCloudCopies))
+          GetLog().Info("✅ Data save berhasil dimuat dari cloud.");
       } else {
         GetLog().Error("❌ Gagal load data dari cloud.");
       }
@@ -52,22 +52,22 @@ void SplashScreenManager::LoadCloudCopy() {
 void SplashScreenManager::LoadLocalCopy() {
   const std::filesystem::path& folder = GetApp().DataFolder();
   const Result<std::string> text = folder.empty() ? Failure{} : ReadFile(folder / kLocalSaveFile);
-  if (text) {
-    Restore(*text, keys::kKnownLocalCopies);
-    GetLog().Info("🔄 Data simulasi dimuat dari file lokal.");
-  } else {
+  if (!text) {
     GetLog().Warning("⚠ Tidak ada file simpanan lokal.");
+  } else if (Restore(*text, keys::kKnownLocalCopies)) {
+    GetLog().Info("🔄 Data simulasi dimuat dari file lokal.");
   }
   Finish();
 }
 
-void SplashScreenManager::Restore(std::string_view json, const char* listKey) {
-  if (json.empty()) return;
+bool SplashScreenManager::Restore(std::string_view json, const char* listKey) {
+  if (json.empty()) return true;
   const std::optional<SerializationWrapper> save = ParseSaveJsonOrLog(json, GetLog());
-  if (!save) return;
+  if (!save) return false;
   const bool isNew = !IsKnownCopy(Store(), json);
   RememberCopy(Store(), listKey, json);
   if (isNew) ApplySave(*save, Store(), GetLog());
+  return true;
 }
 
 void SplashScreenManager::Finish() {

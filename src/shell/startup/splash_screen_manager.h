@@ -30,7 +30,8 @@ class SplashScreenManager : public Component {
  private:
   void LoadCloudCopy();
   void LoadLocalCopy();
-  void Restore(std::string_view json, const char* listKey);
+  // False, and logged, when the text is not a save copy.
+  bool Restore(std::string_view json, const char* listKey);
   void Finish();
   Routine EnterGarage();
 };

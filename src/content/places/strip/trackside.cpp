@@ -111,6 +111,26 @@ Prefab DistanceBoard(SignAtlas& signs, int metres) {
                        .Move({0, 2.8f, -0.05f}));
 }
 
+Prefab Floodlight(float reach) {
+  const Vec3 head{reach, kFloodlightHeight, 0};
+  Prefab post;
+  post.Plain(kSteel, Strut(kZero, {0, kFloodlightHeight - 0.2f, 0}, 0.11f)
+                         .Add(Strut({0, kFloodlightHeight - 0.3f, 0}, head, 0.07f, 3)));
+  post.Detail(kCharcoal, Box({1.3f, 0.22f, 0.55f}).Move(head + kUp * 0.1f));
+  return post.Block({-0.12f, 0, -0.12f}, {0.12f, kFloodlightHeight, 0.12f});
+}
+
+Shape FloodlightLens(float reach) {
+  return Box({1.15f, 0.05f, 0.45f}).Move({reach, kFloodlightHeight - 0.03f, 0}).Tint(Color::Hex(0xFFF6DC));
+}
+
+Shape FloodlightBeam(float reach) {
+  constexpr float kPool = 9;  // its radius on the road; the posts stand 30 m apart, on alternate sides
+  const Vec3 head{reach, kFloodlightHeight - 0.1f, 0};
+  Shape glare = Quad(Vec2(2.6f)).TwoSided().Move(head).Tint(Color::Hex(0xE8DCB4));
+  return glare.Add(Patch(Vec2(-kPool), Vec2(kPool)).Move({reach, 0, 0}).Tint(Color::Hex(0x6A6452)));
+}
+
 Prefab Pennant(Color color) {
   Prefab pennant;
   pennant.Plain(kChalk, Strut(kZero, {0, 5.6f, 0}, 0.04f, 3));

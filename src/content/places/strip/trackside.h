@@ -32,6 +32,13 @@ Shape StartLight(int index);
 Prefab Grandstand(Color color);
 Prefab Tent(Color color);
 Prefab DistanceBoard(SignAtlas& signs, int metres);
+// A lamp post on the origin whose head hangs `reach` along +x, over the strip. What it lights is
+// FloodlightBeam, which is only shown at night.
+inline constexpr float kFloodlightHeight = 8.6f;
+Prefab Floodlight(float reach);
+// The lens and glare of a floodlight's head, then the pool it throws on the road, in the same frame.
+Shape FloodlightLens(float reach);
+Shape FloodlightBeam(float reach);
 // A tall cloth on a bamboo pole.
 Prefab Pennant(Color color);
 Prefab Podium(SignAtlas& signs);

@@ -88,4 +88,9 @@ void PlaceLandmarks(Site& site);
 void LineRoads(Site& site);
 void FillCountryside(Site& site);
 
+// The plants of one rice field, 24 by 30 metres from its front edge's middle: grown, or young in a
+// flooded field. Near by and further off.
+inline constexpr Vec2 kRiceField{24, 30};
+PropKind RicePlants(bool young);
+
 }  // namespace palun::town

@@ -23,6 +23,10 @@ inline constexpr size_t kMaxBufferedCallSize = 1024;
 inline constexpr size_t kMaxListLength = 512;
 inline constexpr size_t kMaxProperties = 48;
 inline constexpr size_t kMaxReportsPerNotice = 32;
+// A room list names this many rooms at most, those that can be joined first, and shows this many bytes
+// of each room's listed properties at most.
+inline constexpr size_t kMaxRoomsPerList = 100;
+inline constexpr size_t kMaxListedPropertiesSize = 256;
 inline constexpr int kMaxRoomPlayers = 20;
 inline constexpr size_t kMaxObjectsPerPlayer = 16;
 inline constexpr size_t kMaxBufferedCallsPerPlayer = 128;
@@ -42,10 +46,14 @@ inline constexpr double kBurstSeconds = 4;
 inline constexpr double kMatchmakingCost = 100;
 // And creating an object as this many, because every other player has to build it.
 inline constexpr double kSpawnCost = 200;
+// What one player's messages may add up to in a room, counted once for every member that gets them.
+inline constexpr double kRoomBytesPerSecond = 600'000;
+inline constexpr double kRoomBurstSeconds = 1;
 
 // Seconds.
 inline constexpr double kPingInterval = 1;
 inline constexpr double kConnectTimeout = 5;
+inline constexpr double kListInterval = 1;  // a connection gets the whole room list at most this often
 inline constexpr double kRelaySilenceTimeout = 10;
 inline constexpr double kPlayerSilenceTimeout = 20;  // longer: a slow phone may be building a scene
 

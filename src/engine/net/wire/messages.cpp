@@ -264,10 +264,12 @@ bool IsValidNickname(std::string_view nickname) {
          size_t(std::ranges::count_if(nickname, startsCharacter)) <= kMaxNicknameLength;
 }
 
+size_t SizeOf(const NetProperties& table) { return Writer().SizeOf(table); }
+
 bool MergeProperties(NetProperties& table, const NetProperties& changes) {
   NetProperties merged = changes;
   merged.insert(table.begin(), table.end());
-  if (merged.size() > kMaxProperties || Writer().SizeOf(merged) > kMaxPropertiesSize) return false;
+  if (merged.size() > kMaxProperties || SizeOf(merged) > kMaxPropertiesSize) return false;
   table = std::move(merged);
   return true;
 }

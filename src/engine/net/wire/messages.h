@@ -167,6 +167,8 @@ std::optional<Notice> DecodeNotice(std::string_view bytes);
 bool IsValidName(std::string_view name);
 // A valid name of at most kMaxNicknameLength characters.
 bool IsValidNickname(std::string_view nickname);
+// The bytes that the table takes in a message.
+size_t SizeOf(const NetProperties& table);
 // Applies all the changes, or none when the table would outgrow its limits.
 bool MergeProperties(NetProperties& table, const NetProperties& changes);
 

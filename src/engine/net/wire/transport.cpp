@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace palun {
 namespace {
@@ -78,6 +79,8 @@ struct Transport::State {
   std::future<std::optional<uint32_t>> lookup;
   uint16_t remotePort = 0;
   uint32_t version = 0;
+  // When each peer was first seen halfway through its handshake, by the library's clock.
+  std::vector<std::optional<uint32_t>> halfOpenSince;
 };
 
 Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {
@@ -167,8 +170,43 @@ std::string Transport::AddressOf(PeerId peer) const {
   return NetAddress{host, address.port}.ToString();
 }
 
+uint32_t Transport::HostOf(PeerId peer) const { return state_->Peers()[peer].address.host; }
+
 size_t Transport::Backlog(PeerId peer) const {
-  return enet_list_size(&state_->Peers()[peer].outgoingCommands);
+  size_t bytes = 0;
+  ENetPeer& enetPeer = state_->Peers()[peer];
+  for (ENetList* list : {&enetPeer.outgoingCommands, &enetPeer.sentReliableCommands}) {
+    for (ENetListIterator node = enet_list_begin(list); node != enet_list_end(list);
+         node = enet_list_next(node)) {
+      bytes += reinterpret_cast<const ENetOutgoingCommand*>(node)->fragmentLength;
+    }
+  }
+  return bytes;
+}
+
+void Transport::DropHalfOpen(uint32_t milliseconds, size_t keepFree) {
+  const uint32_t now = enet_time_get();
+  std::vector<std::optional<uint32_t>>& since = state_->halfOpenSince;
+  since.resize(state_->host->peerCount);
+  std::vector<std::pair<uint32_t, ENetPeer*>> waiting;  // how long for, and who
+  size_t free = 0;
+  for (ENetPeer& peer : state_->Peers()) {
+    std::optional<uint32_t>& start = since[&peer - state_->host->peers];
+    free += peer.state == ENET_PEER_STATE_DISCONNECTED;
+    if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+      start.reset();
+      continue;
+    }
+    if (!start) start = now;
+    waiting.emplace_back(now - *start, &peer);
+  }
+  std::ranges::sort(waiting, std::greater());
+  for (const auto& [age, peer] : waiting) {
+    if (age <= milliseconds && free >= keepFree) break;
+    enet_peer_reset(peer);
+    since[peer - state_->host->peers].reset();
+    ++free;
+  }
 }
 
 std::pair<uint64_t, uint64_t> Transport::TakeLineBytes() {

@@ -69,8 +69,13 @@ class Transport {
 
   uint16_t Port() const;
   std::string AddressOf(PeerId peer) const;
-  // Datagrams' worth of data that the peer has not been able to take yet.
+  // The peer's IPv4 address alone, which all its connections share.
+  uint32_t HostOf(PeerId peer) const;
+  // Bytes of messages that the peer has not taken yet: queued, or sent and not acknowledged.
   size_t Backlog(PeerId peer) const;
+  // Forgets every caller that has been halfway through its handshake for longer than `milliseconds`, and
+  // the longest waiting of the others while fewer than `keepFree` places are free for newcomers.
+  void DropHalfOpen(uint32_t milliseconds, size_t keepFree);
   // Bytes of datagrams sent and received since the last call: messages with their headers, and the
   // acknowledgements, pings and resends of the transport itself.
   std::pair<uint64_t, uint64_t> TakeLineBytes();

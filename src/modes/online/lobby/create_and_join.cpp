@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "catalogue/keys.h"
+#include "engine/app.h"
 #include "modes/online/lobby/room_list.h"
 
 namespace palun {

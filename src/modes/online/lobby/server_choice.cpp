@@ -1,5 +1,6 @@
 #include "modes/online/lobby/server_choice.h"
 
+#include "engine/app.h"
 #include "engine/ui/button.h"
 #include "modes/online/lobby/room_list.h"
 
@@ -40,6 +41,8 @@ void PhotonAPPIDSwitcher::CreateAppIDSelectionUI() {
     button.onClick.Add(*this, [this, id = appIDs[i]] { SelectAppID(id); });
   }
 }
+
+ServerChoice& PhotonAPPIDSwitcher::Instance(App& app) { return app.Service<ServerChoice>(); }
 
 void PhotonAPPIDSwitcher::SelectAppID(const std::string& selectedAppID) {
   ServerChoice& choice = Instance(GetApp());

@@ -25,7 +25,7 @@ class ServerChoice {
 // The launcher's server list and status line.
 class PhotonAPPIDSwitcher : public Component {
  public:
-  static ServerChoice& Instance(App& app) { return app.Service<ServerChoice>(); }
+  static ServerChoice& Instance(App& app);
 
   void SelectAppID(const std::string& selectedAppID);
   void ConnectToPhoton() { Instance(GetApp()).ConnectToPhoton(); }

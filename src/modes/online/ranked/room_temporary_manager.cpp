@@ -1,5 +1,6 @@
 #include "modes/online/ranked/room_temporary_manager.h"
 
+#include "engine/app.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "modes/online/lobby/server_choice.h"

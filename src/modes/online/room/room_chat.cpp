@@ -1,5 +1,7 @@
 #include "modes/online/room/room_chat.h"
 
+#include "engine/app.h"
+
 namespace palun {
 namespace {
 

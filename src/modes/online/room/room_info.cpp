@@ -1,5 +1,6 @@
 #include "modes/online/room/room_info.h"
 
+#include "engine/app.h"
 #include "engine/scene/tween.h"
 
 namespace palun {

@@ -1,0 +1,69 @@
+#include <set>
+
+#include "content/people/anatomy.h"
+#include "content/people/person.h"
+#include "engine/render/mesh.h"
+#include "support/game_test.h"
+
+namespace palun {
+namespace {
+
+struct Look {
+  Color skin;
+  int face = -1;  // the one shown, of several
+  bool operator==(const Look&) const = default;
+};
+
+Look LookOf(const Object& person) {
+  const Object* head = person.FindDescendant("Wajah");
+  if (!head) return {};
+  Look look{head->Get<MeshRenderer>()->materials.at(0)->color};
+  for (int face = 0; face < anatomy::kFaceCount; ++face) {
+    const Object* features = head->FindChild(fmt::format("Rupa {}", face));
+    if (features && features->IsActiveSelf()) look.face = look.face < 0 ? face : 99;
+  }
+  return look;
+}
+
+// A copy of a person, such as the walker of a rider or a ragdoll, has the same skin and face.
+TEST(People, AFaceAndASkinAreCopiedWithTheClothes) {
+  const auto app = MakeTestApp();
+  const Person original = BuildPerson(app->GetScene().AddObject("Original"), {.skin = 3, .face = 2});
+  const Person copy = BuildPerson(app->GetScene().AddObject("Copy"));
+  EXPECT_EQ(LookOf(*copy.root), (Look{anatomy::kSkinTones[0], 0}));
+  CopyLooks(*original.root, *copy.root);
+  EXPECT_EQ(LookOf(*copy.root), (Look{anatomy::kSkinTones[3], 2}));
+}
+
+class RaceRiders : public GameTest {};
+
+// The player rides as the game has always shown them; the computer's riders are each their own person.
+TEST_F(RaceRiders, ComputerRidersHaveSeveralSkinsAndFacesAndThePlayerTheUsualOnes) {
+  Play("start GameShop\ntap Race0\nexpect within 8 shown Gas");
+  std::vector<Look> rivals;
+  int playerRiders = 0;
+  for (const Object* rider : FindObjects(Game().GetScene(), "Joki")) {
+    bool ridesForThePlayer = false;
+    for (const Object* up = rider; up; up = up->Parent()) ridesForThePlayer |= up->Tag() == "PlayerMotor";
+    if (ridesForThePlayer) {
+      EXPECT_EQ(LookOf(*rider), (Look{anatomy::kSkinTones[0], 0}));
+      ++playerRiders;
+    } else {
+      rivals.push_back(LookOf(*rider));
+    }
+  }
+  EXPECT_EQ(playerRiders, 1);
+  ASSERT_EQ(rivals.size(), 4);
+  std::set<int> faces, skins;
+  for (const Look& look : rivals) {
+    faces.insert(look.face);
+    skins.insert(int(std::ranges::find(anatomy::kSkinTones, look.skin) - anatomy::kSkinTones.begin()));
+  }
+  EXPECT_GE(faces.size(), 3);
+  EXPECT_GE(skins.size(), 3);
+  EXPECT_FALSE(skins.contains(int(anatomy::kSkinTones.size()))) << "a skin that is none of the tones";
+  EXPECT_FALSE(faces.contains(-1) || faces.contains(99)) << "no face, or two at once";
+}
+
+}  // namespace
+}  // namespace palun

@@ -124,6 +124,35 @@ void RoomFrame(benchmark::State& state) {
       {"players in the room", double(watcher.Service<NetClient>().CurrentRoom().players.size())},
       {"bikes at the end", double(FindObjects(watcher.GetScene(), "tag:PlayerMotor").size())}};
 }
+// One player's frame, without drawing, while another sends 800 chat lines a second, which the relay
+// allows. Both advance between the measured frames, at the pace of real time, which the relay's limits
+// count in.
+void ChatFloodFrame(benchmark::State& state) {
+  Room room(2);
+  App& watcher = room.Player(0);
+  NetClient& flooder = room.Player(1).Service<NetClient>();
+  constexpr int kLinesPerFrame = 800 / 60;
+  std::vector<double> milliseconds;
+  auto due = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_until(due += std::chrono::microseconds(16'667));
+    for (int line = 0; line < kLinesPerFrame; ++line)
+      flooder.RaiseEvent(0, {fmt::format("P2: banjir {}", line)});
+    room.Player(1).RunFrame(kFrame);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    watcher.RunFrame(kFrame);
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters = {{"median ms", milliseconds[milliseconds.size() / 2]},
+                    {"99% ms", milliseconds[milliseconds.size() * 99 / 100]},
+                    {"flooder still in the room", double(flooder.InRoom())}};
+}
+BENCHMARK(ChatFloodFrame)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(RoomFrame)->Arg(1)->Arg(10)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

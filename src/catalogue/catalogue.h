@@ -6,7 +6,7 @@
 namespace palun {
 
 // Everything on sale, for those who need its IDs and names but not its objects, such as the save.
-struct Catalogue {
+struct ShopCatalogue {
   std::vector<Motor> motors;
   CostumeLists costumes;
 };

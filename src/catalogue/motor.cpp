@@ -84,4 +84,10 @@ int SelectedMotorIndex(const SettingsStore& store, size_t bikeCount) {
   return index >= 0 && static_cast<size_t>(index) < bikeCount ? index : 0;
 }
 
+int FittedPart(const SettingsStore& store, BikeSlot slot, int bike, size_t count) {
+  const int chosen = store.GetInt(keys::PartSelected(slot));
+  const bool isEntry = chosen >= 0 && static_cast<size_t>(chosen) < count;
+  return !isEntry || chosen == 0 || store.GetInt(keys::PartOwned(slot, bike, chosen)) == 1 ? chosen : 0;
+}
+
 }  // namespace palun

@@ -229,4 +229,9 @@ std::string ObjectFieldName(BikeSlot slot);
 // The stored choice of bike, or 0 when that is not a position in a list of `bikeCount`.
 int SelectedMotorIndex(const SettingsStore& store, size_t bikeCount);
 
+// The entry of a slot, other than the add-ons, that the bike with that ID wears. One choice serves all
+// bikes while parts are owned bike by bike, so a bike that does not own the chosen entry wears its entry
+// 0. A choice that is no entry of the slot's `count` stays as it is, for the reader to refuse.
+int FittedPart(const SettingsStore& store, BikeSlot slot, int bike, size_t count);
+
 }  // namespace palun

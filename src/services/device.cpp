@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <charconv>
 #include <thread>
 
 namespace palun {
@@ -24,8 +26,48 @@ bool InterfaceReachability::IsReachable() {
   return reachable_;
 }
 
+std::filesystem::path PagesFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path("pages") : program.parent_path() / "pages";
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const char c : std::filesystem::absolute(file).lexically_normal().string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+      url += c;
+    } else {
+      url += fmt::format("%{:02X}", byte);
+    }
+  }
+  return url;
+}
+
+std::filesystem::path FileOfUrl(std::string_view url) {
+  constexpr std::string_view kScheme = "file://";
+  if (!url.starts_with(kScheme)) return {};
+  std::string path;
+  for (size_t i = kScheme.size(); i < url.size(); ++i) {
+    unsigned byte = 0;
+    const std::string_view hex = url.substr(i + 1, std::min<size_t>(2, url.size() - i - 1));
+    if (url[i] == '%' && hex.size() == 2 &&
+        std::ranges::all_of(hex, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }) &&
+        std::from_chars(hex.data(), hex.data() + 2, byte, 16).ec == std::errc()) {
+      path += static_cast<char>(byte);
+      i += 2;
+    } else {
+      path += url[i];
+    }
+  }
+  return path;
+}
+
 bool SystemBrowser::Open(const std::string& url) {
-  if (!url.starts_with("https://")) return false;
+  std::error_code error;
+  const bool page = std::filesystem::is_regular_file(FileOfUrl(url), error);
+  if (!url.starts_with("https://") && !page) return false;
   std::string program = "xdg-open", address = url;
   std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
   pid_t child = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,13 @@ class Browser {
   virtual bool Open(const std::string& url) = 0;
 };
 
+// The game's own pages, its README and docs, which the build lays beside the program in their folders.
+std::filesystem::path PagesFolder();
+// The file:// address of a local file, with what an address cannot hold written as %XX.
+std::string FileUrl(const std::filesystem::path& file);
+// The file that a file:// address names; empty for any other address.
+std::filesystem::path FileOfUrl(std::string_view url);
+
 // A desktop grants everything; a port to a phone provides its own.
 class Permissions {
  public:
@@ -39,7 +47,8 @@ class InterfaceReachability : public Reachability {
   bool reachable_ = false;
 };
 
-// The desktop's own browser, started directly and never through a shell.
+// The desktop's own browser, started directly and never through a shell. It opens web addresses and
+// local files that exist.
 class SystemBrowser : public Browser {
  public:
   bool Open(const std::string& url) override;

@@ -1,3 +1,4 @@
+#include "appearance/accessories/accessory_toggles.h"
 #include "appearance/loading/load_item_modifan.h"
 #include "appearance/loading/motor_modifan_load.h"
 #include "content/bikes/bike_model.h"
@@ -14,6 +15,8 @@ TEST_F(BuildLoader, FitsExactlyTheSavedParts) {
           set selectedItemVelgRearIndex 3
           set selectedVelgRearColorIndex 11
           set selectedItemDecalIndex 2
+          set ItemVelgRear_2_3 1
+          set ItemDecal_2_2 1
           set selectedItemKnalpotIndex 5
           set selectedPartsIndex_2_1 1
           set selectedPartsIndex_2_3 1
@@ -32,6 +35,14 @@ TEST_F(BuildLoader, FitsExactlyTheSavedParts) {
   EXPECT_EQ(motor.Parts(VelgRear)[3].FirstObject()->Get<MeshRenderer>()->SharedMaterial(),
             RimMaterials(Game())[11]);
   EXPECT_EQ(Find("tag:PlayerMotor").Name(), "Badai 150 (Instance)");
+}
+
+TEST_F(BuildLoader, TheHeadlightsShineInTheColourOfTheHeadlightThisBikeOwns) {
+  for (const auto& [owner, colour] : {std::pair{1, 0xFFFFFF}, {0, 0x0018DB}}) {  // kept between runs
+    Play(fmt::format("set selectedItemBiledIndex 1\nset ItemBiled_{}_1 1\nstart InGameOffline", owner));
+    EXPECT_EQ(The<BiledColorActivator>().lightBiledDekat->color, Color::Hex(colour)) << owner;
+    Play("kill");
+  }
 }
 
 TEST_F(BuildLoader, PutsAPictureOnThisBikeAloneAndSurvivesABadOne) {
@@ -83,9 +94,10 @@ TEST_F(BuildLoader, ABadChoiceFallsBackAndSaysSo) {
 TEST_F(BuildLoader, TheLauncherShowsTheChosenBikeAsFitted) {
   for (const auto& [chosen, bike] : {std::pair{2, 2}, {37, 0}, {-1, 0}}) {
     SCOPED_TRACE(chosen);
-    Play(fmt::format(R"(set SelectedMotor {}
+    Play(fmt::format(R"(set SelectedMotor {0}
                         set selectedItemVelgRearIndex 3
-                        set selectedPartsIndex_{}_1 1
+                        set ItemVelgRear_{1}_3 1
+                        set selectedPartsIndex_{1}_1 1
                         start Sarvo-Launcher)",
                      chosen, bike));
     Motor& motor = The<MotorModifanLoad>().motor;

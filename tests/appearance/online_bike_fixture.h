@@ -3,6 +3,7 @@
 
 #include "appearance/loading/load_item_modifan_mabar.h"
 #include "appearance/loading/motor_modifan_load_mabar.h"
+#include "catalogue/keys.h"
 #include "content/online/room_paint.h"
 #include "engine/render/renderers.h"
 #include "engine/storage/settings_store.h"
@@ -57,6 +58,7 @@ struct Build {
   int bike = 0;
   std::optional<Color> paint;
   int knalpot = 0, velgFront = 0, velgColor = 0, velgRear = 0, velgRearColor = 0, piringan = 0;
+  std::optional<int> partsBoughtFor;  // the bike, when not this one
 };
 
 struct Reachable : Reachability {
@@ -89,6 +91,13 @@ class OnlineBike : public NetTest {
     store.SetInt("selectedItemVelgRearIndex", build.velgRear);
     store.SetInt("selectedVelgRearColorIndex", build.velgRearColor);
     store.SetInt("selectedItemPiringanIndex", build.piringan);
+    using enum BikeSlot;
+    for (const auto& [slot, part] : {std::pair{Knalpot, build.knalpot},
+                                     {VelgFront, build.velgFront},
+                                     {VelgRear, build.velgRear},
+                                     {Piringan, build.piringan}}) {
+      store.SetInt(keys::PartOwned(slot, build.partsBoughtFor.value_or(build.bike), part), 1);
+    }
     if (build.paint) {
       for (const auto& [channel, value] : {std::pair{"R", build.paint->r},
                                            {"G", build.paint->g},

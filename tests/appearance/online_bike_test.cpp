@@ -53,6 +53,16 @@ TEST_F(OnlineBike, OnlyTheOwnerChangesHowABikeLooks) {
   EXPECT_EQ(Looks(budi)["Ana"], anaAsBuilt);
 }
 
+TEST_F(OnlineBike, APartBoughtForAnotherBikeIsNotRiddenInTheRoom) {
+  TestPlayer& ana =
+      Ride("Ana", {.bike = 1, .knalpot = 2, .velgFront = 1, .velgColor = 2, .partsBoughtFor = 0});
+  TestPlayer& budi = Ride("Budi", {.bike = 0});
+  for (TestPlayer* player : {&ana, &budi}) {
+    EXPECT_THAT(Looks(*player)["Ana"],
+                testing::EndsWith("VelgFront:0Rim2 VelgRear:0Rim0 Knalpot:0Chrome Piringan:0Chrome"));
+  }
+}
+
 TEST_F(OnlineBike, OnTheStripTheBikesStandInTheFirstPlacesWhateverTheirNumbers) {
   TestPlayer& ana = AddPlayer("Ana");
   Register(ana);

@@ -35,10 +35,10 @@ std::string Look(MotorModifanLoadMabar& bike) {
 class OnlineTown : public GameTest {
  protected:
   void Enter(const Rider& rider, const char* how) {
-    Play(
-        fmt::format("player {0}\n set PlayerNickname \"{0}\"\n set SelectedMotor {1}\n"
-                    " set selectedItemKnalpotIndex {2}\n set selectedHelmIndex {3}\n",
-                    rider.name, rider.bike, rider.exhaust, rider.helm));
+    Play(fmt::format(
+        "player {0}\n set PlayerNickname \"{0}\"\n set SelectedMotor {1}\n"
+        " set selectedItemKnalpotIndex {2}\n set ItemKnalpot_{1}_{2} 1\n set selectedHelmIndex {3}\n",
+        rider.name, rider.bike, rider.exhaust, rider.helm));
     if (rider.paint) Play(rider.paint);
     Play(fmt::format("start Sarvo-Launcher\n tap Server1\n wait 0.5\n {}\n wait 1.5", how));
   }

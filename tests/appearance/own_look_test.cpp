@@ -165,9 +165,11 @@ TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
         bike));
     const auto axle = [&] { return Find("tag:Motor").ToLocalPoint(Find("As Belakang").Position()).z; };
     const float before = axle();
-    Play("tap KurangRoda\ntap Spakbor\ntap TombolRadiator\ntap BukaJok\nwait 0.6");
+    Play("tap KurangRoda\ntap Spakbor\ntap TombolRadiator");
     Play("expect hidden \"Spakbor Belakang\"\nexpect shown Kipas");
     EXPECT_NEAR(axle() - before, -0.02f, 0.003f);
+    // The seat opens with the rider off the bike.
+    Play("expect within 2 shown Turun\ntap Turun\nexpect within 2 hidden CanvasMotor\ntap BukaJok\nwait 0.6");
     EXPECT_NEAR(ToEuler(Find("Engsel Jok").LocalRotation()).x, 290, 0.1f);
     for (int i = 0; i < 30; ++i) The<SliderPositionControl>().OnButtonScaleUpBanClicked();
     EXPECT_EQ(Find("tag:bandepan").LocalScale(), Vec3(2, 1, 1));

@@ -45,5 +45,26 @@ TEST(Animation, ALimbReachesItsTargetAndBendsTowardsItsHint) {
   EXPECT_THAT(leg.bone->Position(), IsNear(Vec3(0, -0.9f, 0), 0.005f));
 }
 
+TEST(Animation, ALimbWithoutLengthIsLeftAsItIs) {
+  const auto app = MakeTestApp();
+  Scene& scene = app->GetScene();
+  auto& leg = scene.AddObject("Rig").Add<TwoBoneConstraint>();
+  Object& hip = scene.AddObject("Hip");
+  Object& knee = hip.AddChild("Knee", {0, -0.4f, 0});
+  leg.bone = knee.AddChild("Foot", {0, -0.5f, 0});
+  leg.hint = scene.AddObject("Hint", {0, 0, 5});
+  leg.target = scene.AddObject("Target", {0.2f, -0.6f, 0});
+  // Far out, a bone's length is below what a float there can tell apart; at home, the bones fold up.
+  const std::pair<Vec3, Vec3> cases[] = {{Vec3(1e9f), kZero}, {kZero, {0, 0.5f, 0}}, {Vec3(NAN), kZero}};
+  for (const auto& [place, footUp] : cases) {
+    hip.SetPosition(place);
+    leg.bone->SetLocalPosition(Vec3(0, -0.5f, 0) + footUp);
+    leg.target->SetPosition(place + Vec3(0.2f, -0.6f, 0));
+    const Quat before = knee.Rotation();
+    RunFrames(*app, 1);
+    EXPECT_EQ(knee.Rotation(), before) << place.x;
+  }
+}
+
 }  // namespace
 }  // namespace palun

@@ -41,6 +41,19 @@ TEST_F(UiTest, AnchorsAndFlexFollowTheScreen) {
   EXPECT_EQ(Area(*wide), (Rect{{126, 27}, {2370, 111}}));
 }
 
+TEST_F(UiTest, AHiddenControlThatKeepsItsPlaceLeavesTheOthersOfAGridWhereTheyWere) {
+  std::vector<Widget> cells;
+  ui.Grid("Grid", 2, [&] {
+    for (const char* name : {"A", "B", "C", "D"}) cells.push_back(ui.Button(name, Icon::None, name));
+  });
+  const Rect last = Area(cells[3]);
+  cells[1].KeepsPlace().Hidden();
+  EXPECT_EQ(Area(cells[3]), last);
+  EXPECT_EQ(Area(cells[2]).Centre().x, Area(cells[0]).Centre().x);
+  cells[1].As<RectTransform>().keepsPlace = false;
+  EXPECT_NE(Area(cells[3]), last);  // without it, D moves up into B's place
+}
+
 TEST_F(UiTest, AClickNeedsAnEnabledButtonUnderTheLiftedFinger) {
   const Widget button = Counted(ui.Button("Go", Icon::Play));
   const Vec2 centre = Area(button).Centre();

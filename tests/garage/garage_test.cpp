@@ -1,3 +1,4 @@
+#include "appearance/loading/motor_modifan_load.h"
 #include "content/bikes/bike_designs.h"
 #include "garage/shop/data_kostum.h"
 #include "garage/shop/shop_manager.h"
@@ -85,7 +86,9 @@ TEST_F(GarageTest, APreviewSelectsNothingAndLeavesNoOtherBikeWithoutItsPart) {
 
 TEST_F(GarageTest, TheGarageShowsTheBikeAsItWillBeRidden) {
   Play(R"(set selectedItemBoxIndex 2
+          set ItemBox_0_2 1
           set selectedItemVelgFrontIndex 1
+          set ItemVelg_0_1 1
           set selectedPartsIndex_0_3 1
           start GameShop
           tap TabVelgFront
@@ -104,6 +107,34 @@ TEST_F(GarageTest, TheGarageShowsTheBikeAsItWillBeRidden) {
     shop.SetColor(colour);
     EXPECT_EQ(Game().Store().GetInt("selectedVelgColorIndex"), kept) << colour;
   }
+}
+
+TEST_F(GarageTest, APartBoughtForOneBikeIsNeitherShownNorRiddenOnAnother) {
+  Play(R"(set Money 100000
+          start GameShop
+          tap TabBox
+          tap Item1/Buy
+          tap TabVelgFront
+          tap Item2/Buy
+          tap TabMotor
+          tap NextMotor
+          tap BuyMotor
+          expect store SelectedMotor == 1
+          expect store selectedItemBoxIndex == 1)");
+  for (BikeSlot slot : {BikeSlot::Box, BikeSlot::VelgFront})
+    EXPECT_THAT(Shown(slot), ElementsAre(0)) << SlotWord(slot);
+  Play("tap TabBox\nexpect shown Item1/Buy\ntap Bebas\nexpect within 5 scene InGameOffline");
+  for (BikeSlot slot : {BikeSlot::Box, BikeSlot::VelgFront}) {
+    std::vector<int> fitted;
+    for (const PartEntry& part : The<MotorModifanLoad>().motor.Parts(slot)) {
+      if (part.FirstObject() && part.FirstObject()->IsActive()) fitted.push_back(part.id);
+    }
+    EXPECT_THAT(fitted, ElementsAre(0)) << SlotWord(slot);
+  }
+  // The first bike still wears what was bought for it.
+  Play("restart GameShop\ntap PrevMotor");
+  for (BikeSlot slot : {BikeSlot::Box, BikeSlot::VelgFront})
+    EXPECT_THAT(Shown(slot), ElementsAre(slot == BikeSlot::Box ? 1 : 2)) << SlotWord(slot);
 }
 
 TEST_F(GarageTest, AnOwnedAddOnsFlagIsWhatThePlayerSees) {

@@ -75,6 +75,25 @@ TEST_P(RaceMode, EveryRaceEndsAndPaysTheTruePlace) {
   }
 }
 
+// A rival that left the line at "GO!" already rolling would be metres ahead before the player moved.
+TEST_P(RaceMode, TheRivalsStandStillOnTheGridUntilGoAndThenLeaveFromRest) {
+  Play("start InGameRace");
+  App& app = Game();
+  app.Store().SetInt("modeBalap", GetParam());
+  app.LoadScene("InGameRace");
+  RunFrames(app, 1);
+  RaceManager& race = Manager();
+  std::vector<std::pair<const Object*, Vec3>> grid;
+  for (const ArcadeBike* bike : race.allBikes) {
+    if (bike->Self().Tag() == "AIMotor") grid.emplace_back(&bike->Self(), bike->Self().Position());
+  }
+  ASSERT_EQ(grid.size(), GetParam() == 0 ? 1u : 4u);
+  while (!race.raceStarted) app.RunFrame(1.0f / 60);
+  for (const auto& [rival, spot] : grid) EXPECT_LT(Distance(rival->Position(), spot), 0.05f) << rival->Name();
+  RunFrames(app, 18);  // 0.3 s
+  for (const auto& [rival, spot] : grid) EXPECT_LT(Distance(rival->Position(), spot), 1.5f) << rival->Name();
+}
+
 INSTANTIATE_TEST_SUITE_P(DuelAndGroup, RaceMode, testing::Values(0, 1));
 
 TEST_F(Race, AFullyTunedBikeBeatsExpertsAlongEitherBarrier) {

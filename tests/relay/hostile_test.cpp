@@ -197,7 +197,11 @@ TEST_F(Hostile, CallsStatesAndTemplatesOfTheWrongShapeAreDropped) {
   RawPeer& mallory = AddRawMember("Mallory");
   mallory.Send(Spawn{.object = 1, .templateName = "Probe"});
   mallory.Send(Spawn{.object = 2, .templateName = "Tank"});
-  for (const NetValues& values : {NetValues{}, {kUp}, {kUp, 1}, {kUp, 1.0f, 1}, {1, 1}, {"1"}}) {
+  // Within the numbers the protocol takes, but no place in the world.
+  mallory.Send(Spawn{.object = 3, .templateName = "Probe", .pose = {Vec3(0, 0, 1e9f), kIdentity}});
+  const Vec3 far(-1e9f, 1, 1), justOut(0, kWorldExtent + 1, 0);
+  for (const NetValues& values :
+       {NetValues{}, {kUp}, {kUp, 1}, {kUp, 1.0f, 1}, {1, 1}, {"1"}, {far, 1.0f}, {justOut, 1.0f}}) {
     mallory.Send(Call{.view = {3, 1}, .method = "Paint", .arguments = values});
     mallory.Send(State{.view = {3, 1}, .streams = {values}});
   }

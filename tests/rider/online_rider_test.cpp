@@ -119,6 +119,33 @@ TEST_F(OnlineRiderTest, OnAPoorLineTheCopyMovesSmoothlyWithItsRiderSeatedAndCras
     EXPECT_FALSE(DetectorOf(*bike).HasCrashed());
 }
 
+// An owner who puts its bike straight onto a standing player, from further than a bike goes in a step,
+// moves a copy that is placed, not driven, whatever speed it claims: nobody is knocked off.
+TEST_F(OnlineRiderTest, ACopyThatJumpsOntoAStandingPlayerCarriesNoImpact) {
+  struct Case {
+    float from;     // metres away, to the side
+    Vec3 velocity;  // what the owner claims, in the bike's axes
+  };
+  float lane = 0;
+  for (const Case& jump : {Case{60, {0, 0, 40}}, Case{8, kZero}}) {
+    Rider& owner = Join({lane, 0, 0});
+    Rider& watcher = Join({lane - 8, 0, 0});
+    lane += 30;
+    Run(1);
+    ArcadeBikeControllerProPhoton& liar = *owner.bike;
+    liar.SetEnabled(false);
+    liar.bikeReferences.BikeRb->isKinematic = true;
+    const Vec3 onTop = watcher.bike->Self().Position() + Vec3(0.3f, 0.2f, 0);
+    Run(0.5f, [&] { liar.Self().SetPosition(onTop + Vec3(jump.from, 0, 0)); });
+    Run(1, [&] {
+      liar.Self().SetPosition(onTop);
+      liar.localBikeVelocity = jump.velocity;
+    });
+    EXPECT_THAT(watcher.CopyOf(owner).Self().Position(), IsNear(onTop, 1)) << jump.from;
+    EXPECT_FALSE(DetectorOf(*watcher.bike).HasCrashed()) << jump.from;
+  }
+}
+
 TEST_F(OnlineRiderTest, ACopyCrashesAndComesBackWithItsOwnerAndOnlyTheOwnerIsOfferedTheReset) {
   Rider& owner = Join({0, 0, 0});
   Rider& watcher = Join({-8, 0, 0});

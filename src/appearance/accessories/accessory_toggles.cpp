@@ -1,5 +1,6 @@
 #include "appearance/accessories/accessory_toggles.h"
 
+#include "appearance/loading/motor_modifan_load.h"
 #include "catalogue/keys.h"
 #include "engine/app.h"
 #include "engine/render/lighting.h"
@@ -33,8 +34,12 @@ void SpakborController::Show() const {
   if (tombolLabel) tombolLabel->SetText(isActive ? "Nonaktifkan Spakbor" : "Aktifkan Spakbor");
 }
 
+// In the colour of the headlight that the bike wears.
 void BiledColorActivator::OnStart() {
-  const int headlight = Store().GetInt(keys::PartSelected(BikeSlot::Biled));
+  auto* fitter = Self().Get<MotorModifanLoad>();
+  const int headlight = fitter ? FittedPart(Store(), BikeSlot::Biled, fitter->motor.IDMotor,
+                                            fitter->motor.Parts(BikeSlot::Biled).size())
+                               : Store().GetInt(keys::PartSelected(BikeSlot::Biled));
   const Color color = Color::Hex(headlight == 1                     ? 0x0018DB
                                  : headlight >= 2 && headlight <= 5 ? 0xFF0000
                                                                     : 0xFFFFFF);

@@ -46,6 +46,9 @@ class ToggleJok : public Component {
   static constexpr float animationSpeed = 2;  // motions per second
 
   void OnStart() override;
+  void Close() {
+    if (isJokOpen) Swing();
+  }
 
   Handle<Object> jok;
   Handle<Button> toggleButton;

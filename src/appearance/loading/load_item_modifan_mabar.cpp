@@ -128,10 +128,19 @@ void LoadItemModifanMabar::InstantiateMotor(int motorIndex) {
   if (spawnPlaces > 0) StartRoutine(StepAside(bike, SpawnPlace()));
 }
 
-// With the bike's own record, which names the bike's own objects.
+// With the bike's own record, which names the bike's own objects, and the parts that this bike owns.
 void LoadItemModifanMabar::Fit(Object& bike) {
   MotorModifanLoadMabar& fitter = *motorModifanLoad;
-  fitter.ActivateModificationsForMotor(bike, fitter.motor, selectedKnalpotIndex, selectedItemShockIndex,
+  Motor& record = fitter.motor;
+  for (const auto& [slot, index] : {std::pair<BikeSlot, int*>{Knalpot, &selectedKnalpotIndex},
+                                    {Shock, &selectedItemShockIndex},
+                                    {Kaliper, &selectedItemKaliperIndex},
+                                    {VelgRear, &selectedVelgRearIndex},
+                                    {VelgFront, &selectedVelgFrontIndex},
+                                    {Piringan, &selectedPiringanIndex}}) {
+    *index = FittedPart(Store(), slot, record.IDMotor, record.Parts(slot).size());
+  }
+  fitter.ActivateModificationsForMotor(bike, record, selectedKnalpotIndex, selectedItemShockIndex,
                                        selectedItemKaliperIndex, selectedVelgRearIndex,
                                        selectedVelgFrontIndex, selectedVelgColorIndex,
                                        selectedVelgRearColorIndex, selectedPiringanIndex);
@@ -173,9 +182,8 @@ void LoadItemModifanMabar::Answer(const NetPlayer& newcomer) {
     motorModifanLoad->SendMotorColorToOthers(body->color);
     motorModifanLoad->SendBedaMotorColorToOthers(bike, body->color);
   }
-  pv->Call("SyncVelgColorsForPlayer", newcomer, Store().GetInt(keys::PartSelected(VelgFront)),
-           Store().GetInt(keys::PartSelected(VelgRear)), Store().GetInt(keys::RimColor(VelgFront)),
-           Store().GetInt(keys::RimColor(VelgRear)));
+  pv->Call("SyncVelgColorsForPlayer", newcomer, selectedVelgFrontIndex, selectedVelgRearIndex,
+           Store().GetInt(keys::RimColor(VelgFront)), Store().GetInt(keys::RimColor(VelgRear)));
 }
 
 void LoadItemModifanMabar::Farewell(const NetPlayer& leaver) {

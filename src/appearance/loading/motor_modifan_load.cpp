@@ -41,7 +41,7 @@ void MotorModifanLoad::OnStart() {
 void MotorModifanLoad::ActivateModificationsForMotor(Object& instantiatedMotor, Motor& motorComponent) const {
   for (BikeSlot slot : kBikeSlots) {
     const std::vector<PartEntry> parts = motorComponent.Parts(slot);
-    const int selected = Store().GetInt(keys::PartSelected(slot));
+    const int selected = FittedPart(Store(), slot, motorComponent.IDMotor, parts.size());
     for (const PartEntry& part : parts) {
       const bool fitted = slot == BikeSlot::Parts ? Store().GetInt(keys::AddOnShown(part.motor, part.id)) == 1
                                                   : slot != BikeSlot::Decal && part.id == selected;
@@ -68,7 +68,7 @@ void MotorModifanLoad::ShowDecal(Object& bike, const std::vector<PartEntry>& dec
 
 std::optional<PartEntry> MotorModifanLoad::SelectedRim(BikeSlot rim) {
   const std::vector<PartEntry> rims = motor.Parts(rim);
-  const int index = Store().GetInt(keys::PartSelected(rim));
+  const int index = FittedPart(Store(), rim, motor.IDMotor, rims.size());
   return InRange(index, rims) ? std::optional(rims[index]) : std::nullopt;
 }
 

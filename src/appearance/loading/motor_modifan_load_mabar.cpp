@@ -94,14 +94,14 @@ void MotorModifanLoadMabar::ChangeVelgColors(int frontColorIndex, int rearColorI
 }
 
 void MotorModifanLoadMabar::ApplyFrontColor(int colorIndex) {
-  const int rim = Store().GetInt(keys::PartSelected(VelgFront));
+  const int rim = FittedPart(Store(), VelgFront, motor.IDMotor, motor.Parts(VelgFront).size());
   if (PaintRim(VelgFront, rim, colorIndex)) {
     GetLog().Info("[ApplyFrontColor] Front Velg Index: {}, Color: {}", rim, colorIndex);
   }
 }
 
 void MotorModifanLoadMabar::ApplyRearColor(int colorIndex) {
-  const int rim = Store().GetInt(keys::PartSelected(VelgRear));
+  const int rim = FittedPart(Store(), VelgRear, motor.IDMotor, motor.Parts(VelgRear).size());
   if (PaintRim(VelgRear, rim, colorIndex)) {
     GetLog().Info("[ApplyRearColor] Rear Velg Index: {}, Color: {}", rim, colorIndex);
   }

@@ -120,13 +120,11 @@ void AddTestGrounds(ScreenKit& ui, AdsManager& ads) {
 
 void AddAbout(ScreenKit& ui, AdsManager& ads) {
   constexpr std::pair<const char*, void (AdsManager::*)()> kLinks[] = {
-      {"Video", &AdsManager::Tiktok},      {"Foto", &AdsManager::Instagram},
-      {"Saluran", &AdsManager::SaluranWA}, {"Beri Nilai", &AdsManager::Rating},
-      {"Game Lain", &AdsManager::Games},   {"Semua Tautan", &AdsManager::LinkTree}};
+      {"Panduan", &AdsManager::LinkTree}, {"Main Bersama", &AdsManager::SaluranWA}};
   ads.notifdev = ui.Dialog("Tentang", "PalunSim " PALUN_VERSION, 640, "", [&] {
     ui.Note("Rakit motormu, keliling kota, lalu buktikan di lintasan. Terima kasih sudah bermain!");
-    ui.Grid("Tautan", 3, [&] {
-      for (const auto& [name, open] : kLinks) ui.Button(name, Icon::Link, name).OnClick(ads, open);
+    ui.Row("Tautan", [&] {
+      for (const auto& [name, open] : kLinks) ui.Button(name, Icon::Link, name).Flex().OnClick(ads, open);
     });
     AddTestGrounds(ui, ads);
     ui.Row("Pilihan", [&] {

@@ -20,6 +20,7 @@ constexpr Vec3 kStartLine{297, 0, 235 - kRaceStripLength};
 // These are measured from the start line.
 constexpr float kBackWall = -30;
 constexpr float kEndWall = kRaceStripLength + kRaceStripRunOff;
+constexpr float kDressed = kRaceStripLength + 800;  // the rest of the run-off is fields
 constexpr float kStartGantry = 14;
 constexpr float kHalfWidth = kRaceStripWidth / 2;
 constexpr float kBay = 10;  // the length of one piece of road and barrier
@@ -80,7 +81,8 @@ class StripBuilder {
       }
     }
     scenery_.Add(Fabric::Soil, Hill({600, 90, 200}, 1).Move(Along(kBackWall - 450).position));
-    scenery_.Add(Fabric::Soil, Volcano({1150, 560, 520}).Move(Along(kEndWall + 620, -200).position));
+    // Off to the left, so that the run-off passes it by and it still fills the view down the strip.
+    scenery_.Add(Fabric::Soil, Volcano({700, 560, 520}).Move(Along(kRaceStripLength + 1420, -745).position));
   }
 
   void LayTrack() {
@@ -139,7 +141,7 @@ class StripBuilder {
         scenery_.Place(DistanceBoard(signs, metres), Along(float(metres), side * 6));
       }
       int count = 0;
-      for (float z = kBackWall + 4; z < kEndWall; z += 25) {
+      for (float z = kBackWall + 4; z < kDressed; z += 25) {
         scenery_.Place(Pennant(kTeamColors[count++ % 4]), Along(z, side * 7.6f, side < 0 ? 180 : 0));
       }
       for (float z = kBackWall + 3; z < kRaceStripLength + 60; z += 6) {
@@ -187,7 +189,7 @@ class StripBuilder {
 
   void PlantTrees() {
     for (const float side : {-1.0f, 1.0f}) {
-      for (float z = kBackWall - 60; z < kEndWall + 60; z += 7) {
+      for (float z = kBackWall - 60; z < kDressed + 60; z += 7) {
         const Vec3 position = Along(z, side * (17 + 70 * random_.Float() * random_.Float())).position;
         if (Distance(position, PodiumPose().position) < 16) continue;
         flora_.Plant(random_.Chance(0.55f) ? Flora::Species::Palm : Flora::Species::ShadeTree, position, 1.2f,

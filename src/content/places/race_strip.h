@@ -10,7 +10,9 @@ class Object;
 
 inline constexpr float kRaceStripLength = 1200;
 inline constexpr float kRaceStripWidth = 9;  // between the barriers
-inline constexpr float kRaceStripRunOff = 800;
+// Past the finish, for a fully tuned bike (200 m/s) whose rider holds the throttle while reading the
+// result: 15 s of road before the end wall.
+inline constexpr float kRaceStripRunOff = 3000;
 inline constexpr float kSignGlowByDay = 0.6f;  // of Environment::nightGlow
 
 // Every pose is on a surface; the strip is at y = 0. The objects belong to the scene that was built.

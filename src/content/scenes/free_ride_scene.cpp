@@ -28,7 +28,7 @@ void BuildFreeRideScene(Scene& scene) {
   AddLayoutEditor(riding);
   loader.listMotors = PlayerBikeCatalogue([=](const PlayerBike& bike) {
     EquipForFreeRide(bike, riding, onFoot);
-    LinkPitPanel(*pit, bike.parts.model);
+    LinkPitPanel(*pit, bike.parts.model, *riding.canvas);
   });
 }
 

@@ -44,7 +44,10 @@ const std::array kRivals{
               {.helm = 4, .jacket = 4, .celana = 3, .sepatu = 3, .skin = 2},
               "AB 18 BWO"},
 };
+// Lanes to the player's right and left. The outer two stand a row back, so that no two rivals on the grid
+// are within the 3 m that they keep from each other, or they would edge apart before "GO!".
 constexpr std::array kRivalLanes{-1, 1, -2, 2};
+constexpr float kFrontRow = -1.2f, kRowSpacing = 3;  // metres along the strip
 
 Pose OnStrip(const RaceStripLayout& strip, float right, float ahead) {
   return {strip.start.position + strip.start.rotation * Vec3(right, 0, ahead), strip.start.rotation};
@@ -62,12 +65,12 @@ Route AddRoute(Object& parent, const RaceStripLayout& strip, float right) {
   return route;
 }
 
-Object& AddRival(Object& parent, const RaceStripLayout& strip, const RivalLook& look, int lane,
+// The race manager holds its body still until "GO!".
+Object& AddRival(Object& parent, const RaceStripLayout& strip, const RivalLook& look, Vec2 spot,
                  const Route& route) {
-  Object& root = AddMark(parent, look.name, OnStrip(strip, float(lane) * kLaneWidth, -1.2f));
+  Object& root = AddMark(parent, look.name, OnStrip(strip, spot.x, spot.y));
   ArcadeBikeControllerProAI& rival = BuildRivalBike(root, look);
   rival.waypoints = rival.waypoints1 = route;
-  rival.SetEnabled(false);  // until "GO!", or it would edge away from its neighbours on the line
   return root;
 }
 
@@ -141,8 +144,8 @@ void BuildRaceScene(Scene& scene) {
   const RaceStripLayout strip = BuildRaceStrip(scene);
   Object& course = scene.AddObject("Lintasan");
   const Route route = AddRoute(course, strip, 0);
-  const Route starts{AddMark(course, "StartDuel", OnStrip(strip, -kLaneWidth, -1.2f)),
-                     AddMark(course, "StartRamai", OnStrip(strip, 0, -1.2f))};
+  const Route starts{AddMark(course, "StartDuel", OnStrip(strip, -kLaneWidth, kFrontRow)),
+                     AddMark(course, "StartRamai", OnStrip(strip, 0, kFrontRow))};
   loader.listMotors = PlayerBikeCatalogue();
   loader.spawnPosition = starts;
 
@@ -161,8 +164,9 @@ void BuildRaceScene(Scene& scene) {
 
     for (size_t i = 0; i < kRivals.size(); ++i) {
       const int lane = allRivals ? kRivalLanes[i] : 1;
-      Object& rival =
-          AddRival(rivals, strip, kRivals[i], lane, AddRoute(course, strip, float(lane) * kLaneWidth));
+      const float right = float(lane) * kLaneWidth;
+      const Vec2 spot{right, std::abs(lane) > 1 ? kFrontRow - kRowSpacing : kFrontRow};
+      Object& rival = AddRival(rivals, strip, kRivals[i], spot, AddRoute(course, strip, right));
       if (!allRivals) options.AIMotor.emplace_back(rival.SetActive(false));
     }
     race.waypoints = route;

@@ -7,8 +7,15 @@
 namespace palun {
 namespace {
 
-// The throttle, the menu and the way home are not among them, so that nobody can strand themselves.
-constexpr const char* kHideable[] = {"BelokKiri", "BelokKanan", "Reverse", "Rem", "Standing", "GantiKamera"};
+// The throttle, the menu and the way home are not among them, so that nobody can strand themselves. Each
+// is stored under its control's name, and offered by the words the player sees on it, or by what it does.
+struct Hideable {
+  const char* name;
+  const char* label;
+};
+constexpr Hideable kHideable[] = {{"BelokKiri", "Belok Kiri"}, {"BelokKanan", "Belok Kanan"},
+                                  {"Reverse", "Mundur"},       {"Rem", "Rem"},
+                                  {"Standing", "Standing"},    {"GantiKamera", "Kamera"}};
 
 Widget Centred(Widget card) { return card.Size(440, 0).At(Anchor::Top, {0, 88}).Hidden(); }
 
@@ -32,9 +39,10 @@ void AddEditCard(ScreenKit& ui, ButtonManager& manager, Light* sun) {
 }
 
 void AddHideCard(ScreenKit& ui, ButtonCollector& collector, const Object& canvas) {
-  for (const char* name : kHideable) {
+  for (const auto& [name, label] : kHideable) {
     if (const Object* control = canvas.FindDescendant(name))
-      collector.buttonStates.push_back({name, control->Get<RectTransform>(), false, control->Get<Control>()});
+      collector.buttonStates.push_back(
+          {name, control->Get<RectTransform>(), false, control->Get<Control>(), label});
   }
   collector.togglePrefab = {"Pilihan", [](Object& root) {
                               ScreenKit entry(root);

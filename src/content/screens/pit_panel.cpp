@@ -86,6 +86,20 @@ void ShareTheCornerWithTheDrawer(Scene& scene, TombolGame& opener) {
   });
 }
 
+// The seat lifts into whoever sits on it: it opens only with the rider off the bike, and closes as they get
+// back on.
+class SeatClearOfRider : public Component {
+ public:
+  void OnUpdate(float /*dt*/) override {
+    const bool seated = riding && riding->IsActive();
+    if (seat->toggleButton) seat->toggleButton->interactable = !seated;
+    if (seated) seat->Close();
+  }
+
+  Handle<ToggleJok> seat;
+  Handle<Object> riding;
+};
+
 }  // namespace
 
 Object& AddPitPanel(Scene& scene) {
@@ -126,7 +140,7 @@ Object& AddPitPanel(Scene& scene) {
   return ui.Root();
 }
 
-void LinkPitPanel(const Object& canvas, const BikeModel& model) {
+void LinkPitPanel(const Object& canvas, const BikeModel& model, Object& riding) {
   const auto button = [&](const std::string& name) { return canvas.FindDescendant(name)->Get<Button>(); };
   Object& holder = model.root->Root().AddChild("Aksesori Motor");
   auto& fenders = holder.Add<SpakborController>();
@@ -138,6 +152,9 @@ void LinkPitPanel(const Object& canvas, const BikeModel& model) {
   seat.jok = model.seatHinge;
   seat.toggleButton = button("BukaJok");
   seat.buttonText = seat.toggleButton->label;
+  auto& clear = holder.Add<SeatClearOfRider>();
+  clear.seat = seat;
+  clear.riding = riding;
 
   auto& radiator = holder.Add<ToggleRadiator>();
   radiator.radiator = model.radiator;

@@ -8,7 +8,7 @@ namespace palun {
 
 // Returns its canvas, which shows on foot too.
 Object& AddPitPanel(Scene& scene);
-// Links the panel's controls to the spawned bike.
-void LinkPitPanel(const Object& canvas, const BikeModel& model);
+// Links the panel's controls to the spawned bike. `riding` is the screen shown while the rider is on it.
+void LinkPitPanel(const Object& canvas, const BikeModel& model, Object& riding);
 
 }  // namespace palun

@@ -130,7 +130,8 @@ void AddParkingControls(const RidingScreen& riding) {
       .label->Self()
       .SetName("TextPosDuduk");
   drawer.Button("Gaya1", Icon::Star, "Gaya");
-  drawer.Button("Geber", Icon::Speed, "Geber");
+  // The racing posture alone revs, and the buttons after it stay where the finger expects them.
+  drawer.Button("Geber", Icon::Speed, "Geber").KeepsPlace();
 }
 
 void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const OnFoot& onFoot) {

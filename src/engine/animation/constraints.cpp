@@ -21,12 +21,17 @@ void AimConstraint::OnAnimate(float /*dt*/) {
 
 void TwoBoneConstraint::OnAnimate(float /*dt*/) {
   if (!IsLinked() || !hint) return;
+  constexpr float kSlack = 1e-3f;  // metres kept from the limb's straight and folded ends
   Object &lower = *bone->Parent(), &upper = *lower.Parent();
   const Vec3 root = upper.Position();
   const float a = Distance(root, lower.Position()), b = Distance(lower.Position(), bone->Position());
+  const float shortest = std::abs(a - b) + kSlack, longest = a + b - kSlack;
+  // Bones that have lost their length, as they do far from the origin where floats are coarse, leave the
+  // limb as it is.
+  if (!(shortest < longest)) return;
   const Vec3 toTarget = Normalize(target->Position() - root);
-  const float reach = std::clamp(Distance(root, target->Position()), std::abs(a - b) + 1e-3f, a + b - 1e-3f);
   const Vec3 outward = Normalize(ProjectOnPlane(hint->Position() - root, toTarget));
+  const float reach = std::clamp(Distance(root, target->Position()), shortest, longest);
 
   // The law of cosines puts the joint this far along the line to the target, and the rest off it.
   const float along = (a * a - b * b + reach * reach) / (2 * reach);

@@ -4,6 +4,18 @@
 #include "engine/net/net_client.h"
 
 namespace palun {
+namespace {
+
+bool IsInWorld(const NetValue& value) {
+  const Vec3* vector = std::get_if<Vec3>(&value);
+  return !vector || glm::all(glm::lessThanEqual(glm::abs(*vector), Vec3(wire::kWorldExtent)));
+}
+
+bool IsInWorld(const NetValues& values) {
+  return std::ranges::all_of(values, [](const NetValue& value) { return IsInWorld(value); });
+}
+
+}  // namespace
 
 void NetObjects::AddTemplate(Template recipe) {
   const std::string name = recipe.name;
@@ -78,7 +90,10 @@ size_t NetObjects::CountOwnedBy(int actor) const {
 }
 
 void NetObjects::Apply(const wire::Spawn& spawn) {
-  if (!templates_.contains(spawn.templateName)) {
+  if (!IsInWorld(spawn.pose.position) || !IsInWorld(spawn.data)) {
+    client_.GetApp().GetLog().Warning("Dropped an object from outside the world from actor {}.",
+                                      spawn.sender);
+  } else if (!templates_.contains(spawn.templateName)) {
     client_.GetApp().GetLog().Warning("Dropped an object of an unknown template from actor {}.",
                                       spawn.sender);
   } else if (!Find({spawn.sender, spawn.object}) && CountOwnedBy(spawn.sender) < wire::kMaxObjectsPerPlayer) {
@@ -91,13 +106,24 @@ void NetObjects::Apply(const wire::Despawn& despawn) {
 }
 
 void NetObjects::Apply(const wire::Call& call) {
-  if (NetworkView* view = Find(call.view)) view->Deliver(call, *client_.FindPlayer(call.sender));
+  NetworkView* view = Find(call.view);
+  if (view && !IsInWorld(call.arguments)) {
+    client_.GetApp().GetLog().Warning("Dropped a call to '{}' from outside the world from actor {}.",
+                                      call.method, call.sender);
+  } else if (view) {
+    view->Deliver(call, *client_.FindPlayer(call.sender));
+  }
 }
 
 void NetObjects::Apply(const wire::State& state) {
   NetworkView* view = Find(state.view);
   const NetPlayer* owner = view ? view->Owner() : nullptr;
-  if (owner && owner->actor == state.sender) view->ReadStreams(state.streams, state.time);
+  if (!owner || owner->actor != state.sender) return;
+  if (!std::ranges::all_of(state.streams, [](const NetValues& stream) { return IsInWorld(stream); })) {
+    return client_.GetApp().GetLog().Warning("Dropped a state from outside the world from actor {}.",
+                                             state.sender);
+  }
+  view->ReadStreams(state.streams, state.time);
 }
 
 void NetObjects::SendStates() {

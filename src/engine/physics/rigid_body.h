@@ -33,6 +33,9 @@ class RigidBody : public Component {
   Vec3 VelocityAt(Vec3 worldPoint) const;
   Vec3 WorldCentreOfMass() const;
   void Stop() { velocity = angularVelocity = kZero; }
+  // For a kinematic body: where its object went before the next step it was put, not moved, so it
+  // arrives with no speed, sweeps no trigger and strikes nothing on the way.
+  void Place() { placed_ = true; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -55,6 +58,7 @@ class RigidBody : public Component {
   friend class PhysicsWorld;
 
   std::unique_ptr<BodyState> state_;
+  bool placed_ = false;
 };
 
 // Hangs its object's body from another at the object's origin, like a limb from its socket. The

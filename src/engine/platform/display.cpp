@@ -57,6 +57,17 @@ Result<> StartVideo(bool offscreen) {
   return {};
 }
 
+struct Area {
+  glm::ivec2 corner, size;
+};
+
+// The first display's, in the desktop's coordinates.
+Area ScreenArea() {
+  SDL_Rect bounds{0, 0, 1280, 720};
+  SDL_GetDisplayBounds(0, &bounds);
+  return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+}
+
 void ReportPointer(const SDL_Event& event, App& app, Vec2 pixelsPerPoint) {
   Input& input = app.GetInput();
   const auto mouseAt = [&](int x, int y) {
@@ -139,9 +150,14 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : 0);
+  // Only a window manager makes a window fill the screen when asked to; without one, the window has to be
+  // as large as the screen from the start.
+  const Area area = options.fullscreen ? ScreenArea()
+                                       : Area{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED},
+                                              {options.width, options.height}};
+  state.window =
+      SDL_CreateWindow(options.title.c_str(), area.corner.x, area.corner.y, area.size.x, area.size.y, flags);
   if (state.window) state.context = SDL_GL_CreateContext(state.window);
   if (!state.context) {
     return Failure{

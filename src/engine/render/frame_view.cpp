@@ -24,7 +24,7 @@ bool IsBlended(const Material& material) {
 
 // How many pixels of the screen or texels of the shadow map the copy of a mesh drawn in place of it
 // may be off by. Things far away or small lose details no pixel would show.
-constexpr float kDetailPixels = 1;
+constexpr float kDetailPixels = 2;
 constexpr float kShadowDetailTexels = 1;
 constexpr size_t kTrianglesCoarsenedPerFrame = 40000;  // about 5 ms on a thread beside the driver's
 

@@ -17,6 +17,13 @@ RectTransform* ShownRect(const Object& object) {
   return object.IsActive() ? object.Get<RectTransform>() : nullptr;
 }
 
+// A child that takes a place in its parent's Layout.
+RectTransform* LaidOutRect(const Object& child) {
+  RectTransform* rect = child.Get<RectTransform>();
+  if (!rect || rect->ignoresLayout) return nullptr;
+  return child.IsActive() || rect->keepsPlace ? rect : nullptr;
+}
+
 float Offset(Align align, float slack) {
   return align == Align::Centre ? slack / 2 : align == Align::End ? slack : 0;
 }
@@ -25,8 +32,7 @@ float Offset(Align align, float slack) {
 struct Lineup {
   Lineup(const Layout& layout, Vec2 room) : main(layout.flow == Layout::Flow::Row ? 0 : 1) {
     for (const Object* child : layout.Self().Children()) {
-      RectTransform* rect = ShownRect(*child);
-      if (rect && !rect->ignoresLayout) rects.push_back(rect);
+      if (RectTransform* rect = LaidOutRect(*child)) rects.push_back(rect);
     }
     layout.flow == Layout::Flow::Grid ? FillGrid(layout, room) : FillLine(layout, room);
   }
@@ -159,15 +165,16 @@ void UiLayoutPass::PlaceChildren(const Object& parent, Vec2 size, const Mat3& to
   if (layout) lineup.emplace(*layout, size - 2.0f * layout->padding);
   size_t next = 0;
   for (const Object* child : parent.Children()) {
-    RectTransform* rect = ShownRect(*child);
-    if (!rect) continue;
-    if (!layout || rect->ignoresLayout) {
+    RectTransform* rect = child->Get<RectTransform>();
+    if (layout && LaidOutRect(*child)) {
+      const size_t place = next++;
+      if (!child->IsActive()) continue;  // a place kept empty
+      const Vec2 topLeft = lineup->corners[place] + layout->padding, extent = lineup->sizes[place];
+      const Vec2 corner = Vec2(topLeft.x, size.y - topLeft.y - extent.y) + rect->anchoredPosition;
+      Place(*rect, {corner, corner + extent}, toScreen, inherited);
+    } else if (ShownRect(*child)) {
       Place(*rect, AnchoredArea(*rect, size), toScreen, inherited);
-      continue;
     }
-    const Vec2 topLeft = lineup->corners[next] + layout->padding, extent = lineup->sizes[next++];
-    const Vec2 corner = Vec2(topLeft.x, size.y - topLeft.y - extent.y) + rect->anchoredPosition;
-    Place(*rect, {corner, corner + extent}, toScreen, inherited);
   }
 }
 

@@ -49,6 +49,7 @@ class RectTransform : public Component {
   // In a Layout, anchoredPosition shifts it from its place; otherwise only sizeDelta and these count.
   float flex = 0;  // its share of the room left over
   bool ignoresLayout = false;
+  bool keepsPlace = false;  // while it is hidden its place in a Layout stays empty, and the others stay put
 
   float opacity = 1;  // of its descendants too
 

@@ -54,6 +54,8 @@ class Widget {
   Widget Size(float width, float height) const;
   Widget Flex(float share = 1) const;
   Widget Hidden() const;
+  // Hidden or shown, it keeps its place among its container's children, so that none of them moves.
+  Widget KeepsPlace() const;
 
   // Of a container.
   Widget Spacing(float spacing) const;

@@ -60,6 +60,11 @@ Widget Widget::Hidden() const {
   return *this;
 }
 
+Widget Widget::KeepsPlace() const {
+  As<RectTransform>().keepsPlace = true;
+  return *this;
+}
+
 Widget Widget::Spacing(float spacing) const {
   As<Layout>().spacing = spacing;
   return *this;

@@ -71,7 +71,8 @@ bool PartButton::IsOwned() const {
 
 bool PartButton::IsInUse() const {
   if (part_->slot == BikeSlot::Parts) return Store().GetInt(keys::AddOnShown(part_->motor, part_->id)) == 1;
-  return Store().GetInt(keys::PartSelected(part_->slot)) == part_->id;
+  const size_t count = shopManager_->listMotors[part_->motor].Parts(part_->slot).size();
+  return FittedPart(Store(), part_->slot, part_->motor, count) == part_->id;
 }
 
 void PartButton::OnItemClick() {

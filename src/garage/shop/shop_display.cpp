@@ -33,7 +33,7 @@ void ShopManager::ShowSavedBuild() {
 
 void ShopManager::ShowSavedPart(BikeSlot slot) {
   const std::vector<PartEntry> parts = CurrentMotor().Parts(slot);
-  const int index = Store().GetInt(keys::PartSelected(slot));
+  const int index = FittedPart(Store(), slot, currentMotorIndex, parts.size());
   if (int* kept = KeptSelection(slot)) *kept = index;
   const bool valid = InRange(index, parts);
   if (!valid && IsRim(slot)) return;
@@ -74,7 +74,7 @@ void ShopManager::ShowAddOn(const PartEntry& part) {
 
 void ShopManager::ShowSavedRimColor(BikeSlot rim) {
   const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
-  const int index = Store().GetInt(keys::PartSelected(rim));
+  const int index = FittedPart(Store(), rim, currentMotorIndex, rims.size());
   const int color = Store().GetInt(keys::RimColor(rim));
   if (!InRange(index, rims)) {
     GetLog().Error("Velg {}yang dipilih tidak valid!", rim == BikeSlot::VelgRear ? "belakang " : "");
@@ -92,7 +92,7 @@ void ShopManager::ShowSavedRimColor(BikeSlot rim) {
 
 void ShopManager::SetRimColor(BikeSlot rim, int colorIndex) {
   const std::vector<PartEntry> rims = CurrentMotor().Parts(rim);
-  const int index = Store().GetInt(keys::PartSelected(rim));
+  const int index = FittedPart(Store(), rim, currentMotorIndex, rims.size());
   if (!InRange(index, rims) || !InRange(colorIndex, rims[index].colors)) return;
   rims[index].SetColor(colorIndex, GetLog());
   Store().SetInt(keys::RimColor(rim), colorIndex);

@@ -46,7 +46,8 @@ void DayNightCycle::ShowSky(bool daytime) {
     SetActive(weatherIcons[0], daytime);
     SetActive(weatherIcons[1], !daytime);
   }
-  SetActive(lampuJauhButton, !daytime);
+  // Only as night falls and ends, so that the layout editor's pause can show it by day to be placed.
+  if (std::exchange(skyIsDay_, daytime) != daytime) SetActive(lampuJauhButton, !daytime);
 }
 
 void DayNightCycle::UpdateGhost(bool night) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/lighting.h"
 #include "engine/scene/scene.h"
 
@@ -48,6 +50,7 @@ class DayNightCycle : public Component {
   void ShowSky(bool daytime);
 
   Handle<Object> pocongInstance;
+  std::optional<bool> skyIsDay_;  // as last shown
 };
 
 }  // namespace palun

@@ -15,6 +15,12 @@ constexpr float kLongestGuess = 0.25f;                  // seconds a copy runs o
 constexpr float kJump = 5;           // metres beyond what the speed explains: the owner was put somewhere
 constexpr float kLongestGap = 0.5f;  // seconds without states: the owner was hidden or paused
 
+// m/s, beyond the garage's fastest tuning: a copy that moves further in a step was put there.
+constexpr float kFastestBike = 250;
+// How far the velocity of a state may bend the path past the gap between two states, as a share of the
+// gap and in metres. An honest state's velocity explains the gap; a lie could drive the copy into
+// whoever stands there.
+constexpr float kTangentStretch = 1.5f, kTangentSlack = 0.1f;
 constexpr float kClockSlack = 0.25f;   // seconds that the copy's clock may fall behind the game's
 constexpr float kSlowestSteer = 0.5f;  // m/s; below this a copy's turning says nothing of its bars
 
@@ -196,8 +202,11 @@ void ArcadeBikeControllerProPhoton::SmoothSyncMovement(float dt) {
   if (!sample) return;
   const bool wasShown = shown_.has_value();
   const Quat before = wasShown ? shown_->frame.rotation : kIdentity;
+  const Vec3 was = Self().Position();
   shown_ = Blend(*sample);
   Show(*shown_);
+  // Placed, not driven: it brings no impact to whatever it lands on.
+  if (Distance(was, Self().Position()) > kFastestBike * dt) Body().Place();
   if (wasShown) TurnCopyBars(before, dt);
   Body().velocity = ShownVelocity();
   currentLeanAngle = shown_->lean;
@@ -236,7 +245,12 @@ ArcadeBikeControllerProPhoton::Sent ArcadeBikeControllerProPhoton::Blend(
   const float turn = std::min(t, 1.0f);
   Sent blended = t < 1 ? from : to;
   const auto path = [&](Vec3 a, Vec3 b) {
-    return t > 1 ? glm::mix(a, b, t) : Hermite(a, Moved(from, sample.span), b, Moved(to, sample.span), t);
+    const float most = Length(b - a) * kTangentStretch + kTangentSlack;
+    const auto bounded = [most](Vec3 tangent) {
+      return Length(tangent) > most ? tangent * (most / Length(tangent)) : tangent;
+    };
+    return t > 1 ? glm::mix(a, b, t)
+                 : Hermite(a, bounded(Moved(from, sample.span)), b, bounded(Moved(to, sample.span)), t);
   };
   blended.root = {path(from.root.position, to.root.position),
                   Slerp(from.root.rotation, to.root.rotation, turn)};

@@ -35,7 +35,8 @@ void ButtonCollector::CreateTogglesForButtons() {
     const Object* label = made.FindDescendant("Label");
     if (!toggle || !label) continue;
     toggle->Self().SetName("Tampil" + buttonStates[i].buttonName);
-    label->Get<Text>()->SetText(buttonStates[i].buttonName);
+    const ButtonState& state = buttonStates[i];
+    label->Get<Text>()->SetText(state.label.empty() ? state.buttonName : state.label);
     toggle->onValueChanged.Add(*this, [this, i](bool shown) {
       buttonStates[i].shouldBeHidden = !shown;
       UpdateButtonVisibility(buttonStates[i]);

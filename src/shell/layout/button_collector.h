@@ -7,10 +7,11 @@
 namespace palun {
 
 struct ButtonState {
-  std::string buttonName;  // the toggle's label, and the store key: 1 is hidden
+  std::string buttonName;  // the control's object name, and the store key: 1 is hidden
   Handle<RectTransform> rectTransform;
   bool shouldBeHidden = false;
   Handle<Control> buttonComponent;
+  std::string label;  // what the toggle says; the name when it is empty
 };
 
 // The panel of toggles that hide on-screen controls. They act at once, and are stored when applied.

@@ -117,8 +117,13 @@ void AdsManager::SaveState() {
   Store().Save();
 }
 
-void AdsManager::OpenLink(const char* url) {
-  if (!GetApp().Service<Browser>().Open(url)) GetLog().Error("❌ Tidak bisa membuka {}", url);
+void AdsManager::OpenPage(const char* page) {
+  const std::filesystem::path file = PagesFolder() / page;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error))
+    return GetLog().Error("❌ Halaman {} tidak ada di samping game", file.string());
+  if (!GetApp().Service<Browser>().Open(FileUrl(file)))
+    GetLog().Error("❌ Tidak bisa membuka {}", file.string());
 }
 
 void AdsManager::KeluarGame() {

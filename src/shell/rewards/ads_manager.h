@@ -7,15 +7,12 @@ namespace palun {
 
 class Text;
 
-// Where the link buttons lead. Placeholders until the game has pages of its own.
-namespace links {
-inline constexpr const char* kVideos = "https://example.com/palunsim/videos";
-inline constexpr const char* kStorePage = "https://example.com/palunsim/store";
-inline constexpr const char* kOtherGames = "https://example.com/palunsim/games";
-inline constexpr const char* kPhotos = "https://example.com/palunsim/photos";
-inline constexpr const char* kChannel = "https://example.com/palunsim/channel";
-inline constexpr const char* kAllLinks = "https://example.com/palunsim";
-}  // namespace links
+// The pages that the link buttons open, in the game's pages folder. The game has no videos, photos,
+// channel, store page or other games to show, so it has no buttons for them.
+namespace pages {
+inline constexpr const char* kGuide = "README.md";
+inline constexpr const char* kRidingTogether = "docs/multiplayer.md";
+}  // namespace pages
 
 // The garage's ads and what they pay: money for a video, and for two rewarded interstitials a button
 // that is unlocked for two minutes, also across restarts. It has the links and the way out too.
@@ -39,12 +36,9 @@ class AdsManager : public Component {
   void ShowNotificationDev() { SetActive(notifdev, true); }
   void HodeNotificationDev() { SetActive(notifdev, false); }
 
-  void Tiktok() { OpenLink(links::kVideos); }
-  void Rating() { OpenLink(links::kStorePage); }
-  void Games() { OpenLink(links::kOtherGames); }
-  void Instagram() { OpenLink(links::kPhotos); }
-  void SaluranWA() { OpenLink(links::kChannel); }
-  void LinkTree() { OpenLink(links::kAllLinks); }
+  // The page that leads to all the others, and the one on riding with friends.
+  void LinkTree() { OpenPage(pages::kGuide); }
+  void SaluranWA() { OpenPage(pages::kRidingTogether); }
   void KeluarGame();
 
   void OnCreate() override;
@@ -64,7 +58,7 @@ class AdsManager : public Component {
   bool isTimerActive = false;
 
  private:
-  void OpenLink(const char* url);
+  void OpenPage(const char* page);
   void CountWatchedAd(bool earned);
   void Unlock();
   void Reset();

@@ -22,7 +22,7 @@ std::string Fingerprint(std::string_view text) {
 }
 
 // The order, repeats included, is part of the format.
-std::vector<std::string> SaveKeys(Catalogue& catalogue, const SettingsStore& store) {
+std::vector<std::string> SaveKeys(ShopCatalogue& catalogue, const SettingsStore& store) {
   using enum BikeSlot;
   using enum CostumeKind;
   std::vector<std::string> list{keys::kMoney};

@@ -47,7 +47,7 @@ class PlayerPrefsToJson : public Component {
 
   // All of it, whichever scene saves: a missing part would be missing from the copy, and lost to a
   // game that applies it.
-  Catalogue catalogue;
+  ShopCatalogue catalogue;
 };
 
 // Marks the scene's save objects; it has no behaviour.

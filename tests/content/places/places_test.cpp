@@ -98,7 +98,7 @@ TEST_F(PlacesTest, TheRaceStripIsAClosedLevelCorridorWithThePodiumInShot) {
   const Vec3 start = strip.start.position, forward = strip.start.rotation * kForward,
              right = Cross(kUp, forward);
   EXPECT_THAT(strip.finish.position, IsNear(start + forward * kRaceStripLength, 0.01f));
-  EXPECT_NEAR(FreeRun(start, forward, 3000), kRaceStripLength + kRaceStripRunOff, 1);
+  EXPECT_NEAR(FreeRun(start, forward, 6000), kRaceStripLength + kRaceStripRunOff, 1);
   EXPECT_THAT(FreeRun(start, -forward, 100), testing::AllOf(testing::Ge(25), testing::Lt(100)));
   for (float distance = -25; distance < kRaceStripLength + kRaceStripRunOff; distance += 37) {
     const Vec3 point = start + forward * distance;

@@ -32,6 +32,10 @@ inline constexpr size_t kMaxObjectsPerPlayer = 16;
 inline constexpr size_t kMaxBufferedCallsPerPlayer = 128;
 // Far beyond any world, and small enough that squares and sums stay finite.
 inline constexpr float kMaxMagnitude = 1e9f;
+// Metres from the world's origin along each axis. Every place of the game lies well inside, so a
+// position or velocity beyond it can only be a lie, and the game takes none: far out, floats are too
+// coarse to pose a rider.
+inline constexpr float kWorldExtent = 5000;
 
 // What one player may send per second, far above what a rider sends: about 13 kB.
 inline constexpr double kMessagesPerSecond = 1000;

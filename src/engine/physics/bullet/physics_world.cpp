@@ -225,7 +225,7 @@ void PhysicsWorld::Feed(RigidBody& body, float dt) {
   const Vec3 torque = std::exchange(state.torque, kZero);
   if (body.isKinematic) {
     body.Stop();
-    const bool jumped = Length(moved) > kLongestKinematicStep;
+    const bool jumped = std::exchange(body.placed_, false) || Length(moved) > kLongestKinematicStep;
     state.travel = jumped ? kZero : moved;
     simulated.setWorldTransform(transform);
     if (jumped) simulated.setInterpolationWorldTransform(transform);

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <thread>
 
 #include "engine/core/guarded_main.h"
 #include "relay/relay.h"
@@ -22,7 +23,10 @@ void PrintLine(std::string_view line) {
 
 static int Main(int argc, char** argv) {
   using namespace palun;
-  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine};
+  const unsigned cores = std::thread::hardware_concurrency();
+  RelayOptions options{.address = {.host = "0.0.0.0"},
+                       .log = PrintLine,
+                       .threads = std::clamp(static_cast<int>(cores), 1, Transport::kMostThreads)};
   CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
   commandLine.option_defaults()->always_capture_default();
   commandLine.set_version_flag("--version", fmt::format("{} (protocol {})", PALUN_VERSION, wire::kVersion));
@@ -30,6 +34,9 @@ static int Main(int argc, char** argv) {
   commandLine.add_option("--port", options.address.port, "The UDP port; 0 takes any free one");
   commandLine.add_option("--max-players", options.maxPlayers, "How many players may be connected at once")
       ->check(CLI::Range(1, Relay::kMostPlayers));
+  commandLine
+      .add_option("--threads", options.threads, "Threads for the network: one for each core serves most")
+      ->check(CLI::Range(1, Transport::kMostThreads));
   CLI11_PARSE(commandLine, argc, argv);
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });

@@ -13,11 +13,11 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 constexpr int kRoomSize = 10;
-constexpr int kStatesPerSecond = 30;
-constexpr size_t kStateSize = 400;  // bytes
+constexpr int kStatesPerSecond = 25;
+constexpr size_t kStateSize = 400;  // bytes: 10 kB/s for each player
 constexpr int kWarmUpSeconds = 2;
 constexpr int kMeasuredSeconds = 10;
-constexpr int kCrowdThreads = 3;
+constexpr int kCrowdThreads = 6;
 
 // The processor time that a process has used.
 double CpuSeconds(pid_t process) {
@@ -94,7 +94,8 @@ struct Crowd {
 void RelayLoad(benchmark::State& state) {
   for (auto _ : state) {
     // A real palunsim-server, so that its processor time and memory are its own.
-    const Server relay;
+    const Server relay(0, {"--max-players", std::to_string(Relay::kMostPlayers), "--threads",
+                           std::to_string(state.range(1))});
     const Time::time_point start = Time::now();
     std::vector<Crowd> crowds(kCrowdThreads);
     for (int i = 0; i < state.range(0); ++i) {
@@ -125,7 +126,17 @@ void RelayLoad(benchmark::State& state) {
     state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
   }
 }
-BENCHMARK(RelayLoad)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// Players, and the relay's network threads.
+BENCHMARK(RelayLoad)
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Args({4000, 1})
+    ->Args({2000, 4})
+    ->Args({4000, 4})
+    ->Args({4000, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace palun

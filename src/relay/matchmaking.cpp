@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "relay/relay.h"
 
@@ -25,7 +26,10 @@ void Relay::Answer(Connection& from, const wire::JoinLobby& request) {
 
 // A whole list is the largest answer there is, so asking again and again only gets the next one later.
 void Relay::SendListIfDue(Connection& to) {
-  if (!to.wantsList || !to.lobby || now_ < to.nextList || to.backlog > kMostBehind) return;
+  if (!to.wantsList || !to.lobby || now_ < to.nextList || to.backlog > kMostBehind ||
+      !to.listBytes.IsWithin(wire::kListInterval)) {
+    return;
+  }
   to.wantsList = false;
   to.nextList = now_ + wire::kListInterval;
   Send(to, wire::LobbyJoined{*to.lobby});
@@ -34,11 +38,11 @@ void Relay::SendListIfDue(Connection& to) {
     if (room.IsListedIn(*to.lobby)) listed.push_back(&room);
   }
   const auto shown = std::min(listed.size(), wire::kMaxRoomsPerList);
-  std::ranges::stable_partition(listed, &RelayRoom::CanBeJoined);
+  std::stable_partition(listed.begin(), listed.end(), std::mem_fn(&RelayRoom::CanBeJoined));
   std::vector<RoomReport> reports;
   reports.reserve(shown);
   for (size_t i = 0; i < shown; ++i) reports.push_back(listed[i]->Report());
-  SendReports(to, reports);
+  to.listBytes.spent += static_cast<double>(SendReports({&to.peer, 1}, *to.world, reports));
 }
 
 void Relay::Answer(Connection& from, const wire::EnterRoom& request) {
@@ -115,29 +119,59 @@ void Relay::NoteChange(World& world, const RelayRoom& room) {
   world.news.emplace_back(room.Lobby(), room.Report());
 }
 
-void Relay::SendReports(const Connection& to, const std::vector<RoomReport>& reports) {
-  const auto roomCount = static_cast<int>(to.world->rooms.size());
+size_t Relay::SendReports(std::span<const PeerId> to, const World& world,
+                          const std::vector<RoomReport>& reports) {
+  const auto roomCount = static_cast<int>(world.rooms.size());
+  size_t bytes = 0;
   auto next = reports.begin();
   do {
     const auto end = next + std::min<ptrdiff_t>(wire::kMaxReportsPerNotice, reports.end() - next);
-    Send(to, wire::RoomList{roomCount, {next, end}});
+    const std::string notice = wire::EncodeNotice(wire::RoomList{roomCount, {next, end}});
+    transport_->Send(to, notice, Delivery::Reliable);
+    bytes += notice.size();
     next = end;
   } while (next != reports.end());
+  return bytes;
 }
 
 void Relay::PublishNews() {
-  for (auto& [peer, connection] : connections_) {
-    if (!connection.lobby || connection.wantsList) continue;
-    // Whoever is behind gets the whole list once they have caught up, instead of every change.
-    if (connection.backlog > kMostBehind) {
+  // Everybody in one lobby of one world hears the same changes, so they are written once for all of them.
+  struct Audience {
+    const World* world = nullptr;
+    const NetLobby* lobby = nullptr;
+    std::vector<Connection*> members;
+  };
+  std::vector<Audience> audiences;
+  for (auto& entry : connections_) {
+    Connection& connection = entry.second;
+    if (!connection.lobby || connection.wantsList || connection.world->news.empty()) continue;
+    // Whoever is behind, or has had their share, gets the whole list later instead of every change.
+    if (connection.backlog > kMostBehind || !connection.listBytes.IsWithin(wire::kListInterval)) {
       connection.wantsList = true;
       continue;
     }
+    auto audience = std::ranges::find_if(audiences, [&](const Audience& a) {
+      return a.world == connection.world && *a.lobby == *connection.lobby;
+    });
+    if (audience == audiences.end())
+      audience = audiences.insert(audiences.end(), {connection.world, &*connection.lobby});
+    audience->members.push_back(&connection);
+  }
+  for (const Audience& audience : audiences) {
     std::vector<RoomReport> reports;
-    for (const auto& [lobby, report] : connection.world->news) {
-      if (lobby == *connection.lobby) reports.push_back(report);
+    for (const auto& [lobby, report] : audience.world->news) {
+      if (lobby == *audience.lobby) reports.push_back(report);
     }
-    if (!reports.empty()) SendReports(connection, reports);
+    if (reports.empty()) continue;
+    // So many changes say more than the whole list, which is shorter and comes at its own pace.
+    if (reports.size() > wire::kMaxRoomsPerList) {
+      for (Connection* member : audience.members) member->wantsList = true;
+      continue;
+    }
+    std::vector<PeerId> peers;
+    for (const Connection* member : audience.members) peers.push_back(member->peer);
+    const auto bytes = static_cast<double>(SendReports(peers, *audience.world, reports));
+    for (Connection* member : audience.members) member->listBytes.spent += bytes;
   }
   for (auto& [id, world] : worlds_) world.news.clear();
 }

@@ -44,7 +44,8 @@ constexpr double kLongestUpdate = 2;
 }  // namespace
 
 Result<std::unique_ptr<Relay>> Relay::Start(RelayOptions options) {
-  auto transport = Transport::Listen(options.address, options.maxPlayers + kSpareConnections);
+  auto transport =
+      Transport::Listen(options.address, options.maxPlayers + kSpareConnections, options.threads);
   if (!transport) return Failure{transport.Error()};
   return std::unique_ptr<Relay>(new Relay(std::move(options), std::move(*transport)));
 }
@@ -210,6 +211,7 @@ void Relay::KeepHouse(double seconds) {
     connection.messages.Refill(seconds);
     connection.bytes.Refill(seconds);
     connection.roomBytes.Refill(seconds);
+    connection.listBytes.Refill(seconds);
     connection.backlog = transport_->Backlog(connection.peer);
     const bool silent = now_ > connection.deadline;
     if (!silent && connection.backlog <= kMaxBacklog) {

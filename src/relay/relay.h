@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -17,11 +18,14 @@ struct RelayOptions {
   NetAddress address;  // port 0 takes any free one
   int maxPlayers = 1000;
   std::function<void(std::string_view line)> log;  // joins, leaves and refusals
+  // Threads for the network, which share the players out between them. The relay's own work stays in one.
+  int threads = 1;
 };
 
 // The room server. It knows nothing of the game and trusts nobody: it keeps lobbies and rooms, stamps
-// each message with its sender, checks rights and limits, and passes it on. It has no thread or clock of
-// its own. Destroying it tells the players that the server has stopped.
+// each message with its sender, checks rights and limits, and passes it on. It has no clock of its own,
+// and no thread but those of the network when it is given more than one. Destroying it tells the players
+// that the server has stopped.
 class Relay {
  public:
   // Connections beyond maxPlayers, so that latecomers can be told that the server is full.
@@ -68,7 +72,8 @@ class Relay {
     Allowance messages{wire::kMessagesPerSecond};
     Allowance bytes{wire::kBytesPerSecond};
     Allowance roomBytes{wire::kRoomBytesPerSecond};  // counted for every member that gets them
-    size_t backlog = 0;                              // bytes, as of the last housekeeping
+    Allowance listBytes{wire::kListBytesPerSecond};
+    size_t backlog = 0;  // bytes, as of the last housekeeping
 
     wire::Hello identity;
     World* world = nullptr;  // from its Hello on
@@ -111,7 +116,8 @@ class Relay {
   void LeaveRoom(Connection& connection);
   std::string NameNewRoom(const World& world);
   static void NoteChange(World& world, const RelayRoom& room);
-  void SendReports(const Connection& to, const std::vector<RoomReport>& reports);
+  // Returns the bytes that each of them was sent.
+  size_t SendReports(std::span<const PeerId> to, const World& world, const std::vector<RoomReport>& reports);
   void SendListIfDue(Connection& to);
   void PublishNews();
 

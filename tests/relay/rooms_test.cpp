@@ -16,9 +16,11 @@ TEST_F(Rooms, ListsShowOnlyTheVisibleRoomsOfTheirOwnLobbyAndWorld) {
   TestPlayer &early = AddPlayer("Early"), &host = AddPlayer("Host"), &snoop = AddPlayer("Snoop");
   early.net->JoinLobby();
   snoop.net->JoinLobby(unlisted);
-  host.net->CreateRoom(
-      "Open air",
-      {.maxPlayers = 4, .properties = {{"map", "town"}, {"pin", 7}}, .listedProperties = {"map"}});
+  // Every lobby member gets each report, so a long listed property is left out of them.
+  host.net->CreateRoom("Open air",
+                       {.maxPlayers = 4,
+                        .properties = {{"map", "town"}, {"pin", 7}, {"essay", std::string(300, 'x')}},
+                        .listedProperties = {"essay", "map"}});
   AddPlayer("A").net->CreateRoom("Invisible", {.visible = false});
   AddPlayer("B").net->CreateRoom("CODE1", {}, unlisted);
   AddPlayer("C").net->CreateRoom("Club night", {}, {"club"});

@@ -58,6 +58,7 @@ void Server::Execute(uint16_t port, const std::vector<std::string>& arguments) c
                                     std::to_string(port)};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   execv(program.c_str(), argv.data());

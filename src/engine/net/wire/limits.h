@@ -46,6 +46,8 @@ inline constexpr double kBurstSeconds = 4;
 inline constexpr double kMatchmakingCost = 100;
 // And creating an object as this many, because every other player has to build it.
 inline constexpr double kSpawnCost = 200;
+// What the room lists and their changes may add up to for one connection.
+inline constexpr double kListBytesPerSecond = 32'000;
 // What one player's messages may add up to in a room, counted once for every member that gets them.
 inline constexpr double kRoomBytesPerSecond = 600'000;
 inline constexpr double kRoomBurstSeconds = 1;

@@ -1,7 +1,9 @@
 #include "engine/net/wire/transport.h"
 
-#include <enet/enet.h>
 #include <fmt/format.h>
+
+#include "engine/net/wire/enet_peers.h"
+#include "engine/net/wire/transport_shards.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,13 +16,7 @@
 namespace palun {
 namespace {
 
-// A channel for each Delivery, so that a resent message never holds up the streams.
-constexpr size_t kChannels = 2;
-// A backstop in real milliseconds, well after the protocol's own timeouts.
-constexpr uint32_t kAbandonAfter = 120'000;
-constexpr size_t kMaxWaitingBytes = 1 << 20;  // received out of order, per peer
-constexpr uint32_t kQuitReason = 1;
-constexpr int kListenerBufferBytes = 4 << 20;
+using namespace enet;
 
 std::optional<uint32_t> Resolve(const std::string& host) {
   ENetAddress address{};
@@ -65,7 +61,7 @@ struct Transport::State {
     enet_deinitialize();
   }
 
-  std::span<ENetPeer> Peers() const { return {host->peers, host->peerCount}; }
+  ENetPeer& Peer(PeerId peer) const { return host->peers[peer]; }
   // False when the name turned out to be unknown.
   bool ConnectOnceResolved() {
     if (!lookup.valid() || lookup.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
@@ -75,30 +71,33 @@ struct Transport::State {
   }
 
   ENetHost* host = nullptr;
-  ENetPacket* packet = nullptr;  // the last one handed out
+  std::unique_ptr<TransportShards> shards;  // instead of the host, for a listener on several threads
+  ENetPacket* packet = nullptr;             // the last one handed out
   std::future<std::optional<uint32_t>> lookup;
   uint16_t remotePort = 0;
   uint32_t version = 0;
-  // When each peer was first seen halfway through its handshake, by the library's clock.
   std::vector<std::optional<uint32_t>> halfOpenSince;
 };
 
-Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {
-  state_->host->maximumWaitingData = kMaxWaitingBytes;
-}
+Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-Result<std::unique_ptr<Transport>> Transport::Listen(const NetAddress& address, int maxPeers) {
+Result<std::unique_ptr<Transport>> Transport::Listen(const NetAddress& address, int maxPeers, int threads) {
   auto state = std::make_unique<State>();
   const std::optional<uint32_t> host = Resolve(address.host);
   if (!host) return Failure{fmt::format("Cannot listen on {}: unknown host.", address.ToString())};
   const ENetAddress local{*host, address.port};
-  state->host = enet_host_create(&local, std::clamp(maxPeers, 1, kMaxPeers), kChannels, 0, 0);
+  maxPeers = std::clamp(maxPeers, 1, kMaxPeers);
+  if (threads > 1) {
+    auto shards = TransportShards::Listen(local, maxPeers, std::min(threads, kMostThreads));
+    if (!shards) return Failure{fmt::format("Cannot listen on {}: {}.", address.ToString(), shards.Error())};
+    state->shards = std::move(*shards);
+    return std::unique_ptr<Transport>(new Transport(std::move(state)));
+  }
+  state->host = enet_host_create(&local, maxPeers, kChannels, 0, 0);
   if (!state->host) {
     return Failure{fmt::format("Cannot listen on {}: {}.", address.ToString(), std::strerror(errno))};
   }
-  state->host->maximumPacketSize = wire::kMaxRequestSize;
-  enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
-  enet_socket_set_option(state->host->socket, ENET_SOCKOPT_SNDBUF, kListenerBufferBytes);
+  PrepareListener(state->host);
   return std::unique_ptr<Transport>(new Transport(std::move(state)));
 }
 
@@ -107,6 +106,7 @@ Result<std::unique_ptr<Transport>> Transport::Dial(const NetAddress& address, ui
   state->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
   if (!state->host) return Failure{fmt::format("Cannot open a socket: {}.", std::strerror(errno))};
   state->host->maximumPacketSize = wire::kMaxNoticeSize;
+  state->host->maximumWaitingData = kMaxWaitingBytes;
   state->lookup = ResolveInBackground(address.host);
   state->remotePort = address.port;
   state->version = version;
@@ -114,10 +114,12 @@ Result<std::unique_ptr<Transport>> Transport::Dial(const NetAddress& address, ui
 }
 
 Transport::~Transport() {
-  for (ENetPeer& peer : state_->Peers()) enet_peer_disconnect_now(&peer, kQuitReason);
+  if (!state_->host) return;
+  for (ENetPeer& peer : Peers(state_->host)) enet_peer_disconnect_now(&peer, kQuitReason);
 }
 
 std::optional<Transport::Arrival> Transport::Poll() {
+  if (state_->shards) return state_->shards->Poll();
   if (state_->packet) enet_packet_destroy(std::exchange(state_->packet, nullptr));
   if (!state_->ConnectOnceResolved()) return Arrival{Arrival::Kind::Closed};
 
@@ -125,9 +127,7 @@ std::optional<Transport::Arrival> Transport::Poll() {
   if (enet_host_service(state_->host, &event, 0) <= 0) return std::nullopt;
   const auto peer = static_cast<PeerId>(event.peer - state_->host->peers);
   if (event.type == ENET_EVENT_TYPE_CONNECT) {
-    enet_peer_timeout(event.peer, 0, kAbandonAfter, kAbandonAfter);
-    // The throttle takes uneven frame times for congestion, and would drop states on a clear line.
-    event.peer->packetThrottleDeceleration = 0;
+    PrepareConnected(event.peer);
     return Arrival{Arrival::Kind::Opened, peer, event.data};
   }
   if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -139,77 +139,66 @@ std::optional<Transport::Arrival> Transport::Poll() {
 }
 
 void Transport::Wait(int milliseconds) {
+  if (state_->shards) return state_->shards->Wait(milliseconds);
   uint32_t condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
   enet_socket_wait(state_->host->socket, &condition, milliseconds);
 }
 
 void Transport::Send(std::span<const PeerId> peers, std::string_view bytes, Delivery delivery) {
-  const uint32_t flags =
-      delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+  if (state_->shards) return state_->shards->Send(peers, bytes, delivery);
+  ENetPacket* packet = MakePacket(bytes, delivery);
   if (!packet) return;
-  // The size limit is meant for what comes in, but the library applies it both ways.
-  const size_t incomingLimit = std::exchange(state_->host->maximumPacketSize, bytes.size());
-  for (const PeerId peer : peers) {
-    enet_peer_send(&state_->Peers()[peer], static_cast<uint8_t>(delivery), packet);
+  std::array<ENetPeer*, 64> some;
+  for (size_t done = 0; done < peers.size();) {
+    const size_t count = std::min(some.size(), peers.size() - done);
+    for (size_t i = 0; i < count; ++i) some[i] = &state_->Peer(peers[done + i]);
+    enet::Send(state_->host, {some.data(), count}, packet, static_cast<uint8_t>(delivery));
+    done += count;
   }
-  state_->host->maximumPacketSize = incomingLimit;
   if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
-void Transport::Flush() { enet_host_flush(state_->host); }
-void Transport::Close(PeerId peer) { enet_peer_disconnect_later(&state_->Peers()[peer], 0); }
-void Transport::Drop(PeerId peer) { enet_peer_disconnect_now(&state_->Peers()[peer], 0); }
+void Transport::Flush() {
+  if (state_->shards) return state_->shards->Flush();
+  enet_host_flush(state_->host);
+}
 
-uint16_t Transport::Port() const { return state_->host->address.port; }
+void Transport::Close(PeerId peer) {
+  if (state_->shards) return state_->shards->Close(peer);
+  enet_peer_disconnect_later(&state_->Peer(peer), 0);
+}
+
+void Transport::Drop(PeerId peer) {
+  if (state_->shards) return state_->shards->Drop(peer);
+  enet_peer_disconnect_now(&state_->Peer(peer), 0);
+}
+
+uint16_t Transport::Port() const {
+  return state_->shards ? state_->shards->Port() : state_->host->address.port;
+}
 
 std::string Transport::AddressOf(PeerId peer) const {
-  const ENetAddress& address = state_->Peers()[peer].address;
+  const ENetAddress address = state_->shards ? state_->shards->AddressOf(peer) : state_->Peer(peer).address;
   char host[INET_ADDRSTRLEN] = "";
   enet_address_get_host_ip(&address, host, sizeof host);
   return NetAddress{host, address.port}.ToString();
 }
 
-uint32_t Transport::HostOf(PeerId peer) const { return state_->Peers()[peer].address.host; }
+uint32_t Transport::HostOf(PeerId peer) const {
+  return state_->shards ? state_->shards->AddressOf(peer).host : state_->Peer(peer).address.host;
+}
 
 size_t Transport::Backlog(PeerId peer) const {
-  size_t bytes = 0;
-  ENetPeer& enetPeer = state_->Peers()[peer];
-  for (ENetList* list : {&enetPeer.outgoingCommands, &enetPeer.sentReliableCommands}) {
-    for (ENetListIterator node = enet_list_begin(list); node != enet_list_end(list);
-         node = enet_list_next(node)) {
-      bytes += reinterpret_cast<const ENetOutgoingCommand*>(node)->fragmentLength;
-    }
-  }
-  return bytes;
+  return state_->shards ? state_->shards->Backlog(peer) : enet::Backlog(state_->Peer(peer));
 }
 
 void Transport::DropHalfOpen(uint32_t milliseconds, size_t keepFree) {
-  const uint32_t now = enet_time_get();
-  std::vector<std::optional<uint32_t>>& since = state_->halfOpenSince;
-  since.resize(state_->host->peerCount);
-  std::vector<std::pair<uint32_t, ENetPeer*>> waiting;  // how long for, and who
-  size_t free = 0;
-  for (ENetPeer& peer : state_->Peers()) {
-    std::optional<uint32_t>& start = since[&peer - state_->host->peers];
-    free += peer.state == ENET_PEER_STATE_DISCONNECTED;
-    if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
-      start.reset();
-      continue;
-    }
-    if (!start) start = now;
-    waiting.emplace_back(now - *start, &peer);
-  }
-  std::ranges::sort(waiting, std::greater());
-  for (const auto& [age, peer] : waiting) {
-    if (age <= milliseconds && free >= keepFree) break;
-    enet_peer_reset(peer);
-    since[peer - state_->host->peers].reset();
-    ++free;
-  }
+  if (state_->shards) return state_->shards->DropHalfOpen(milliseconds, keepFree);
+  enet::DropHalfOpen(state_->host, state_->halfOpenSince, milliseconds, keepFree);
 }
 
 std::pair<uint64_t, uint64_t> Transport::TakeLineBytes() {
+  if (state_->shards) return state_->shards->TakeLineBytes();
   // The counters are only 32 bits wide, and are there to be reset.
   ENetHost& host = *state_->host;
   return {std::exchange(host.totalSentData, 0), std::exchange(host.totalReceivedData, 0)};

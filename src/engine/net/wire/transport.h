@@ -32,7 +32,7 @@ enum class Delivery {
 // silent peers to its user, whose clock may be a virtual one.
 class Transport {
  public:
-  using PeerId = int;  // reused after the peer's Closed
+  using PeerId = int;  // reused after the peer's Closed or Drop
 
   struct Arrival {
     // Quit is a Closed for which the other side destroyed its Transport.
@@ -46,8 +46,10 @@ class Transport {
 
   static constexpr int kMaxPeers = 4095;
 
-  // Port 0 takes any free one.
-  static Result<std::unique_ptr<Transport>> Listen(const NetAddress& address, int maxPeers);
+  // Port 0 takes any free one. With more than one thread, each serves its own share of the peers, of up to
+  // `maxPeers` each, and the peers may be told apart by their numbers alone.
+  static Result<std::unique_ptr<Transport>> Listen(const NetAddress& address, int maxPeers, int threads = 1);
+  static constexpr int kMostThreads = 16;
   // The listener is peer 0. A name is looked up in the background; an unknown one gives Closed.
   static Result<std::unique_ptr<Transport>> Dial(const NetAddress& address,
                                                  uint32_t version = wire::kVersion);

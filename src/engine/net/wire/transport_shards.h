@@ -1,0 +1,84 @@
+// A listener spread over threads, each with a socket of its own on one port. The system hands all the
+// datagrams of one caller to the same socket, so each thread serves its callers alone, and only what the
+// transport's user does with their messages happens in one place.
+#pragma once
+
+#include <enet/enet.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/net/wire/transport.h"
+
+namespace palun {
+
+class TransportShards {
+ public:
+  using PeerId = Transport::PeerId;
+
+  static Result<std::unique_ptr<TransportShards>> Listen(const ENetAddress& address, int maxPeers,
+                                                         int threads);
+  ~TransportShards();
+
+  std::optional<Transport::Arrival> Poll();
+  void Wait(int milliseconds);
+  void Send(std::span<const PeerId> peers, std::string_view bytes, Delivery delivery);
+  void Flush();
+  void Close(PeerId peer);
+  void Drop(PeerId peer);
+  uint16_t Port() const { return port_; }
+  ENetAddress AddressOf(PeerId peer) const;
+  size_t Backlog(PeerId peer) const;
+  void DropHalfOpen(uint32_t milliseconds, size_t keepFree);
+  std::pair<uint64_t, uint64_t> TakeLineBytes();
+
+ private:
+  struct Shard;
+  // A peer's own number in its shard, and which of the connections that have had that number it is.
+  struct Local {
+    int peer = 0;
+    uint32_t generation = 0;
+  };
+  struct Order {
+    enum class Kind { Send, Close, Drop, DropHalfOpen };
+
+    Kind kind = Kind::Send;
+    std::vector<Local> peers;
+    ENetPacket* packet = nullptr;  // to send, which the shard then owns
+    uint8_t channel = 0;
+    uint32_t milliseconds = 0;  // and how many places to keep free, for DropHalfOpen
+    size_t keepFree = 0;
+  };
+  struct Incoming {
+    Transport::Arrival::Kind kind = Transport::Arrival::Kind::Closed;
+    int shard = 0;
+    Local from;
+    uint32_t version = 0;
+    ENetAddress address{};
+    std::string bytes;
+  };
+
+  TransportShards() = default;
+  Local LocalOf(PeerId peer) const;
+  void Queue(PeerId peer, Order::Kind kind);
+
+  std::vector<std::unique_ptr<Shard>> shards_;
+  std::vector<std::vector<Order>> orders_;  // for each shard, until the next Flush
+  std::vector<Incoming> inbox_;
+  size_t nextInInbox_ = 0;
+  // For each shard, by their own numbers, the peers that have opened.
+  std::vector<std::vector<Incoming>> known_;
+  uint16_t port_ = 0;
+  // Set by a shard that has something for Poll.
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;
+  bool ready_ = false;
+};
+
+}  // namespace palun

@@ -1,17 +1,11 @@
 // The relay under a full house on loopback: rooms of ten, everybody streaming.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <filesystem>
 #include <thread>
 
-#include "engine/storage/files.h"
-#include "peak_memory.h"
 #include "relay/relay.h"
+#include "support/server_process.h"
 
 namespace palun {
 namespace {
@@ -25,53 +19,13 @@ constexpr int kWarmUpSeconds = 2;
 constexpr int kMeasuredSeconds = 10;
 constexpr int kCrowdThreads = 6;
 
-// A real palunsim-server beside this program, so that its processor time and memory are its own.
-class RelayProcess {
- public:
-  explicit RelayProcess(int threads) {
-    const std::filesystem::path output = folder_.Path() / "output";
-    const std::string server =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("palunsim-server").string();
-    const std::string players = std::to_string(Relay::kMostPlayers), threadCount = std::to_string(threads);
-    if ((pid_ = fork()) < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      dup2(creat(output.c_str(), 0600), STDOUT_FILENO);
-      alarm(3 * (kWarmUpSeconds + kMeasuredSeconds));  // it ends even if its parent does not see to it
-      execl(server.c_str(), "palunsim-server", "--listen", "127.0.0.1", "--port", "0", "--max-players",
-            players.c_str(), "--threads", threadCount.c_str(), nullptr);
-      _exit(127);
-    }
-    // Its first line ends "Listening on 127.0.0.1:PORT for up to N players".
-    for (int tries = 0; tries < 500; ++tries) {
-      const Result<std::string> text = ReadFile(output);
-      if (const size_t at = text ? text->find(" for up to ") : std::string::npos; at != std::string::npos) {
-        address.port = static_cast<uint16_t>(std::stoi(text->substr(text->rfind(':', at) + 1)));
-        return;
-      }
-      if (waitpid(pid_, nullptr, WNOHANG) != 0) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    throw std::runtime_error(server + " did not start");
-  }
-  ~RelayProcess() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-
-  double CpuSeconds() const {
-    clockid_t clock;
-    timespec used{};
-    if (clock_getcpuclockid(pid_, &clock) == 0) clock_gettime(clock, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-  }
-  double PeakMegabytes() const { return static_cast<double>(PeakKilobytes(pid_)) / 1024; }
-
-  NetAddress address{.host = "127.0.0.1"};
-
- private:
-  TemporaryFolder folder_;
-  pid_t pid_ = 0;
-};
+// The processor time that a process has used.
+double CpuSeconds(pid_t process) {
+  clockid_t clock;
+  timespec used{};
+  if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 struct Rider {
   int number = 0;
@@ -139,7 +93,9 @@ struct Crowd {
 // The delay runs from a sender's hand to a receiver's, so it includes the crowd's own slowness.
 void RelayLoad(benchmark::State& state) {
   for (auto _ : state) {
-    const RelayProcess relay(static_cast<int>(state.range(1)));
+    // A real palunsim-server, so that its processor time and memory are its own.
+    const Server relay(0, {"--max-players", std::to_string(Relay::kMostPlayers), "--threads",
+                           std::to_string(state.range(1))});
     const Time::time_point start = Time::now();
     std::vector<Crowd> crowds(kCrowdThreads);
     for (int i = 0; i < state.range(0); ++i) {
@@ -150,9 +106,9 @@ void RelayLoad(benchmark::State& state) {
     std::vector<std::jthread> threads;
     for (Crowd& crowd : crowds) crowd.start = start, threads.emplace_back(&Crowd::Run, &crowd);
     std::this_thread::sleep_until(start + std::chrono::seconds(kWarmUpSeconds));
-    const double cpuBefore = relay.CpuSeconds();
+    const double cpuBefore = CpuSeconds(relay.Pid());
     std::this_thread::sleep_for(std::chrono::seconds(kMeasuredSeconds));
-    state.counters["relay_cores"] = (relay.CpuSeconds() - cpuBefore) / kMeasuredSeconds;
+    state.counters["relay_cores"] = (CpuSeconds(relay.Pid()) - cpuBefore) / kMeasuredSeconds;
     state.counters["relay_MB"] = relay.PeakMegabytes();
     threads.clear();
 

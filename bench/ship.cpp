@@ -13,6 +13,7 @@
 
 #include "content/scenes/scenes.h"
 #include "engine/app.h"
+#include "engine/core/guarded_main.h"
 #include "engine/platform/display.h"
 #include "playthrough/playthrough.h"
 
@@ -208,7 +209,7 @@ BENCHMARK(ShipTourPeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSe
 }  // namespace
 }  // namespace palun
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   palun::AddSceneLoads();
@@ -216,3 +217,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+
+int main(int argc, char** argv) { return palun::RunGuarded(Main, argc, argv); }

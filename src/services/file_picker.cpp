@@ -96,10 +96,9 @@ class FolderView : public Component {
   static Routine ShowThumbnail(Handle<Object> frame, fs::path file, int turn) {
     for (int i = 0; i <= turn; ++i) co_await NextFrame();
     const Result<std::string> bytes = ReadFile(file);
-    const Result<Image> image = bytes ? DecodeImage(*bytes) : Failure{bytes.Error()};
+    Result<Image> image = bytes ? DecodeImageToFit(*bytes, 2 * kThumbnailSide) : Failure{bytes.Error()};
     if (!image) co_return;
-    const auto thumbnail =
-        std::make_shared<Texture>(Texture{.image = ShrinkToFit(*image, 2 * kThumbnailSide)});
+    const auto thumbnail = std::make_shared<Texture>(Texture{.image = *image});
     const Vec2 size(image->width, image->height);
     frame->Children().front()->SetActive(false);
     ScreenKit(*frame).Picture("Thumbnail", thumbnail, size * (kThumbnailSide / std::max(size.x / 2, size.y)));

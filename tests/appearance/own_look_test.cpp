@@ -168,8 +168,13 @@ TEST_F(OwnLookTest, TheAccessoriesWorkOnEveryFamily) {
     Play("tap KurangRoda\ntap Spakbor\ntap TombolRadiator");
     Play("expect hidden \"Spakbor Belakang\"\nexpect shown Kipas");
     EXPECT_NEAR(axle() - before, -0.02f, 0.003f);
-    // The seat opens with the rider off the bike.
+    // The seat opens with the rider off the bike, who puts it on its paddock stand, whose feet are on the
+    // road.
     Play("expect within 2 shown Turun\ntap Turun\nexpect within 2 hidden CanvasMotor\ntap BukaJok\nwait 0.6");
+    float lowest = 1e9f;
+    for (const MeshRenderer* part : Find("Standar Paddock").GetAllInChildren<MeshRenderer>())
+      lowest = std::min(lowest, part->WorldBounds().min.y);
+    EXPECT_NEAR(lowest, 0, 0.006f);
     EXPECT_NEAR(ToEuler(Find("Engsel Jok").LocalRotation()).x, 290, 0.1f);
     for (int i = 0; i < 30; ++i) The<SliderPositionControl>().OnButtonScaleUpBanClicked();
     EXPECT_EQ(Find("tag:bandepan").LocalScale(), Vec3(2, 1, 1));

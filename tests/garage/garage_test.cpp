@@ -1,5 +1,6 @@
 #include "appearance/loading/motor_modifan_load.h"
 #include "content/bikes/bike_designs.h"
+#include "engine/render/particles.h"
 #include "garage/shop/data_kostum.h"
 #include "garage/shop/shop_manager.h"
 #include "garage/show/garage_cameras.h"
@@ -272,6 +273,28 @@ TEST_F(GarageTest, TheTuningPanelFollowsEachBrowsedBike) {
           tap TabRacikan
           expect shown EfekRacikan
           expect shown "Mesin Manual")");
+}
+
+// Perfect or not, the mix's sparkles and flame burn only over the tuning tab.
+TEST_F(GarageTest, ThePerfectMixCelebratesOnlyWhileTheTuningTabIsOpen) {
+  Play("start GameShop");
+  const RacikanMotor& bike = The<MotorCustomization>().motors[0];
+  for (const EngineCategory& category : kEngineCategories) {
+    Game().Store().SetInt(keys::EnginePartActive(0, category.name),
+                          (bike.*category.options)[bike.*category.correctIndex].partID);
+  }
+  const auto burning = [&] {
+    return !Find("EfekRacikan").Get<ParticleSystem>()->Particles().empty() ||
+           !Find("EfekApi").Get<ParticleSystem>()->Particles().empty();
+  };
+  Play("restart GameShop\nwait 2");
+  EXPECT_FALSE(burning());
+  Play("tap TabRacikan\nwait 0.5");
+  EXPECT_TRUE(burning());
+  Play("tap TabMotor\nwait 2");
+  EXPECT_FALSE(burning());
+  Play("tap TabRacikan\nwait 0.5");
+  EXPECT_TRUE(burning());
 }
 
 TEST(EngineMix, SetsSpeedAndAccelerationByTheNumberOfRightParts) {

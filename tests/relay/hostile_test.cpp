@@ -7,6 +7,7 @@ namespace palun {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -271,6 +272,49 @@ TEST_F(Hostile, MutatedMessagesLeaveTheHonestPlayersUndisturbed) {
   EXPECT_EQ(budi.Probes().size(), 1u);
   EXPECT_EQ(relay->PlayerCount(), 2);
   EXPECT_LT(HeapInUse(), heapBefore + kHeapAllowance);
+}
+
+// A relay that crowds a small room, and says goodbye with a text that would forge lines of the log.
+TEST_F(Hostile, ALyingRelayIsBelievedNoFurtherThanTheRoomAndForgesNoLogLine) {
+  const std::unique_ptr<Transport> liar = std::move(*Transport::Listen({.port = 0}, 4));
+  address.port = liar->Port();
+  budi.net->Disconnect();
+  budi.net->Connect();
+  Transport::PeerId peer = 0;
+  const auto answer = [&](const std::vector<Notice>& notices) {
+    for (int frame = 0; frame < 20; ++frame) {
+      while (const auto arrival = liar->Poll()) {
+        if (arrival->kind == Transport::Arrival::Kind::Opened) peer = arrival->peer;
+      }
+      if (frame == 10) {
+        for (const Notice& notice : notices) liar->Send(peer, EncodeNotice(notice), Delivery::Reliable);
+      }
+      liar->Flush();
+      RunFrames(*budi.app, 1);
+    }
+  };
+  const auto crowd = [](int maxPlayers, int count) {
+    NetRoom room{.name = "Room", .maxPlayers = maxPlayers, .masterActor = 1};
+    for (int actor = 1; actor <= count; ++actor)
+      room.players.push_back({actor, "U", fmt::format("P{}", actor)});
+    return room;
+  };
+  answer({Welcome{}});
+  ASSERT_TRUE(budi.net->IsReady());
+  budi.net->JoinRoom("Room");
+  answer({RoomEntered{false, 1, crowd(2, kMaxRoomPlayers)}});
+  EXPECT_FALSE(budi.net->InRoom());
+  answer({RoomEntered{false, 1, crowd(2, 1)}, PlayerEntered{{2, "U", "P2"}}, PlayerEntered{{3, "U", "P3"}}});
+  ASSERT_TRUE(budi.net->InRoom());
+  EXPECT_EQ(budi.net->CurrentRoom().players.size(), 2u);
+
+  budi.app->GetLog().ForgetLines();
+  answer({Goodbye{DisconnectCause::ServerStopped, "Bye\n2026-01-01 00:00:00.000 E Forged\x1b[2J"}});
+  EXPECT_FALSE(budi.net->IsConnected());
+  EXPECT_THAT(budi.app->GetLog().Lines(),
+              Contains(HasSubstr("Bye\\n2026-01-01 00:00:00.000 E Forged\\x1b[2J")));
+  for (const std::string& line : budi.app->GetLog().Lines())
+    EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < ' '; })) << line;
 }
 
 TEST_F(Hostile, ALyingRelayCannotCrashAGame) {

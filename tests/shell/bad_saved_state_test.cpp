@@ -1,6 +1,7 @@
 // A damaged store value or data file never keeps the player from the garage and the road.
 #include "catalogue/keys.h"
 #include "engine/storage/files.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/saves/save_json.h"
 #include "support/game_test.h"
 
@@ -146,6 +147,31 @@ INSTANTIATE_TEST_SUITE_P(EachFile, BadDataFile, testing::ValuesIn(DataFiles()), 
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
 });
+
+class OffScreenLayout : public GameTest {};
+
+// Numbers that the file's reader lets through, but no place on the screen.
+TEST_F(OffScreenLayout, EveryControlIsKeptOnScreen) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{50'000, 50'000}, {200, 200}}, {{-90'000, -3'000}, {200, 200}}, {{0, 0}, {100'000, 90'000}}};
+  for (const auto& [position, size] : cases) {
+    SCOPED_TRACE(position.x);
+    ASSERT_TRUE(WriteFile(
+        play.DataFolder() / "editedButtonStates.json",
+        fmt::format(R"({{"appVersion": "1.1.0", "editedButtonStates": [{{"buttonName": "Gas", )"
+                    R"("editedPosition": {{"x": {}, "y": {}}}, "editedSize": {{"x": {}, "y": {}}}}}]}})",
+                    position.x, position.y, size.x, size.y)));
+    Play(
+        "start InGameOffline\n wait 0.2\n press Gas\n expect within 4 speed tag:PlayerMotor > 5\n release "
+        "Gas");
+    const Rect gas = Find("Gas").Get<RectTransform>()->ScreenRect();
+    EXPECT_GE(gas.min.x, 0);
+    EXPECT_GE(gas.min.y, 0);
+    EXPECT_LE(gas.max.x, Game().screenSize.x);
+    EXPECT_LE(gas.max.y, Game().screenSize.y);
+    Play("kill");
+  }
+}
 
 }  // namespace
 }  // namespace palun

@@ -48,6 +48,30 @@ TEST_F(Shell, ACopyIsRestoredOnceAndNeverOverNewerProgress) {
   EXPECT_EQ(MoneyAfterLaunch(), 9000) << "from another machine";
 }
 
+TEST_F(Shell, ACopySetsOnlyTheKeysASaveHolds) {
+  Play(R"(set NetUserId "ani123"
+          set ani123_EXP 40
+          set PlayerNickname "Ani")");
+  cloud->bytes = WriteSaveJson({{{"Money", 700},
+                                 {"Kancil 110", 1},
+                                 {"ItemVelg_1_2", 1},
+                                 {"ItemHelm_1", 1},
+                                 {"NetUserId", 5},
+                                 {"ani123_EXP", 99'999},
+                                 {"PlayerNickname", 1},
+                                 {"modeBalap", 1}}});
+  Play(R"(start
+          expect within 1 text "Load Complete!"
+          expect store Money == 700
+          expect store "Kancil 110" == 1
+          expect store ItemVelg_1_2 == 1
+          expect store ItemHelm_1 == 1
+          expect store NetUserId == "ani123"
+          expect store ani123_EXP == 40
+          expect store PlayerNickname == "Ani"
+          expect store modeBalap == 0)");
+}
+
 TEST_F(Shell, TheLocalFileServesUnlessTheCloudOpensAndFailsToRead) {
   const auto moneyWithLocalCopy = [&](int money) {
     EXPECT_TRUE(WriteFile(play.DataFolder() / "simulated_save.json", CopyWith(money)));
@@ -90,10 +114,10 @@ TEST_F(Shell, AMalformedCopyAppliesNothing) {
         {R"({"Data": []})", "❌ Gagal memparsing JSON."},
         {"[1", "❌ Error saat memuat JSON ke PlayerPrefs: "}}) {
     app->GetLog().ForgetLines();
-    PlayGamesManager::ApplyJsonToPlayerPrefs(*app, json);
+    PlayGamesManager::ApplyJsonToPlayerPrefs(*app, {}, json);
     EXPECT_TRUE(app->GetLog().Contains(complaint)) << json;
   }
-  PlayGamesManager::ApplyJsonToPlayerPrefs(*app, CopyWith(4));
+  PlayGamesManager::ApplyJsonToPlayerPrefs(*app, {}, CopyWith(4));
   EXPECT_EQ(app->Store().GetInt("Money"), 4);
 }
 

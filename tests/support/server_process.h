@@ -35,6 +35,7 @@ class Server {
   explicit Server(uint16_t port = 0, std::vector<std::string> arguments = {});
   std::string Output() const;
   int Stop(int signal) { return process_.Stop(signal); }
+  pid_t Pid() const { return process_.Pid(); }
   // The most memory that it has held, in megabytes.
   double PeakMegabytes() const;
 

@@ -12,12 +12,10 @@ namespace {
 
 Result<TexturePtr> DecodePicture(std::string_view bytes, const std::filesystem::path& file) {
   constexpr int kLongestSide = 1024;
-  const Result<Image> image = DecodeImage(bytes);
+  Result<Image> image = DecodeImageToFit(bytes, kLongestSide);
   if (!image) return Failure{image.Error()};
-  return std::make_shared<Texture>(Texture{.name = file.stem(),
-                                           .image = ShrinkToFit(*image, kLongestSide),
-                                           .filter = TextureFilter::Trilinear,
-                                           .anisotropy = 9});
+  return std::make_shared<Texture>(Texture{
+      .name = file.stem(), .image = std::move(*image), .filter = TextureFilter::Trilinear, .anisotropy = 9});
 }
 
 // How many times wider than kPictureShape it is.

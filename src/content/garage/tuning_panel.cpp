@@ -44,7 +44,27 @@ Object& AddGlow(Scene& scene, std::string name, const ParticleSystem::Settings& 
   return scene.AddObject(std::move(name), position).Add<ParticleSystem>(settings).Self();
 }
 
-void AddEffects(Garage& garage) {
+// The perfect mix's sparkles and flame belong to the tuning tab: they die down while another is open, and
+// burn again on coming back, if the mix is still perfect.
+class EffectsOfTheTab : public Component {
+ public:
+  void OnLateUpdate(float /*dt*/) override {
+    const bool open = panel && panel->IsActive();
+    for (ParticleSystem* effect : effects) {
+      if (!effect) continue;
+      if (!open) {
+        effect->Stop();
+      } else if (effect->Self().IsActive() && !effect->IsPlaying()) {
+        effect->Play();
+      }
+    }
+  }
+
+  Handle<Object> panel;
+  std::vector<Handle<ParticleSystem>> effects;
+};
+
+void AddEffects(Garage& garage, Object& panel) {
   ParticleSystem::Settings glitter{.rate = 22,
                                    .lifetime = 1.6f,
                                    .area = {1, 0, 1},
@@ -74,6 +94,9 @@ void AddEffects(Garage& garage) {
     fire.SetLocalPosition(LayoutOfBike(shop.currentMotorIndex).exhaustTip);
   });
   garage.tuning.correctRacikanEffectApi = fire;
+  auto& gate = garage.tuning.Self().Add<EffectsOfTheTab>();
+  gate.panel = panel;
+  gate.effects = {garage.tuning.correctRacikanEffect->Get<ParticleSystem>(), fire.Get<ParticleSystem>()};
 }
 
 }  // namespace
@@ -84,7 +107,7 @@ void BuildTuningPanel(Garage& garage, Object& panel) {
   for (int bike = 0; bike < std::ssize(BikeDesigns()); ++bike)
     tuning.motors.push_back(EngineOptions(garage.scene.GetApp(), bike));
   tuning.itemPrefab = EnginePartEntryTemplate();
-  AddEffects(garage);
+  AddEffects(garage, panel);
 
   ui.Inside(panel, [&] {
     Show(ui.Title("").Left(),

@@ -18,6 +18,9 @@ constexpr float kChatWidth = 340;
 constexpr size_t kChatLines = 5;
 constexpr float kChatTextSize = 17;
 constexpr size_t kLongestMessage = 100;
+// In view at once; a fuller room scrolls, so that its list never pushes the chat onto the controls.
+constexpr size_t kListedPlayers = 5;
+constexpr float kPlayerTextSize = 15;
 
 // Lets the pill behind a toast fade along with it.
 class FadeWithText : public Component {
@@ -63,7 +66,10 @@ void AddSideColumn(ScreenKit& ui, RoomInfoDisplay& info) {
             ui.Symbol(Icon::Group, 26, kAccent);
             info.roomInfoText = ui.Label("RoomHeader", "").Style(Font::Bold, 20).Left().Flex();
           });
-          info.playerListText = ui.Label("PlayerList", "").Style(Font::Regular, 15).Left();
+          constexpr float kHeight = kListedPlayers * kPlayerTextSize * Text::kLineHeight;
+          ui.List("Players", [&] {
+              info.playerListText = ui.Label("PlayerList", "").Style(Font::Regular, kPlayerTextSize).Left();
+            }).Size(0, kHeight);
         });
         roomInfo.Backed(kGlass).Padding(14, 8).Spacing(2).Flex();
       });

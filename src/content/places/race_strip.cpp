@@ -1,5 +1,6 @@
 #include "content/places/race_strip.h"
 
+#include "content/people/anatomy.h"
 #include "content/places/kit/plants.h"
 #include "content/places/strip/trackside.h"
 #include "engine/app.h"
@@ -154,9 +155,11 @@ class StripBuilder {
   void SeatCrowd() {
     std::vector<SceneryBuilder::PropId> people;
     people.reserve(std::size(kTeamColors));
+    // Each kind in a shirt of its own and one of the skins, in turn.
     for (const Color& shirt : kTeamColors) {
-      people.push_back(scenery_.Define({{{Spectator(shirt, people.size() % 2 == 0).ToMesh(), 0, 32},
-                                         {DistantSpectator(shirt).ToMesh(), 32, 200}}}));
+      const Color skin = anatomy::kSkinTones[people.size() % anatomy::kSkinTones.size()];
+      people.push_back(scenery_.Define({{{Spectator(shirt, skin, people.size() % 2 == 0).ToMesh(), 0, 32},
+                                         {DistantSpectator(shirt, skin).ToMesh(), 32, 200}}}));
     }
     const auto stand = [&](const Pose& group, Vec3 spot) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));

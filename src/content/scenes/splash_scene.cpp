@@ -1,4 +1,6 @@
+#include "content/bikes/bike_catalogue.h"
 #include "content/bikes/bike_model.h"
+#include "content/people/person.h"
 #include "content/places/garage_room.h"
 #include "content/scenes/scenes.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@ void BuildSplashScene(Scene& scene) {
 
   ScreenKit ui(scene, "CanvasSplash");
   auto& splash = ui.Root().Add<SplashScreenManager>();
+  splash.catalogue = {MotorRecordsWithoutModels(), CostumeRecordsWithoutObjects()};
   ui.Panel("Judul",
            [&] {
              ui.Row("Logo",

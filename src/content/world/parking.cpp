@@ -138,6 +138,9 @@ void EquipForFreeRide(const PlayerBike& bike, const RidingScreen& riding, const 
   Object& root = bike.controller.Self();
   Object& body = *bike.parts.body;
   auto& stand = root.Add<StandarPadock>();
+  // The stand stays level on the road while the body leans on it; under the body its far side would
+  // sink into the road.
+  bike.parts.model.stand->SetParent(&root);
   stand._standarPaddock = bike.parts.model.stand;
   stand._tiltParent = body;
   stand._tiltAngle = 3;

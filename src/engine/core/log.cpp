@@ -17,6 +17,23 @@ constexpr size_t kLinesKept = 4000;
 constexpr size_t kLongestLine = 2000;
 constexpr auto kRepeatPause = std::chrono::seconds(10);
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; }
+
+// A line is one line: what came from outside cannot start a forged one, or move the terminal's cursor.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (!IsControl(c)) {
+      escaped += c;
+    } else if (c == '\n' || c == '\r' || c == '\t') {
+      escaped += c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\t";
+    } else {
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
 struct Log::State {
@@ -72,6 +89,7 @@ void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args)
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+  if (std::ranges::any_of(text, IsControl)) return Write(level, Escaped(text));
   State& state = *state_;
   text = text.substr(0, kLongestLine);
   auto found = state.byText.find(text);

@@ -3,6 +3,14 @@
 #include "engine/net/net_client.h"
 
 namespace palun {
+namespace {
+
+// However many players the relay says are in a room, no more than fit are believed.
+int Capacity(const NetRoom& room) {
+  return room.maxPlayers > 0 ? std::min(room.maxPlayers, wire::kMaxRoomPlayers) : wire::kMaxRoomPlayers;
+}
+
+}  // namespace
 
 void NetClient::Dispatch(const wire::Notice& notice) {
   const auto handle = [&](const auto& message) {
@@ -39,7 +47,7 @@ void NetClient::Apply(const wire::RoomList& notice) {
 
 void NetClient::Apply(const wire::RoomEntered& notice) {
   const std::vector<NetPlayer>& players = notice.room.players;
-  if (phase_ != Phase::Entering || notice.actor <= 0 || std::ssize(players) > wire::kMaxRoomPlayers ||
+  if (phase_ != Phase::Entering || notice.actor <= 0 || std::ssize(players) > Capacity(notice.room) ||
       std::ranges::count(players, notice.actor, &NetPlayer::actor) != 1) {
     return;
   }
@@ -68,7 +76,7 @@ void NetClient::Apply(const wire::RoomLeft&) {
 void NetClient::Apply(const wire::PlayerEntered& notice) {
   const NetPlayer& player = notice.player;
   if (!InRoom() || player.actor <= 0 || FindPlayer(player.actor) ||
-      std::ssize(room_.players) >= wire::kMaxRoomPlayers) {
+      std::ssize(room_.players) >= Capacity(room_)) {
     return;
   }
   room_.players.push_back(player);

@@ -75,6 +75,18 @@ Result<std::string> EncodePng(const Image& image) {
   return bytes;
 }
 
+Result<Image> DecodeImageToFit(std::string_view bytes, int maxSide) {
+  const Result<uint64_t> pixels = DeclaredPixels(bytes);
+  if (!pixels) return Failure{pixels.Error()};
+  if (*pixels > kMostPixels) return Failure{"the picture is too large"};
+  if (bytes.starts_with("\x89PNG")) {
+    Result<Image> read = DecodePngToFit(bytes, maxSide);
+    if (read || read.Error() != kInterlacedFailure) return read;
+  }
+  const Result<Image> image = DecodeImage(bytes);
+  return image ? Result<Image>(ShrinkToFit(*image, maxSide)) : image;
+}
+
 Image ShrinkToFit(const Image& image, int maxSide) {
   const int64_t longest = std::max(image.width, image.height);
   if (longest <= maxSide) return image;

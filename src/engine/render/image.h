@@ -28,6 +28,12 @@ Result<Image> DecodeImage(std::string_view bytes);
 Result<std::string> EncodePng(const Image& image);
 // Averaged down, keeping its shape, until neither side is longer than maxSide.
 Image ShrinkToFit(const Image& image, int maxSide);
+// DecodeImage, then ShrinkToFit. A PNG is averaged down as it is read, so that however large it is it
+// takes little more memory or time than its result.
+Result<Image> DecodeImageToFit(std::string_view bytes, int maxSide);
+// The same, of a PNG that is not interlaced; others fail with kInterlacedFailure.
+inline constexpr std::string_view kInterlacedFailure = "the PNG is interlaced";
+Result<Image> DecodePngToFit(std::string_view bytes, int maxSide);
 
 enum class TextureFilter { Nearest, Linear, Mipmapped, Trilinear };  // in rising cost
 

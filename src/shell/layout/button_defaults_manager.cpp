@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "engine/storage/files.h"
+#include "engine/ui/ui_system.h"
 
 namespace palun {
 namespace {
@@ -11,6 +12,19 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json ToJson(Vec2 v) { return {{"x", v.x}, {"y", v.y}}; }
+
+// How far to move a rectangle to bring it inside the screen; one too large for it keeps to its start.
+Vec2 ShiftInside(const Rect& rect, Vec2 screen) {
+  Vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (rect.min[axis] < 0 || rect.Size()[axis] > screen[axis]) {
+      shift[axis] = -rect.min[axis];
+    } else if (rect.max[axis] > screen[axis]) {
+      shift[axis] = screen[axis] - rect.max[axis];
+    }
+  }
+  return shift;
+}
 
 Vec3 VectorOf(const Json& entry, const char* member) {
   constexpr float kLargest = 1e5f;  // keeps a damaged number finite
@@ -29,7 +43,7 @@ ButtonDefaultsManager::EditedButtonState ButtonDefaultsManager::EditedButtonStat
 void ButtonDefaultsManager::EditedButtonState::ApplyTo(const Control& button) const {
   RectTransform& rect = *button.Self().SetLocalScale(editedScale).Get<RectTransform>();
   rect.anchoredPosition = editedPosition;
-  rect.sizeDelta = editedSize;
+  rect.sizeDelta = glm::min(editedSize, Canvas::kReferenceSize);
 }
 
 void ButtonDefaultsManager::OnCreate() {
@@ -80,6 +94,7 @@ std::string ButtonDefaultsManager::ButtonStateCollection::Write() const {
 }
 
 void ButtonDefaultsManager::ApplyEditedButtonStates() {
+  placed_.clear();
   for (EditedButtonState& state : editedButtonStates) {
     if (glm::dot(state.editedScale, state.editedScale) < 1e-10f) state.editedScale = kOne;
     // Hidden ones too: a race shows its controls only after the countdown.
@@ -87,8 +102,29 @@ void ButtonDefaultsManager::ApplyEditedButtonStates() {
       const auto* button = object->Get<Control>();
       if (!button) continue;
       state.ApplyTo(*button);
+      placed_.push_back({button->Self().Get<RectTransform>()});
       break;
     }
+  }
+}
+
+void ButtonDefaultsManager::OnLateUpdate(float /*dt*/) {
+  std::erase_if(placed_, [](const Placed& placed) { return !placed.rect; });
+  if (GetApp().screenSize != laidOutFor_) {
+    for (Placed& placed : placed_) placed.kept = false;
+  }
+  laidOutFor_ = GetApp().screenSize;
+  const auto waiting = [](const Placed& placed) { return !placed.kept && placed.rect->Self().IsActive(); };
+  if (std::ranges::any_of(placed_, waiting)) KeepOnScreen();
+}
+
+void ButtonDefaultsManager::KeepOnScreen() {
+  const Vec2 screen = GetApp().screenSize;
+  GetApp().Service<UiSystem>().LayOut();
+  for (auto& [rect, kept] : placed_) {
+    if (!rect || !rect->Self().IsActive()) continue;
+    rect->anchoredPosition += ShiftInside(rect->ScreenRect(), screen) / CanvasScale(screen);
+    kept = true;
   }
 }
 

@@ -48,6 +48,10 @@ class ButtonDefaultsManager : public Component {
   void SaveDefaults() { GenerateDefaults(); }
 
   void OnCreate() override;
+  void OnLateUpdate(float dt) override;
+  // Moves each control of the player's layout inside the screen, whatever the file said and whatever
+  // screen it was made on.
+  void KeepOnScreen();
 
   std::vector<ButtonState> buttonStates;
   std::vector<EditedButtonState> editedButtonStates;
@@ -56,6 +60,14 @@ class ButtonDefaultsManager : public Component {
 
  private:
   void ForgetLayout();
+
+  struct Placed {
+    Handle<RectTransform> rect;
+    bool kept = false;  // on this screen; a hidden one is kept there once it shows
+  };
+
+  std::vector<Placed> placed_;  // the controls the layout has moved
+  Vec2 laidOutFor_{0};          // the screen's size when they were last kept on it
 };
 
 }  // namespace palun

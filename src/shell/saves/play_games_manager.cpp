@@ -71,7 +71,8 @@ void PlayGamesManager::LoadLocalFile() {
   GetLog().Info("🔄 Data simulasi dimuat dari file lokal: {}", *text);
 }
 
-void PlayGamesManager::ApplyJsonToPlayerPrefs(App& app, std::string_view json) {
+void PlayGamesManager::ApplyJsonToPlayerPrefs(App& app, const ShopCatalogue& catalogue,
+                                              std::string_view json) {
   Log& log = app.GetLog();
   if (json.empty() || json == "{}")
     return log.Error("❌ JSON kosong atau tidak valid. Tidak ada data yang dimuat.");
@@ -79,7 +80,7 @@ void PlayGamesManager::ApplyJsonToPlayerPrefs(App& app, std::string_view json) {
   const std::optional<SerializationWrapper> save = ParseSaveJsonOrLog(json, log);
   if (!save) return;
   if (save->Data.empty()) return log.Error("❌ Gagal memparsing JSON. Data yang diterima null atau kosong.");
-  ApplySave(*save, app.Store(), log);
+  ApplySave(*save, catalogue, app.Store(), log);
   log.Info("🎉 PlayerPrefs berhasil diperbarui dari JSON!");
 }
 

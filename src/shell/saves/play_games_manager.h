@@ -21,7 +21,7 @@ class PlayGamesManager : public Component {
   void SignIn();
   void LoadSavedGame();
   void ProcessAuthentication(bool succeeded);
-  static void ApplyJsonToPlayerPrefs(App& app, std::string_view json);
+  static void ApplyJsonToPlayerPrefs(App& app, const ShopCatalogue& catalogue, std::string_view json);
 
   void OnCreate() override;
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "catalogue/catalogue.h"
 #include "catalogue/keys.h"
 #include "engine/app.h"
@@ -21,8 +23,8 @@ std::string Fingerprint(std::string_view text) {
   return fmt::format("{:016x};", hash);
 }
 
-// The order, repeats included, is part of the format.
-std::vector<std::string> SaveKeys(ShopCatalogue& catalogue, const SettingsStore& store) {
+// The order, repeats included, is part of the format. Of the bikes, only those that `owns` are listed.
+std::vector<std::string> SaveKeys(ShopCatalogue& catalogue, const std::function<bool(const Motor&)>& owns) {
   using enum BikeSlot;
   using enum CostumeKind;
   std::vector<std::string> list{keys::kMoney};
@@ -49,7 +51,7 @@ std::vector<std::string> SaveKeys(ShopCatalogue& catalogue, const SettingsStore&
     addParts(motor, {Biled, Knalpot});
     addClothes({Helm, Hoodie, Ransel, Sepatu, Rambut, Celana, Boncengan});
     for (const Motor& other : catalogue.motors) {
-      if (store.GetInt(other.NamaMotor) == 1) list.push_back(other.NamaMotor);
+      if (owns(other)) list.push_back(other.NamaMotor);
     }
   }
   return list;
@@ -93,8 +95,16 @@ std::optional<SerializationWrapper> ParseSaveJsonOrLog(std::string_view json, Lo
   return {};
 }
 
-void ApplySave(const SerializationWrapper& save, SettingsStore& store, Log& log) {
+void ApplySave(const SerializationWrapper& save, const ShopCatalogue& catalogue, SettingsStore& store,
+               Log& log) {
+  ShopCatalogue records = catalogue;  // its lists are built as they are read
+  const std::vector<std::string> listed = SaveKeys(records, [](const Motor&) { return true; });
+  const std::set<std::string_view> known(listed.begin(), listed.end());
   for (const auto& [key, value] : save.Data) {
+    if (!known.contains(key)) {
+      log.Warning("⚠ Key {} bukan bagian dari simpanan, tidak diterapkan.", key);
+      continue;
+    }
     store.SetInt(key, value);
     log.Info("✔ Data diterapkan: {} -> {}", key, value);
   }
@@ -117,7 +127,8 @@ void RememberCopy(SettingsStore& store, const char* listKey, std::string_view js
 std::string PlayerPrefsToJson::ConvertAllPlayerPrefsToJson() {
   SerializationWrapper save;
   std::set<std::string> listed;
-  for (const std::string& key : SaveKeys(catalogue, Store())) {
+  const auto owned = [this](const Motor& motor) { return Store().GetInt(motor.NamaMotor) == 1; };
+  for (const std::string& key : SaveKeys(catalogue, owned)) {
     if (!Store().HasKey(key)) {
       GetLog().Warning("⚠ Key {} tidak ditemukan di PlayerPrefs, tidak disimpan.", key);
       continue;

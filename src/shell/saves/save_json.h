@@ -28,8 +28,11 @@ std::string WriteSaveJson(const SerializationWrapper& save);
 Result<SerializationWrapper> ParseSaveJson(std::string_view json);
 // Parses, and logs a failure.
 std::optional<SerializationWrapper> ParseSaveJsonOrLog(std::string_view json, Log& log);
-// Sets every entry and saves the store. Keys that the copy does not list keep their values.
-void ApplySave(const SerializationWrapper& save, SettingsStore& store, Log& log);
+// Sets the entries that a copy of `catalogue` can hold, as the ints they are, and saves the store. Any
+// other key, such as one that the store holds as a text, is left alone, and so are keys that the copy
+// does not list.
+void ApplySave(const SerializationWrapper& save, const ShopCatalogue& catalogue, SettingsStore& store,
+               Log& log);
 
 // A store remembers the copies that it has written or applied. It is at least as new as those, so
 // applying one again could only undo progress. `listKey` names the cloud's or the local file's list.

@@ -66,7 +66,7 @@ bool SplashScreenManager::Restore(std::string_view json, const char* listKey) {
   if (!save) return false;
   const bool isNew = !IsKnownCopy(Store(), json);
   RememberCopy(Store(), listKey, json);
-  if (isNew) ApplySave(*save, Store(), GetLog());
+  if (isNew) ApplySave(*save, catalogue, Store(), GetLog());
   return true;
 }
 

@@ -22,6 +22,8 @@ class SplashScreenManager : public Component {
   void OnStart() override;
 
   Handle<Text> loadingText;
+  // Everything on sale: what a saved copy may hold.
+  ShopCatalogue catalogue;
   Handle<Object> startButton;
 
   bool isTransitioning = false;

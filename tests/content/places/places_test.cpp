@@ -1,7 +1,11 @@
+#include <set>
+
+#include "content/people/anatomy.h"
 #include "content/places/garage_room.h"
 #include "content/places/race_strip.h"
 #include "content/places/town.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "support/test_app.h"
 
@@ -106,6 +110,20 @@ TEST_F(PlacesTest, TheRaceStripIsAClosedLevelCorridorWithThePodiumInShot) {
     EXPECT_LT(Angle(camera.rotation * kForward, step.position - camera.position), 15);
     EXPECT_LT(Angle(step.rotation * kForward, camera.position - step.position), 25);
   }
+}
+
+// The crowd is not one person many times over: its faces and hands come in several of the skins.
+TEST_F(PlacesTest, TheRaceCrowdHasSeveralSkins) {
+  BuildRaceStrip(app->GetScene());
+  std::set<size_t> skins;
+  for (const InstancedRenderer* crowd : app->GetScene().FindAllOfType<InstancedRenderer>()) {
+    for (const Vertex& vertex : crowd->mesh->vertices) {
+      const auto tone =
+          std::ranges::find(anatomy::kSkinTones, vertex.color, [](Color c) { return Color32(c); });
+      if (tone != anatomy::kSkinTones.end()) skins.insert(tone - anatomy::kSkinTones.begin());
+    }
+  }
+  EXPECT_GE(skins.size(), 4);
 }
 
 TEST_F(PlacesTest, TheGarageHasAFloor) {

@@ -145,6 +145,14 @@ TEST_F(Online, ALineShowsUnderItsSendersNameAndAFloodDrownsNobody) {
   EXPECT_TRUE(budi.InRoom());
 }
 
+TEST_F(Online, TheListOfAFullRoomCoversNoControl) {
+  auto& info = Own<RoomInfoDisplay>(Host("Ani"));
+  std::string list;
+  for (int player = 1; player <= wire::kMaxRoomPlayers; ++player) list += fmt::format("- Pemain{}\n", player);
+  info.playerListText->SetText(list);
+  Play("wait 0.1\n expect tidy\n tap ChatSend\n tap BelokKiri");
+}
+
 TEST_F(Online, AToastHoldsForTwoSecondsAndFadesInOneAlsoAfterAnother) {
   auto& info = Own<RoomInfoDisplay>(Host("Ani"));
   const float& alpha = info.playerJoinText->color.a;

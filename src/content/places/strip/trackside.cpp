@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kGantryHalfSpan = 6.2f;
 constexpr Color kSteel = Color::Hex(0xB9C0C8);
-constexpr Color kSkin = Color::Hex(0xD49A6A);
 
 // A square lattice mast on the origin.
 Shape Truss(float height) {
@@ -170,22 +169,22 @@ Prefab Podium(SignAtlas& signs) {
   return podium.Add(Pennant(kRed), {5.2f, 0, 3}).Add(Pennant(kAmber), {-5.2f, 0, 3}, 180);
 }
 
-Shape Spectator(Color shirt, bool cheering) {
+Shape Spectator(Color shirt, Color skin, bool cheering) {
   Shape figure = Strut({0.1f, 0, 0}, {0.09f, 0.85f, 0}, 0.1f, 3).Mirror().Tint(Color::Hex(0x34405A));
   figure.Add(Lathe({{0.2f, 0.8f}, {0.24f, 1.33f}, {0, 1.45f}}, 5, 90).Scale({1, 1, 0.7f}).Tint(shirt));
   const Vec3 hand = cheering ? Vec3(0.42f, 1.9f, -0.1f) : Vec3(0.3f, 0.8f, -0.08f);
-  figure.Add(Strut({0.21f, 1.3f, 0}, hand, 0.055f, 3).Mirror().Tint(kSkin));
+  figure.Add(Strut({0.21f, 1.3f, 0}, hand, 0.055f, 3).Mirror().Tint(skin));
   return figure.Add(Sphere(0.135f, 6)
-                        .Tint([](const Vertex& vertex) {
-                          return vertex.position.y + vertex.position.z > 0.07f ? kCharcoal : kSkin;
+                        .Tint([skin](const Vertex& vertex) {
+                          return vertex.position.y + vertex.position.z > 0.07f ? kCharcoal : skin;
                         })
                         .Move({0, 1.57f, 0}));
 }
 
-Shape DistantSpectator(Color shirt) {
+Shape DistantSpectator(Color shirt, Color skin) {
   return Strut({0, 0.3f, 0}, {0, 1.4f, 0}, 0.27f, 3)
       .Tint(shirt)
-      .Add(Strut({0, 1.4f, 0}, {0, 1.7f, 0}, 0.15f, 3).Tint(kSkin));
+      .Add(Strut({0, 1.4f, 0}, {0, 1.7f, 0}, 0.15f, 3).Tint(skin));
 }
 
 }  // namespace palun::strip

@@ -15,6 +15,15 @@ using ::testing::Lt;
 
 constexpr double kPollInterval = 0.001;  // seconds, for the loops that drive the callers
 
+// Delays in seconds that a player in a room may see at most, and the share of states that must reach
+// them. The sanitizers make the relay several times slower: there the floods show that nothing breaks,
+// and the release build holds the figures.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kMostDelay = 1, kLeastDelivered = 0.75;
+#else
+constexpr double kMostDelay = 0.5, kLeastDelivered = 0.9;
+#endif
+
 // One connection of a crowd, driven by hand.
 struct Caller {
   Caller(const NetAddress& relay, std::vector<Request> greeting)
@@ -236,9 +245,9 @@ TEST(Floods, TheLobbyCostsTheRelayLittleHoweverItIsUsed) {
     EXPECT_THAT(welcomedAfter, testing::AllOf(testing::Ge(0), Lt(2)));
     EXPECT_TRUE(pair.InRoom());
     for (auto [sender, receiver] : {std::pair(&pair.ani, &pair.budi), std::pair(&pair.budi, &pair.ani)}) {
-      EXPECT_GT(receiver->delays.size(), 0.9 * sender->sent) << sender->sent;
-      EXPECT_LT(Rider::Percentile99(receiver->delays), 0.5);
-      EXPECT_LT(Rider::Percentile99(receiver->eventDelays), 0.5);
+      EXPECT_GT(receiver->delays.size(), kLeastDelivered * sender->sent) << sender->sent;
+      EXPECT_LT(Rider::Percentile99(receiver->delays), kMostDelay);
+      EXPECT_LT(Rider::Percentile99(receiver->eventDelays), kMostDelay);
     }
   }
 }
@@ -284,8 +293,8 @@ TEST(Floods, AFloodedRoomKeepsItsMembersInTime) {
   });
   flood.join();
   EXPECT_TRUE(member.caller.inRoom && !member.caller.gone);
-  EXPECT_LT(Rider::Percentile99(member.eventDelays), 0.5);
-  EXPECT_LT(Rider::Percentile99(member.delays), 0.5);
+  EXPECT_LT(Rider::Percentile99(member.eventDelays), kMostDelay);
+  EXPECT_LT(Rider::Percentile99(member.delays), kMostDelay);
   EXPECT_GT(member.delays.size(), 0.5 * honest.sent) << honest.sent;
 }
 

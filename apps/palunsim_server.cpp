@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <thread>
 
 #include "engine/core/guarded_main.h"
 #include "relay/relay.h"
@@ -23,10 +22,8 @@ void PrintLine(std::string_view line) {
 
 static int Main(int argc, char** argv) {
   using namespace palun;
-  const unsigned cores = std::thread::hardware_concurrency();
-  RelayOptions options{.address = {.host = "0.0.0.0"},
-                       .log = PrintLine,
-                       .threads = std::clamp(static_cast<int>(cores), 1, Transport::kMostThreads)};
+  // One network thread unless asked for more: so far more threads have not let a relay hold more players.
+  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = 1};
   CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
   commandLine.option_defaults()->always_capture_default();
   commandLine.set_version_flag("--version", fmt::format("{} (protocol {})", PALUN_VERSION, wire::kVersion));
@@ -34,8 +31,7 @@ static int Main(int argc, char** argv) {
   commandLine.add_option("--port", options.address.port, "The UDP port; 0 takes any free one");
   commandLine.add_option("--max-players", options.maxPlayers, "How many players may be connected at once")
       ->check(CLI::Range(1, Relay::kMostPlayers));
-  commandLine
-      .add_option("--threads", options.threads, "Threads for the network: one for each core serves most")
+  commandLine.add_option("--threads", options.threads, "Threads for the network")
       ->check(CLI::Range(1, Transport::kMostThreads));
   CLI11_PARSE(commandLine, argc, argv);
 

@@ -22,8 +22,9 @@ void PrintLine(std::string_view line) {
 
 static int Main(int argc, char** argv) {
   using namespace palun;
-  // One network thread unless asked for more: so far more threads have not let a relay hold more players.
-  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = 1};
+  // Eight network threads: each carries some 600 players at 10 kB/s on a core, and an idle one costs next
+  // to nothing (docs/multiplayer.md).
+  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = 8};
   CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
   commandLine.option_defaults()->always_capture_default();
   commandLine.set_version_flag("--version", fmt::format("{} (protocol {})", PALUN_VERSION, wire::kVersion));

@@ -5,6 +5,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <thread>
 
@@ -21,7 +22,9 @@ constexpr int kStatesPerSecond = 25;
 constexpr size_t kStateSize = 400;  // bytes: 10 kB/s for each player
 constexpr int kWarmUpSeconds = 2;
 constexpr int kMeasuredSeconds = 10;
-constexpr int kCrowdThreads = 6;
+// Threads for the simulated players: six, and one for each 400 of them beyond 2,400, so that none of
+// them is busier than about 0.8 of a core.
+constexpr int kLeastCrowdThreads = 6, kPlayersPerCrowdThread = 400;
 
 // The processor time that a process has used; 0 is this one.
 double CpuSeconds(pid_t process) {
@@ -121,11 +124,13 @@ void RelayLoad(benchmark::State& state) {
     const Server relay(0, {"--max-players", std::to_string(Relay::kMostPlayers), "--threads",
                            std::to_string(state.range(1))});
     const Time::time_point start = Time::now();
-    std::vector<Crowd> crowds(kCrowdThreads);
+    const auto crowdThreads =
+        static_cast<size_t>(std::max<int64_t>(kLeastCrowdThreads, state.range(0) / kPlayersPerCrowdThread));
+    std::vector<Crowd> crowds(crowdThreads);
     for (int i = 0; i < state.range(0); ++i) {
       auto transport = Transport::Dial(relay.address);
       if (!transport) return state.SkipWithError(transport.Error().c_str());
-      crowds[i % kCrowdThreads].riders.push_back({i, std::move(*transport)});
+      crowds[i % crowdThreads].riders.push_back({i, std::move(*transport)});
     }
     std::vector<std::jthread> threads;
     for (Crowd& crowd : crowds) crowd.start = start, threads.emplace_back(&Crowd::Run, &crowd);

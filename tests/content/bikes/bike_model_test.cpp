@@ -92,6 +92,49 @@ TEST_F(BikeModelTest, APhotoReadsUprightAndUnmirroredOnBothFlanks) {
   }
 }
 
+// The plate under a box must lie on the tail: its underside on the highest point of the bodywork
+// beneath it, neither floating over it nor sunk into it, and not far out behind the tail's tip.
+TEST_F(BikeModelTest, EveryBoxSitsOnARackPlateThatRestsOnTheTail) {
+  constexpr float kMostBehindTheTail = 0.07f;
+  // The plate's edges, outside the rails under it and inside the boxes above it.
+  const auto onEdge = [](const Vertex& v) {
+    return std::abs(v.position.x) > 0.08f && std::abs(v.position.x) < 0.11f;
+  };
+  for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
+    const BikeModel model = Build(bike);
+    for (int entry = 1; entry < int(PartDesigns(BikeSlot::Box).size()); ++entry) {
+      SCOPED_TRACE(fmt::format("bike {}, box {}", bike, entry));
+      model.Show(BikeSlot::Box, entry);
+      const MeshPtr box = MeshOf(model.Entries(BikeSlot::Box)[entry][0]);
+      float underside = 1e9f;
+      for (const Vertex& v : box->vertices) {
+        if (onEdge(v)) underside = std::min(underside, v.position.y);
+      }
+      Vec2 plate{1e9f, -1e9f};  // its rear and front, along the bike
+      float halfWidth = 0, front = -1e9f;
+      for (const Vertex& v : box->vertices) {
+        if (onEdge(v) && v.position.y < underside + 0.008f) {
+          plate = {std::min(plate.x, v.position.z), std::max(plate.y, v.position.z)};
+        }
+        if (onEdge(v) && v.position.y < underside + 1e-4f)
+          halfWidth = std::max(halfWidth, std::abs(v.position.x));
+        if (v.position.y > underside + 0.02f) front = std::max(front, v.position.z);
+      }
+      float body = -1e9f;
+      for (Object* panel : {model.panels[1], model.panels[2]}) {
+        for (const Vertex& v : MeshOf(panel)->vertices) {
+          if (std::abs(v.position.x) < halfWidth + 1e-3f && v.position.z > plate.x && v.position.z < plate.y)
+            body = std::max(body, v.position.y);
+        }
+      }
+      EXPECT_GT(plate.y - plate.x, 0.15f);
+      EXPECT_NEAR(underside - body, 0.005f, 0.006f);
+      EXPECT_LT(model.layout.tail.z - plate.x, kMostBehindTheTail);
+      EXPECT_LT(front, model.layout.seatEnd.z);  // what stands on the plate keeps clear of the seat
+    }
+  }
+}
+
 TEST_F(BikeModelTest, TheSuspensionFollowsTheWheels) {
   const BikeModel model = Build(0);
   Object& arm = *model.Entries(BikeSlot::Arm)[0][0];

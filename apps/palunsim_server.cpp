@@ -1,7 +1,10 @@
 // The relay for online play. See docs/multiplayer.md.
 #include <fmt/chrono.h>
 
+#include <sched.h>
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <csignal>
 
 #include "engine/core/guarded_main.h"
@@ -18,13 +21,22 @@ void PrintLine(std::string_view line) {
   std::fflush(stdout);
 }
 
+// Half the cores that the server may run on, rounded up, and eight at most. A network thread carries some
+// 600 players at 10 kB/s on a core, and the system's own work on the datagrams wants cores too: on seven
+// cores, four to six threads carried 2,000 players best, and eight fell behind (docs/multiplayer.md).
+int DefaultThreads() {
+  constexpr int kMostByDefault = 8;
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp((count + 1) / 2, 1, kMostByDefault);
+}
+
 }  // namespace
 
 static int Main(int argc, char** argv) {
   using namespace palun;
-  // Eight network threads: each carries some 600 players at 10 kB/s on a core, and an idle one costs next
-  // to nothing (docs/multiplayer.md).
-  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = 8};
+  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = DefaultThreads()};
   CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
   commandLine.option_defaults()->always_capture_default();
   commandLine.set_version_flag("--version", fmt::format("{} (protocol {})", PALUN_VERSION, wire::kVersion));

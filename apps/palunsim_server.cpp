@@ -21,15 +21,15 @@ void PrintLine(std::string_view line) {
   std::fflush(stdout);
 }
 
-// Half the cores that the server may run on, rounded up, and eight at most. A network thread carries some
-// 600 players at 10 kB/s on a core, and the system's own work on the datagrams wants cores too: on seven
-// cores, four to six threads carried 2,000 players best, and eight fell behind (docs/multiplayer.md).
+// Eight, or one for each core that the server may run on if it has fewer. A network thread carries some
+// 600 players at 10 kB/s on a core; 4,000 players want about six cores, and on seven, eight threads held
+// 2,000 players as well as four did (docs/multiplayer.md).
 int DefaultThreads() {
   constexpr int kMostByDefault = 8;
   cpu_set_t cores;
   CPU_ZERO(&cores);
   const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
-  return std::clamp((count + 1) / 2, 1, kMostByDefault);
+  return std::clamp(count, 1, kMostByDefault);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -25,7 +26,8 @@ constexpr int kMaxEventsPerTurn = 4096;
 constexpr size_t kMostWaiting = 4096;
 // A shard waits this long at most for its socket or its orders, so that the library's own timers still run.
 constexpr int kTurnMilliseconds = 10;
-constexpr uint32_t kBacklogInterval = 50;  // milliseconds between counts of each peer's backlog
+constexpr std::chrono::microseconds kLeastTurn{1000};  // between two looks at the socket
+constexpr uint32_t kBacklogInterval = 50;              // milliseconds between counts of each peer's backlog
 constexpr int kSparePlaces = 64;
 
 using Kind = Transport::Arrival::Kind;
@@ -64,6 +66,7 @@ struct TransportShards::Shard {
     size_t heardCount = 0;
     uint32_t lastCount = 0;
     while (!stopping) {
+      const auto turnStart = std::chrono::steady_clock::now();
       size_t waiting = 0;
       size_t states = 0;
       {
@@ -87,33 +90,50 @@ struct TransportShards::Shard {
       received += std::exchange(host->totalReceivedData, 0);
       if (enet_time_get() - lastCount >= kBacklogInterval) {
         lastCount = enet_time_get();
-        for (ENetPeer& peer : enet::Peers(host)) {
-          backlogs[&peer - host->peers] = peer.state == ENET_PEER_STATE_CONNECTED ? enet::Backlog(peer) : 0;
-        }
+        CountBacklogs();
       }
-      if (heardCount > 0) {
-        {
-          const std::scoped_lock lock(mutex);
-          if (arrivals.empty()) {
-            arrivals.swap(heard);
-          } else {
-            arrivals.insert(arrivals.end(), heard.begin(), heard.end());
-          }
-          arrivalCount += std::exchange(heardCount, 0);
-        }
-        heard.clear();
-        {
-          const std::scoped_lock lock(owner->wakeMutex_);
-          owner->ready_ = true;
-        }
-        owner->wake_.notify_one();
-      }
-      std::array<pollfd, 2> waits{{{host->socket, POLLIN, 0}, {ordered, POLLIN, 0}}};
-      if (poll(waits.data(), waits.size(), kTurnMilliseconds) > 0 && waits[1].revents) {
-        uint64_t count = 0;
-        [[maybe_unused]] const ssize_t read = ::read(ordered, &count, sizeof count);
-      }
+      if (heardCount > 0) Publish(heard, std::exchange(heardCount, 0));
+      WaitAfter(turnStart);
     }
+  }
+
+  void CountBacklogs() {
+    for (ENetPeer& peer : enet::Peers(host)) {
+      backlogs[&peer - host->peers] = peer.state == ENET_PEER_STATE_CONNECTED ? enet::Backlog(peer) : 0;
+    }
+  }
+
+  // Hands what was heard to the transport's user, and leaves `heard` empty.
+  void Publish(std::vector<char>& heard, size_t count) {
+    {
+      const std::scoped_lock lock(mutex);
+      if (arrivals.empty()) {
+        arrivals.swap(heard);
+      } else {
+        arrivals.insert(arrivals.end(), heard.begin(), heard.end());
+      }
+      arrivalCount += count;
+    }
+    heard.clear();
+    {
+      const std::scoped_lock lock(owner->wakeMutex_);
+      owner->ready_ = true;
+    }
+    owner->wake_.notify_one();
+  }
+
+  // Orders wake the thread at once, but what comes in may gather for a moment, since the transport's user
+  // only takes it every few milliseconds.
+  void WaitAfter(std::chrono::steady_clock::time_point turnStart) const {
+    const auto sinceTurn = std::chrono::steady_clock::now() - turnStart;
+    if (sinceTurn < kLeastTurn) {
+      pollfd wake{ordered, POLLIN, 0};
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(kLeastTurn - sinceTurn);
+      if (poll(&wake, 1, static_cast<int>(left.count())) > 0) TakeWake();
+      return;
+    }
+    std::array<pollfd, 2> waits{{{host->socket, POLLIN, 0}, {ordered, POLLIN, 0}}};
+    if (poll(waits.data(), waits.size(), kTurnMilliseconds) > 0 && waits[1].revents) TakeWake();
   }
 
   // A thread that has fallen behind drops the oldest of `states`, which the later ones replace.
@@ -172,6 +192,11 @@ struct TransportShards::Shard {
     Append(heard, incoming);
     heard.insert(heard.end(), bytes.begin(), bytes.end());
     if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+  }
+
+  void TakeWake() const {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(ordered, &count, sizeof count);
   }
 
   void Wake() const {

@@ -5,6 +5,7 @@
 #include "content/places/race_strip.h"
 #include "content/places/town.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "support/test_app.h"
@@ -128,7 +129,7 @@ TEST_F(PlacesTest, TheRaceCrowdHasSeveralSkins) {
 
 // Close by, the crowd is the game's own figure in several poses, each of whom keeps moving on the spot.
 TEST_F(PlacesTest, TheRaceCrowdIsPeopleInSeveralPosesWhoMoveAsTheyWatch) {
-  BuildRaceStrip(app->GetScene());
+  const RaceStripLayout strip = BuildRaceStrip(app->GetScene());
   std::vector<InstancedRenderer*> near;
   std::set<std::tuple<int, int, int>> poses;  // the figure's top, bottom and front, in decimetres
   for (InstancedRenderer* renderer : app->GetScene().FindAllOfType<InstancedRenderer>()) {
@@ -144,6 +145,10 @@ TEST_F(PlacesTest, TheRaceCrowdIsPeopleInSeveralPosesWhoMoveAsTheyWatch) {
   EXPECT_GE(poses.size(), 4u);
 
   ASSERT_FALSE(near.empty());
+  // Those near the camera, beside the second grandstand, move.
+  app->GetScene()
+      .AddObject("Eye", strip.start.position + strip.start.rotation * Vec3(4, 2, 28))
+      .Add<Camera>();
   std::vector<std::vector<InstancedRenderer::Placement>> before;
   for (const InstancedRenderer* renderer : near) before.push_back(renderer->placements);
   RunFrames(*app, 30);
@@ -156,7 +161,7 @@ TEST_F(PlacesTest, TheRaceCrowdIsPeopleInSeveralPosesWhoMoveAsTheyWatch) {
       ASSERT_LT(Angle(Vec3(then[1]), Vec3(now[1])), 10);       // and upright
     }
   }
-  EXPECT_GT(moved, 100);
+  EXPECT_GT(moved, 20);
 }
 
 TEST_F(PlacesTest, TheGarageHasAFloor) {

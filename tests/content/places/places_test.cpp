@@ -150,6 +150,7 @@ TEST_F(PlacesTest, TheRaceCrowdIsPeopleInSeveralPosesWhoMoveAsTheyWatch) {
       .AddObject("Eye", strip.start.position + strip.start.rotation * Vec3(4, 2, 28))
       .Add<Camera>();
   std::vector<std::vector<InstancedRenderer::Placement>> before;
+  before.reserve(near.size());
   for (const InstancedRenderer* renderer : near) before.push_back(renderer->placements);
   RunFrames(*app, 30);
   int moved = 0;

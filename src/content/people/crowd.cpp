@@ -156,8 +156,8 @@ Shape DistantCrowdPerson(const CrowdLook& look) {
   const auto at = [&](HumanBone bone, Vec3 offset = kZero) {
     return Vec3(posed[size_t(bone)] * Vec4(At(bone) + offset, 1));
   };
-  // Open prisms of three sides for the legs, the body and the head, and each arm as a strip facing
-  // forwards.
+  // Open prisms of three sides for the legs, the body and the head, and a raised arm as a strip facing
+  // forwards: one that hangs is lost against the body.
   const Vec3 feet = (at(LeftFoot) + at(RightFoot)) / 2.0f + kForward * 0.05f, hips = at(Hips);
   const struct {
     Vec3 from, to;

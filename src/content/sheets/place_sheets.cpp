@@ -48,11 +48,12 @@ Sheet RaceStripSheet() {
     }});
   }
   // Close by the crowd: the first grandstand, then the people along the barrier.
-  for (const auto& [eye, target] :
+  for (const auto& view :
        {std::pair{Vec3(2, 1.7f, -2), Vec3(8.5f, 2.2f, 8)}, {Vec3(2, 2.2f, 95), Vec3(6.5f, 1, 112)}}) {
-    sheet.cells.push_back({[eye, target](Scene& scene) {
+    sheet.cells.push_back({[view](Scene& scene) {
       const Pose start = BuildRaceStrip(scene).start;
-      AddCamera(scene, start.position + start.rotation * eye, start.position + start.rotation * target, 50);
+      AddCamera(scene, start.position + start.rotation * view.first,
+                start.position + start.rotation * view.second, 50);
     }});
   }
   sheet.cells.push_back({[](Scene& scene) {

@@ -5,7 +5,7 @@ find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libpng)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libpng libjpeg)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)

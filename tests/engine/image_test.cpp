@@ -1,4 +1,8 @@
 #include <png.h>
+// clang-format off
+#include <cstdio>  // before jpeglib.h, which needs FILE
+#include <jpeglib.h>
+// clang-format on
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,26 +46,80 @@ std::string WidePng(int width, int height, bool interlaced = false) {
   return bytes;
 }
 
-TEST(Image, AHugePictureIsReadDownToItsLimitAsItIsDecoded) {
-  const std::string huge = WidePng(7000, 3500);
-  ASSERT_LT(huge.size(), 400'000u);
-#if !defined(__SANITIZE_ADDRESS__)
-  // In a process that cannot hold the picture whole, which the sanitizers' own mappings would not allow.
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit heap{128 << 20, 128 << 20};
-    setrlimit(RLIMIT_DATA, &heap);
-    try {
-      const Result<Image> image = DecodeImageToFit(huge, 1024);
-      _exit(image && image->width == 1024 && image->height == 512 ? 0 : 1);
-    } catch (...) {
-      _exit(2);  // out of memory
+// The same picture as a JPEG, of the given quality.
+std::string WideJpeg(int width, int height, int quality = 90) {
+  jpeg_compress_struct encoder{};
+  jpeg_error_mgr errors{};
+  encoder.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&encoder);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;  // NOLINT(google-runtime-int): the library's own type
+  jpeg_mem_dest(&encoder, &out, &size);
+  encoder.image_width = unsigned(width);
+  encoder.image_height = unsigned(height);
+  encoder.input_components = 3;
+  encoder.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&encoder);
+  jpeg_set_quality(&encoder, quality, TRUE);
+  jpeg_start_compress(&encoder, TRUE);
+  std::vector<JSAMPLE> row(size_t(width) * 3);
+  while (encoder.next_scanline < encoder.image_height) {
+    const bool white = int(encoder.next_scanline) == height - 1;
+    for (int x = 0; x < width; ++x) {
+      const bool left = x < width / 2;
+      row[size_t(x) * 3] = white || left ? 255 : 0;
+      row[size_t(x) * 3 + 1] = white ? 255 : 0;
+      row[size_t(x) * 3 + 2] = white || !left ? 255 : 0;
     }
+    JSAMPROW rows = row.data();
+    jpeg_write_scanlines(&encoder, &rows, 1);
   }
-  int status = -1;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  jpeg_finish_compress(&encoder);
+  jpeg_destroy_compress(&encoder);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  free(out);  // NOLINT(cppcoreguidelines-no-malloc): the library's own allocation
+  return bytes;
+}
+
+TEST(Image, AHugePictureOfEveryKindIsReadDownToItsLimitAsItIsDecoded) {
+  struct Case {
+    const char* kind;
+    std::string bytes;
+  };
+  const Case cases[] = {{"PNG", WidePng(7000, 3500)},
+                        {"interlaced PNG", WidePng(7000, 3500, true)},
+                        {"JPEG", WideJpeg(7000, 3500)}};
+  for (const Case& huge : cases) {
+    ASSERT_LT(huge.bytes.size(), 600'000u) << huge.kind;
+#if !defined(__SANITIZE_ADDRESS__)
+    // In a process that cannot hold the picture whole, which the sanitizers' own mappings would not allow.
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit heap{128 << 20, 128 << 20};
+      setrlimit(RLIMIT_DATA, &heap);
+      try {
+        const Result<Image> image = DecodeImageToFit(huge.bytes, 1024);
+        _exit(image && image->width == 1024 && image->height == 512 ? 0 : 1);
+      } catch (...) {
+        _exit(2);  // out of memory
+      }
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << huge.kind << ": " << status;
 #endif
+    const Result<Image> image = DecodeImageToFit(huge.bytes, 1024);
+    ASSERT_TRUE(image) << huge.kind << ": " << image.Error();
+    EXPECT_EQ(image->width, 1024) << huge.kind;
+    EXPECT_EQ(image->height, 512) << huge.kind;
+    const auto near = [](Color32 seen, Color32 wanted) {
+      return std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b) < 24;
+    };
+    EXPECT_TRUE(near(image->At(10, 10), Color32(255, 0, 0))) << huge.kind;
+    EXPECT_TRUE(near(image->At(1000, 300), Color32(0, 0, 255))) << huge.kind;
+    // Cut short before the end of what the result needs (an interlaced picture's first passes).
+    EXPECT_FALSE(DecodeImageToFit(huge.bytes.substr(0, huge.bytes.size() / 50), 1024)) << huge.kind;
+  }
   for (const bool interlaced : {false, true}) {
     const Result<Image> image = DecodeImageToFit(WidePng(3000, 300, interlaced), 1024);
     ASSERT_TRUE(image) << image.Error();
@@ -75,7 +133,6 @@ TEST(Image, AHugePictureIsReadDownToItsLimitAsItIsDecoded) {
   ASSERT_TRUE(small);
   EXPECT_EQ(small->width, 30);
   EXPECT_EQ(small->At(29, 19), Color32(255, 255, 255));
-  EXPECT_FALSE(DecodeImageToFit(huge.substr(0, huge.size() / 2), 1024));
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ struct BikeDesign {
   Color paint, secondPaint;  // the two paint slots as the bike leaves the factory
   Color stripe;
   BikeStyle style = BikeStyle::Classic;
-  float bulk = 1;      // scales the width of the bodywork
-  float tailRise = 0;  // metres
+  float bulk = 1;       // scales the width of the bodywork
+  float tailRise = 0;   // metres
+  float seatStep = 0;   // metres that the pillion's half of the seat stands above the family's
+  float tailReach = 0;  // metres that the tail's tip runs on behind the family's; less is stubbier
 
   constexpr bool IsAutomatic() const { return family >= BikeFamily::CityScooter; }
 };

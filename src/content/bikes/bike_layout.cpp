@@ -94,9 +94,9 @@ BikeLayout LayoutOfBike(int bike) {
   const BikeDesign& design = BikeDesigns()[bike];
   BikeLayout layout = kFamilyLayouts[int(design.family)];
   if (design.family == BikeFamily::MaxiScooter) layout.screenTop.y += (design.bulk - 1) * 0.8f;
-  layout.tail.y += design.tailRise;
-  layout.seatEnd.y += design.tailRise * 0.6f;
-  layout.pillionSeat.y += design.tailRise * 0.4f;
+  layout.tail += Vec3(0, design.tailRise + design.seatStep * 0.5f, -design.tailReach);
+  layout.seatEnd.y += design.tailRise * 0.6f + design.seatStep;
+  layout.pillionSeat.y += design.tailRise * 0.4f + design.seatStep;
   return layout;
 }
 

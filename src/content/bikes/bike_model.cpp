@@ -248,7 +248,7 @@ class Assembler {
   }
 
   void AddAccessories(const Node& steering) {
-    AddSlot(BikeSlot::Box, root_, TopBox);
+    AddSlot(BikeSlot::Box, root_, [](const Source& s, int i) { return TopBox(s.bike, s.Body(), i); });
     for (int i = 0; i < int(PartDesigns(BikeSlot::Parts).size()); ++i) {
       const Node node = (AddOnSteers(bike_, i) ? steering : root_).Child(fmt::format("Parts {}", i));
       model_.slots[size_t(BikeSlot::Parts)].push_back(

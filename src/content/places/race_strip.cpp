@@ -1,9 +1,11 @@
 #include "content/places/race_strip.h"
 
 #include "content/people/anatomy.h"
+#include "content/people/crowd.h"
 #include "content/places/kit/plants.h"
 #include "content/places/strip/trackside.h"
 #include "engine/app.h"
+#include "engine/render/mesh_detail.h"
 #include "engine/scene/scene.h"
 
 namespace palun {
@@ -26,6 +28,10 @@ constexpr float kHalfWidth = kRaceStripWidth / 2;
 constexpr float kBay = 10;  // the length of one piece of road and barrier
 
 constexpr float kFloodlightReach = 2.6f;
+// Spectators closer than this are drawn whole, in coarse copies of this size of cell.
+constexpr float kNearCrowd = 9;
+constexpr float kNearCrowdDetail = 0.12f;
+constexpr float kFarCrowd = 110;
 constexpr float kGhostSpot = 130;  // among the trees on the left, where a rider sees it in the dark
 
 constexpr std::array kTeamColors{kRed,   Color::Hex(0x1F78D8), kAmber, Color::Hex(0x1EA868),
@@ -152,20 +158,36 @@ class StripBuilder {
     }
   }
 
+  // The crowd is a few kinds of spectator, each a pose in a look of its own and drawn all at once: the
+  // game's own figure close by, and a few prisms through the same pose further off.
   void SeatCrowd() {
+    using enum CrowdPose;
+    struct Kind {
+      CrowdLook look;
+      PropMotion motion;
+    };
+    const Kind kinds[] = {
+        {{Sitting, 0, 6, 1, kTeamColors[0]}, {.sway = 3, .turn = 12}},
+        {{Sitting, 2, 1, 3, kTeamColors[1]}, {.sway = 3, .turn = 12}},
+        {{Cheering, 4, 4, 4, kTeamColors[2]}, {.sway = 4, .bounce = 0.06f}},
+        {{Clapping, 1, 0, 2, kTeamColors[4]}, {.sway = 2, .turn = 8, .bounce = 0.02f}},
+        {{Waving, 3, 2, 0, kTeamColors[3]}, {.sway = 6, .turn = 10}},
+        {{Leaning, 0, 5, 2, kTeamColors[5]}, {.sway = 2, .turn = 15}},
+    };
     std::vector<SceneryBuilder::PropId> people;
-    people.reserve(std::size(kTeamColors));
-    // Each kind in a shirt of its own and one of the skins, in turn.
-    for (const Color& shirt : kTeamColors) {
-      const Color skin = anatomy::kSkinTones[people.size() % anatomy::kSkinTones.size()];
-      people.push_back(scenery_.Define({{{Spectator(shirt, skin, people.size() % 2 == 0).ToMesh(), 0, 32},
-                                         {DistantSpectator(shirt, skin).ToMesh(), 32, 200}}}));
+    for (const auto& [look, motion] : kinds) {
+      people.push_back(scenery_.Define(
+          {.levels = {{std::make_shared<Mesh>(Coarsen(*CrowdPerson(look).ToMesh(), kNearCrowdDetail)), 0,
+                       kNearCrowd},
+                      {DistantCrowdPerson(look).ToMesh(), kNearCrowd, kFarCrowd}},
+           .motion = motion}));
     }
-    const auto stand = [&](const Pose& group, Vec3 spot) {
+    // Of the kinds in `among`, one at random.
+    const auto stand = [&](const Pose& group, Vec3 spot, std::initializer_list<int> among) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));
-      const SceneryBuilder::PropId person = people[random_.Int(0, int(people.size()))];
-      const float height = random_.Float(0.88f, 1.05f);
-      scenery_.Plant(person, pose, height, kWhite.Shaded(random_.Float(0.8f, 1)));
+      const int kind = among.begin()[random_.Int(0, int(among.size()))];
+      const float height = random_.Float(0.9f, 1.05f);
+      scenery_.Plant(people[size_t(kind)], pose, height, kWhite.Shaded(random_.Float(0.8f, 1)));
     };
     for (const float side : {-1.0f, 1.0f}) {
       int count = 0;
@@ -173,17 +195,26 @@ class StripBuilder {
         const Pose pose = Along(z, side * 8.5f, side * 90);
         scenery_.Place(Grandstand(kTeamColors[count++ % 2]), pose);
         for (int row = 0; row < kStandRows; ++row) {
-          for (float x = -9; x < 9; x += random_.Float(0.65f, 1.7f)) stand(pose, StandSeat(x, row));
+          for (float x = -9; x < 9; x += random_.Float(0.65f, 1.7f))
+            stand(pose, StandSeat(x, row), {0, 1, 2, 3, 4, 2});
         }
       }
       for (float z = 75; z < 1110; z += random_.Float(25, 55)) {
         if (std::abs(z - 600) < 30) continue;
         const Pose pose = Along(z, side * 6.2f, side * 90);
-        for (float x = -5; x < 5; x += random_.Float(0.6f, 1.5f)) stand(pose, {x, 0, random_.Float(0, 1.2f)});
+        for (float x = -5; x < 5; x += random_.Float(0.6f, 1.5f)) {
+          const float back = random_.Float(0, 1.2f);
+          if (back < 0.4f) {
+            stand(pose, {x, 0, 0}, {5});  // on the barrier
+          } else {
+            stand(pose, {x, 0, back}, {2, 3, 4});
+          }
+        }
         if (random_.Chance(0.6f))
           scenery_.Place(Tent(kTeamColors[count++ % 5]), Within(pose, {kForward * 4.5f}));
       }
-      for (int i = 0; i < 14; ++i) stand(PodiumPose(), {side * random_.Float(5, 9), 0, random_.Float(1, 6)});
+      for (int i = 0; i < 14; ++i)
+        stand(PodiumPose(), {side * random_.Float(5, 9), 0, random_.Float(1, 6)}, {2, 3, 4});
     }
   }
 

@@ -1,4 +1,5 @@
 #include "content/people/anatomy.h"
+#include "content/people/crowd.h"
 #include "content/people/wardrobe.h"
 #include "content/riding/arcade_bikes.h"
 #include "content/sheets/sheet.h"
@@ -75,12 +76,33 @@ Sheet RidersSheet() {
   return sheet;
 }
 
+// Each pose of the crowd twice, in two looks, seen from the front and three-quarters; then the coarse
+// copies drawn far away.
+Sheet CrowdSheet() {
+  constexpr CrowdPose kPoses[] = {CrowdPose::Standing, CrowdPose::Cheering, CrowdPose::Clapping,
+                                  CrowdPose::Waving,   CrowdPose::Leaning,  CrowdPose::Sitting};
+  Sheet sheet{"crowd", 6, {260, 340}};
+  for (int i = 0; i < 18; ++i) {
+    sheet.cells.push_back({[i, pose = kPoses[i % 6]](Scene& scene) {
+      const CrowdLook look{pose, i % 12, i % 12 * 3 + 1, i % 12};
+      scene
+          .AddObject("Person", kUp * (pose == CrowdPose::Sitting ? 0.45f : 0), Euler(0, i < 6 ? 180 : 145, 0))
+          .Add<MeshRenderer>((i < 12 ? CrowdPerson(look) : DistantCrowdPerson(look)).ToMesh(),
+                             std::make_shared<Material>());
+      AddStudio(scene);
+      AddCamera(scene, {0, 1.2f, 3.6f}, kUp * 0.95f);
+    }});
+  }
+  return sheet;
+}
+
 }  // namespace
 
 void AddPeopleSheets(std::vector<Sheet>& sheets) {
   sheets.push_back(ClothesSheet());
   sheets.push_back(RidersSheet());
   sheets.push_back(FacesSheet());
+  sheets.push_back(CrowdSheet());
 }
 
 }  // namespace palun

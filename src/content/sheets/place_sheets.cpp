@@ -47,6 +47,15 @@ Sheet RaceStripSheet() {
       AddCamera(scene, eye, eye + Vec3(0, -1, 20), 60);
     }});
   }
+  // Close by the crowd: the first grandstand, then the people along the barrier.
+  for (const auto& view :
+       {std::pair{Vec3(2, 1.7f, -2), Vec3(8.5f, 2.2f, 8)}, {Vec3(2, 2.2f, 95), Vec3(6.5f, 1, 112)}}) {
+    sheet.cells.push_back({[view](Scene& scene) {
+      const Pose start = BuildRaceStrip(scene).start;
+      AddCamera(scene, start.position + start.rotation * view.first,
+                start.position + start.rotation * view.second, 50);
+    }});
+  }
   sheet.cells.push_back({[](Scene& scene) {
     const Pose camera = BuildRaceStrip(scene).finishCamera;
     AddCamera(scene, camera.position, camera.position + camera.rotation * kForward, 40);

@@ -79,12 +79,7 @@ Result<Image> DecodeImageToFit(std::string_view bytes, int maxSide) {
   const Result<uint64_t> pixels = DeclaredPixels(bytes);
   if (!pixels) return Failure{pixels.Error()};
   if (*pixels > kMostPixels) return Failure{"the picture is too large"};
-  if (bytes.starts_with("\x89PNG")) {
-    Result<Image> read = DecodePngToFit(bytes, maxSide);
-    if (read || read.Error() != kInterlacedFailure) return read;
-  }
-  const Result<Image> image = DecodeImage(bytes);
-  return image ? Result<Image>(ShrinkToFit(*image, maxSide)) : image;
+  return bytes.starts_with("\x89PNG") ? DecodePngToFit(bytes, maxSide) : DecodeJpegToFit(bytes, maxSide);
 }
 
 Image ShrinkToFit(const Image& image, int maxSide) {

@@ -28,12 +28,12 @@ Result<Image> DecodeImage(std::string_view bytes);
 Result<std::string> EncodePng(const Image& image);
 // Averaged down, keeping its shape, until neither side is longer than maxSide.
 Image ShrinkToFit(const Image& image, int maxSide);
-// DecodeImage, then ShrinkToFit. A PNG is averaged down as it is read, so that however large it is it
-// takes little more memory or time than its result.
+// DecodeImage, then ShrinkToFit, but averaged down as it is read, so that however large the picture is
+// it takes little more memory or time than its result: a JPEG is decoded at the smallest of its own
+// reduced scales that is still at least maxSide, an interlaced PNG only from the passes it needs.
 Result<Image> DecodeImageToFit(std::string_view bytes, int maxSide);
-// The same, of a PNG that is not interlaced; others fail with kInterlacedFailure.
-inline constexpr std::string_view kInterlacedFailure = "the PNG is interlaced";
 Result<Image> DecodePngToFit(std::string_view bytes, int maxSide);
+Result<Image> DecodeJpegToFit(std::string_view bytes, int maxSide);
 
 enum class TextureFilter { Nearest, Linear, Mipmapped, Trilinear };  // in rising cost
 

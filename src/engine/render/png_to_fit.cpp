@@ -1,11 +1,12 @@
-// PNG pictures read a row at a time and averaged down as they come, so that a huge picture costs the
-// size of its result rather than its own.
+// PNG pictures read a row at a time and averaged down as they come. An interlaced one is read only as
+// far as the passes that hold a grid of its pixels as fine as the result needs.
 #include <png.h>
 
 #include <csetjmp>
 #include <cstring>
 
 #include "engine/render/image.h"
+#include "engine/render/row_shrinker.h"
 
 namespace palun {
 namespace {
@@ -30,42 +31,53 @@ void Complain(png_structp png, png_const_charp message) {
 
 void Ignore(png_structp, png_const_charp) {}
 
-constexpr const char* kInterlaced = "interlaced";
-
-// What the reading loop needs, made before it so that a jump out of libpng leaves nothing unfreed.
-struct Shrinking {
-  Image result;
+// What the reading needs, made before it so that a jump out of libpng leaves nothing unfreed.
+struct Reading {
+  RowShrinker shrinker;
+  Image grid;  // of an interlaced picture: every step-th pixel each way
   std::vector<png_byte> row;
-  std::vector<uint64_t> sums;  // red, green, blue and alpha of each result pixel of the result row
-  std::vector<int> columns;    // the result column of each source column
 };
 
-void AddRow(Shrinking& work, int width) {
-  for (int x = 0; x < width; ++x) {
-    uint64_t* sum = &work.sums[size_t(work.columns[x]) * 4];
-    for (int channel = 0; channel < 4; ++channel) sum[channel] += work.row[size_t(x) * 4 + channel];
-  }
-}
+// The seven passes of an interlaced picture, in order, hold between them the pixels of grids of these
+// steps: the first alone every eighth pixel each way, the first three every fourth, the first five every
+// second, and all seven all of them.
+constexpr int kPassesForStep[] = {0, 7, 5, 0, 3, 0, 0, 0, 1};
 
-void FinishRow(Shrinking& work, int y, int width, int rows) {
-  Image& result = work.result;
-  for (int x = 0; x < result.width; ++x) {
-    const int left = int(int64_t{x} * width / result.width),
-              right = int(int64_t{x + 1} * width / result.width);
-    const uint64_t count = uint64_t(right - left) * rows;
-    const uint64_t* sum = &work.sums[size_t(x) * 4];
-    const auto mean = [&](int channel) { return uint8_t((sum[channel] + count / 2) / count); };
-    result.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+// Every pixel of a picture that is at most four results big, so that it is averaged down exactly;
+// otherwise the coarsest grid that still has at least maxSide pixels along the longest side.
+int GridStep(int width, int height, int maxSide) {
+  if (int64_t{width} * height <= 4 * int64_t{maxSide} * maxSide) return 1;
+  const int longest = std::max(width, height);
+  for (const int step : {8, 4, 2}) {
+    if ((longest + step - 1) / step >= maxSide) return step;
   }
-  std::ranges::fill(work.sums, 0);
+  return 1;
 }
 
 // Plain C within, for libpng leaves by a long jump: everything that holds memory lives in `work`.
-bool ReadShrunk(png_structp png, png_infop info, int maxSide, Shrinking& work) {
+void ReadInterlaced(png_structp png, int width, int height, int maxSide, Reading& work) {
+  const int step = GridStep(width, height, maxSide);
+  work.grid = Image((width + step - 1) / step, (height + step - 1) / step);
+  work.row.assign(size_t(width) * 4, 0);
+  for (int pass = 0; pass < kPassesForStep[step]; ++pass) {
+    const int columns = int(PNG_PASS_COLS(png_uint_32(width), pass));
+    const int rows = columns == 0 ? 0 : int(PNG_PASS_ROWS(png_uint_32(height), pass));
+    for (int r = 0; r < rows; ++r) {
+      png_read_row(png, work.row.data(), nullptr);
+      const int y = int(PNG_ROW_FROM_PASS_ROW(png_uint_32(r), pass));
+      for (int c = 0; c < columns; ++c) {
+        const int x = int(PNG_COL_FROM_PASS_COL(png_uint_32(c), pass));
+        const png_byte* pixel = &work.row[size_t(c) * 4];
+        work.grid.At(x / step, y / step) = {pixel[0], pixel[1], pixel[2], pixel[3]};
+      }
+    }
+  }
+}
+
+bool ReadShrunk(png_structp png, png_infop info, int maxSide, Reading& work) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
   const auto width = int(png_get_image_width(png, info)), height = int(png_get_image_height(png, info));
-  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, kInterlaced);
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
@@ -73,28 +85,15 @@ bool ReadShrunk(png_structp png, png_infop info, int maxSide, Shrinking& work) {
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "an unexpected pixel format");
 
-  // As ShrinkToFit lays out its cells.
-  const int64_t longest = std::max(width, height);
-  const auto shrunk = [&](int64_t side) {
-    return longest <= maxSide ? int(side) : std::max(1, int(side * maxSide / longest));
-  };
-  Image& result = work.result;
-  result = Image(shrunk(width), shrunk(height));
-  work.row.assign(size_t(width) * 4, 0);
-  work.sums.assign(size_t(result.width) * 4, 0);
-  work.columns.assign(size_t(width), 0);
-  for (int x = 0; x < result.width; ++x) {
-    const int left = int(int64_t{x} * width / result.width),
-              right = int(int64_t{x + 1} * width / result.width);
-    for (int u = left; u < right; ++u) work.columns[size_t(u)] = x;
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+    ReadInterlaced(png, width, height, maxSide, work);
+    return true;
   }
-  for (int v = 0, y = 0, top = 0; v < height; ++v) {
-    png_read_row(png, work.row.data(), nullptr);
-    AddRow(work, width);
-    const int bottom = int(int64_t{y + 1} * height / result.height);
-    if (v + 1 < bottom) continue;
-    FinishRow(work, y++, width, bottom - top);
-    top = bottom;
+  RowShrinker& shrinker = work.shrinker;
+  shrinker.Start(width, height, maxSide);
+  while (!shrinker.Done()) {
+    png_read_row(png, shrinker.Row().data(), nullptr);
+    shrinker.AddRow();
   }
   return true;
 }
@@ -111,12 +110,12 @@ Result<Image> DecodePngToFit(std::string_view bytes, int maxSide) {
   }
   Source source{bytes};
   png_set_read_fn(png, &source, ReadBytes);
-  Shrinking work;
+  Reading work;
   const bool read = ReadShrunk(png, info, maxSide, work);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (read) return std::move(work.result);
-  return Failure{why == kInterlaced ? std::string(kInterlacedFailure)
-                                    : "the picture is damaged (" + why + ")"};
+  if (!read) return Failure{"the picture is damaged (" + why + ")"};
+  if (!work.grid.pixels.empty()) return ShrinkToFit(work.grid, maxSide);
+  return std::move(work.shrinker.Result());
 }
 
 }  // namespace palun

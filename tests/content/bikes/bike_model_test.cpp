@@ -1,5 +1,6 @@
 #include "content/bikes/bike_model.h"
 
+#include <map>
 #include <set>
 
 #include "engine/scene/scene.h"
@@ -89,6 +90,109 @@ TEST_F(BikeModelTest, APhotoReadsUprightAndUnmirroredOnBothFlanks) {
     const float viewersRight = a.position.x + b.position.x > 0 ? step.z : -step.z;
     ASSERT_GE((b.uv.x - a.uv.x) * viewersRight, 0);
     ASSERT_LE((b.uv.y - a.uv.y) * step.y, 0);
+  }
+}
+
+// The plate under a box must lie on the tail: its underside on the highest point of the bodywork
+// beneath it, neither floating over it nor sunk into it, and not far out behind the tail's tip.
+TEST_F(BikeModelTest, EveryBoxSitsOnARackPlateThatRestsOnTheTail) {
+  constexpr float kMostBehindTheTail = 0.07f;
+  // The plate's edges, outside the rails under it and inside the boxes above it.
+  const auto onEdge = [](const Vertex& v) {
+    return std::abs(v.position.x) > 0.08f && std::abs(v.position.x) < 0.11f;
+  };
+  for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
+    const BikeModel model = Build(bike);
+    for (int entry = 1; entry < int(PartDesigns(BikeSlot::Box).size()); ++entry) {
+      SCOPED_TRACE(fmt::format("bike {}, box {}", bike, entry));
+      model.Show(BikeSlot::Box, entry);
+      const MeshPtr box = MeshOf(model.Entries(BikeSlot::Box)[entry][0]);
+      float underside = 1e9f;
+      for (const Vertex& v : box->vertices) {
+        if (onEdge(v)) underside = std::min(underside, v.position.y);
+      }
+      Vec2 plate{1e9f, -1e9f};  // its rear and front, along the bike
+      float halfWidth = 0, front = -1e9f;
+      for (const Vertex& v : box->vertices) {
+        if (onEdge(v) && v.position.y < underside + 0.008f) {
+          plate = {std::min(plate.x, v.position.z), std::max(plate.y, v.position.z)};
+        }
+        if (onEdge(v) && v.position.y < underside + 1e-4f)
+          halfWidth = std::max(halfWidth, std::abs(v.position.x));
+        if (v.position.y > underside + 0.02f) front = std::max(front, v.position.z);
+      }
+      float body = -1e9f;
+      for (Object* panel : {model.panels[1], model.panels[2]}) {
+        for (const Vertex& v : MeshOf(panel)->vertices) {
+          if (std::abs(v.position.x) < halfWidth + 1e-3f && v.position.z > plate.x && v.position.z < plate.y)
+            body = std::max(body, v.position.y);
+        }
+      }
+      EXPECT_GT(plate.y - plate.x, 0.15f);
+      EXPECT_NEAR(underside - body, 0.005f, 0.006f);
+      EXPECT_LT(model.layout.tail.z - plate.x, kMostBehindTheTail);
+      EXPECT_LT(front, model.layout.seatEnd.z);  // what stands on the plate keeps clear of the seat
+    }
+  }
+}
+
+// The cells of a grid, `cell` wide, that a bike's bodywork and seat cover in its side view.
+std::set<std::pair<int, int>> Silhouette(const BikeModel& model, float cell) {
+  std::vector<BikeModel::Link> parts = model.panels;
+  parts.push_back(model.Entries(BikeSlot::Jok)[0][0]);
+  std::set<std::pair<int, int>> cells;
+  for (const Object* part : parts) {
+    const Mesh& mesh = *part->Get<MeshRenderer>()->mesh;
+    const Mat4& toBike = part->WorldMatrix();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      std::array<Vec2, 3> corner;
+      for (size_t k = 0; k < 3; ++k) {
+        const Vec3 p = Vec3(toBike * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
+        corner[k] = Vec2(p.z, p.y) / cell;
+      }
+      const auto side = [](Vec2 a, Vec2 b, Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      };
+      const float area = side(corner[0], corner[1], corner[2]);
+      if (std::abs(area) < 1e-6f) continue;
+      const Vec2 low = glm::floor(glm::min(glm::min(corner[0], corner[1]), corner[2])),
+                 high = glm::ceil(glm::max(glm::max(corner[0], corner[1]), corner[2]));
+      for (float x = low.x; x < high.x; ++x) {
+        for (float y = low.y; y < high.y; ++y) {
+          const Vec2 middle{x + 0.5f, y + 0.5f};
+          bool inside = true;
+          for (size_t k = 0; k < 3; ++k) inside &= side(corner[k], corner[(k + 1) % 3], middle) * area >= 0;
+          if (inside) cells.insert({int(x), int(y)});
+        }
+      }
+    }
+  }
+  return cells;
+}
+
+// A contact sheet of the bikes from the side tells the bikes of a family apart by their outline, not
+// only by their paint: the tops of any two differ clearly along a fair length of the bike.
+TEST_F(BikeModelTest, EachBikeOfAFamilyHasAnOutlineOfItsOwn) {
+  constexpr float kCell = 0.02f;
+  constexpr int kClearly = 2, kFairLength = 10;  // in cells
+  std::vector<std::pair<int, std::map<int, int>>> seen;
+  for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
+    std::map<int, int> top;  // of each column of cells along the bike
+    for (const auto& [z, y] : Silhouette(Build(bike), kCell))
+      top[z] = std::max(top.contains(z) ? top[z] : y, y);
+    for (const auto& [other, theirs] : seen) {
+      if (BikeDesigns()[other].family != BikeDesigns()[bike].family) continue;
+      int apart = 0;
+      for (int z = std::min(top.begin()->first, theirs.begin()->first);
+           z <= std::max(top.rbegin()->first, theirs.rbegin()->first); ++z) {
+        const auto mine = top.find(z);
+        const auto its = theirs.find(z);
+        const bool inMine = mine != top.end(), inIts = its != theirs.end();
+        apart += inMine && inIts ? std::abs(mine->second - its->second) >= kClearly : inMine || inIts;
+      }
+      EXPECT_GE(apart, kFairLength) << BikeDesigns()[other].name << " and " << BikeDesigns()[bike].name;
+    }
+    seen.emplace_back(bike, top);
   }
 }
 

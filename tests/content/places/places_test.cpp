@@ -5,6 +5,7 @@
 #include "content/places/race_strip.h"
 #include "content/places/town.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "support/test_app.h"
@@ -124,6 +125,44 @@ TEST_F(PlacesTest, TheRaceCrowdHasSeveralSkins) {
     }
   }
   EXPECT_GE(skins.size(), 4);
+}
+
+// Close by, the crowd is the game's own figure in several poses, each of whom keeps moving on the spot.
+TEST_F(PlacesTest, TheRaceCrowdIsPeopleInSeveralPosesWhoMoveAsTheyWatch) {
+  const RaceStripLayout strip = BuildRaceStrip(app->GetScene());
+  std::vector<InstancedRenderer*> near;
+  std::set<std::tuple<int, int, int>> poses;  // the figure's top, bottom and front, in decimetres
+  for (InstancedRenderer* renderer : app->GetScene().FindAllOfType<InstancedRenderer>()) {
+    const bool person = std::ranges::any_of(renderer->mesh->vertices, [](const Vertex& v) {
+      return std::ranges::count(anatomy::kSkinTones, v.color, [](Color c) { return Color32(c); }) > 0;
+    });
+    if (!person || renderer->minDistance > 0) continue;
+    near.push_back(renderer);
+    EXPECT_GT(renderer->mesh->TriangleCount(), 200u);
+    const Bounds& bounds = renderer->mesh->GetBounds();
+    poses.insert({int(bounds.max.y * 10), int(bounds.min.y * 10), int(bounds.min.z * 10)});
+  }
+  EXPECT_GE(poses.size(), 4u);
+
+  ASSERT_FALSE(near.empty());
+  // Those near the camera, beside the second grandstand, move.
+  app->GetScene()
+      .AddObject("Eye", strip.start.position + strip.start.rotation * Vec3(4, 2, 28))
+      .Add<Camera>();
+  std::vector<std::vector<InstancedRenderer::Placement>> before;
+  before.reserve(near.size());
+  for (const InstancedRenderer* renderer : near) before.push_back(renderer->placements);
+  RunFrames(*app, 30);
+  int moved = 0;
+  for (size_t i = 0; i < near.size(); ++i) {
+    for (size_t k = 0; k < before[i].size(); ++k) {
+      const Mat4 &then = before[i][k].matrix, &now = near[i]->placements[k].matrix;
+      moved += then != now;
+      ASSERT_LT(Distance(Vec3(then[3]), Vec3(now[3])), 0.1f);  // on the spot
+      ASSERT_LT(Angle(Vec3(then[1]), Vec3(now[1])), 10);       // and upright
+    }
+  }
+  EXPECT_GT(moved, 20);
 }
 
 TEST_F(PlacesTest, TheGarageHasAFloor) {

@@ -79,21 +79,25 @@ void AddRetroShield(Bodywork& body, const Bike& bike) {
 
 void AddRetroRear(Bodywork& body, const Bike& bike) {
   const float w = bike.bulk;
+  // How far this bike's tail stands from the family's, whose tip is at (-0.92, 0.62).
+  const Vec3 shift{0, bike.tail.y - 0.62f, bike.tail.z + 0.92f};
   AddFloor(body.middle, bike, kMain, -0.32f, 0.32f, 0.42f);
-  body.middle.Add(kMain, Raked(Hull({{-0.93f, 0.40f, 0.46f, 0.12f},
-                                     {-0.87f, 0.39f, 0.64f + bike.tailRise, 0.20f},
+  body.middle.Add(kMain, Raked(Hull({{-0.93f + shift.z, 0.40f + shift.y, 0.46f + shift.y, 0.12f},
+                                     {-0.87f + shift.z, 0.39f + shift.y, 0.64f + shift.y, 0.20f},
                                      UnderSeat(bike, -0.70f, 0.44f, 0.27f),
                                      UnderSeat(bike, -0.38f, 0.28f, 0.30f),
                                      UnderSeat(bike, -0.15f, 0.22f, 0.28f),
                                      {-0.065f, 0.22f, 0.72f, 0.21f},
                                      {-0.035f, 0.22f, 0.705f, 0.09f}},
                                     3.2f, 0.05f, 24)));
-  body.middle.Add(kChrome,
-                  RoundedBox({0.115f, 0.085f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move({0, 0.585f, -0.885f}));
-  body.middle.Add(kTailLight,
-                  RoundedBox({0.095f, 0.065f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move({0, 0.588f, -0.895f}));
+  body.middle.Add(
+      kChrome,
+      RoundedBox({0.115f, 0.085f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move(Vec3(0, 0.585f, -0.885f) + shift));
+  body.middle.Add(
+      kTailLight,
+      RoundedBox({0.095f, 0.065f, 0.06f}, 0.02f).Rotate(20, 0, 0).Move(Vec3(0, 0.588f, -0.895f) + shift));
 
-  const Shape cowl = Hull({{bike.ByStyle(-0.90f, -0.89f, -0.95f), 0.46f, 0.49f, 0.04f},
+  const Shape cowl = Hull({{bike.ByStyle(-0.90f, -0.89f, -0.95f) + shift.z, 0.46f, 0.49f, 0.04f},
                            {-0.83f, 0.425f, 0.575f, 0.14f * w},
                            {-0.64f, 0.385f, 0.67f, 0.24f * w},
                            {-0.44f, 0.33f, 0.665f, 0.25f * w},

@@ -4,6 +4,10 @@
 namespace palun::bikes {
 namespace {
 
+// Width, thickness and length of the plate that boxes sit on.
+constexpr Vec3 kRackPlate{0.22f, 0.014f, 0.2f};
+constexpr float kRackPlateRounding = 0.006f;
+
 enum AddOnEntry { kGrabRail, kVisor, kHandGuards, kCrashBars, kFogLamps, kPanniers };
 
 // Each stands on the origin.
@@ -83,18 +87,44 @@ Piece FogLamps(const Bike& bike) {
                     Lathe({{0.042f, 0}, {0.025f, 0.01f}, {0, 0.013f}}, 12).Aim(lamp, kForward));
 }
 
+// Where the underside of the rack's plate rests: under its middle, at the height of the highest point
+// of the bodywork beneath it.
+Vec3 RackSeat(const Bike& bike, const Bodywork& body) {
+  const float front = bike.seatEnd.z - 0.015f, middle = front - kRackPlate.z / 2;
+  float top = -1;  // every family has bodywork under the end of its seat
+  for (const Piece* panel : {&body.middle, &body.aft}) {
+    for (const Shape& shape : panel->surfaces) {
+      for (const Vertex& v : shape.vertices) {
+        if (std::abs(v.position.x) < kRackPlate.x / 2 - kRackPlateRounding &&
+            std::abs(v.position.z - middle) < kRackPlate.z / 2)
+          top = std::max(top, v.position.y);
+      }
+    }
+  }
+  return {0, top, middle};
+}
+
 }  // namespace
 
-Piece TopBox(const Bike& bike, int entry) {
+Piece TopBox(const Bike& bike, const Bodywork& body, int entry) {
   if (entry == 0) return {};
-  const Vec3 base = bike.seatEnd + Vec3(0, 0.055f, -0.22f);
-  Piece box = Luggage(entry).Transform(Compose(base));
-  box.Add(kPlastic, RoundedBox({0.24f, 0.018f, 0.25f}, 0.008f).Move(base - kUp * 0.006f));
-  box.Pair(kDarkMetal, Pipe({bike.seatEnd + Vec3(0.09f, -0.09f, 0.12f), base + Vec3(0.1f, -0.02f, 0.13f),
-                             base + Vec3(0.1f, -0.02f, -0.1f)},
-                            0.01f, 0.04f, 6));
+  const Vec3 seat = RackSeat(bike, body), base = seat + kUp * (kRackPlate.y + 0.003f);
+  // Its front lines up with the plate's, clear of the seat; a box longer than the plate overhangs behind.
+  Piece box = Luggage(entry);
+  float nose = 0;
+  for (const Shape& shape : box.surfaces) {
+    for (const Vertex& v : shape.vertices) nose = std::max(nose, v.position.z);
+  }
+  box.Transform(Compose(base + kForward * std::min(0.0f, kRackPlate.z / 2 - nose)));
+  box.Add(kPlastic, RoundedBox(kRackPlate, kRackPlateRounding).Move(base - kUp * (kRackPlate.y * 0.5f)));
+  // A rail under the plate on each side, bent down at its rear to a stay that runs forwards to the end
+  // of the frame's rail under the tail.
+  const float x = kRackPlate.x / 4, rail = seat.y - 0.008f;
+  const Vec3 front = Vec3(x, rail, seat.z + kRackPlate.z / 2 - 0.02f),
+             rear = Vec3(x, rail, seat.z - kRackPlate.z / 2 + 0.015f);
+  const Vec3 frame = WithX(bike.tail, x) + Vec3(0, -0.035f, 0.15f);
   return box.Pair(kDarkMetal,
-                  Rod(base + Vec3(0.1f, -0.02f, -0.04f), bike.tail + Vec3(0.03f, -0.02f, 0.1f), 0.008f, 6));
+                  Pipe({front, rear, Lerp(rear, frame, 0.25f) - kUp * 0.03f, frame}, 0.009f, 0.03f, 6));
 }
 
 bool AddOnSteers(const Bike& bike, int entry) {

@@ -38,7 +38,8 @@ Color SeatColor(const Bike& bike, int entry);
 Piece Decal(const Bike& bike, const Flank& flank, int entry);
 
 // accessories.cpp
-Piece TopBox(const Bike& bike, int entry);
+// On a rack whose plate rests on the tail, just behind the seat.
+Piece TopBox(const Bike& bike, const Bodywork& body, int entry);
 Piece AddOn(const Bike& bike, int entry);
 bool AddOnSteers(const Bike& bike, int entry);
 Piece RearFender(const Bike& bike);

@@ -1,7 +1,9 @@
 #include "content/places/kit/scenery.h"
 
 #include "content/places/kit/surfaces.h"
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
 namespace palun {
@@ -30,6 +32,38 @@ constexpr std::array<Chunking, kFabricCount> kChunking{{
 }};
 
 constexpr float kTrunkHeight = 4;
+constexpr float kMoverMargin = 3;  // metres beyond a renderer's reach in which its copies keep moving
+
+// Moves the copies of one renderer about where they were placed, those in its reach of the camera.
+class PropMover : public Component {
+ public:
+  PropMover(InstancedRenderer& renderer, const PropMotion& motion)
+      : renderer_(&renderer), motion_(motion), rest_(renderer.placements) {}
+
+  void OnUpdate(float /*dt*/) override {
+    const Camera* camera = Camera::Current(GetScene());
+    if (!camera) return;
+    const Vec3 eye = camera->Self().Position();
+    const float reach = renderer_->maxDistance + kMoverMargin;
+    const auto time = float(std::fmod(GetClock().time, 3600.0));
+    for (size_t i = 0; i < rest_.size(); ++i) {
+      const Mat4& rest = rest_[i].matrix;
+      if (LengthSquared(Vec3(rest[3]) - eye) > reach * reach) continue;
+      // A pace and phase from the copy's place, so that neighbours move apart.
+      const float seed = std::fmod(std::abs(rest[3].x * 12.9898f + rest[3].z * 78.233f), 6.2832f);
+      const float beat = time * (0.8f + seed * 0.1f) + seed;
+      const float hop = motion_.bounce * std::max(0.0f, std::sin(beat * 4.0f));
+      renderer_->placements[i].matrix =
+          rest * Compose(kUp * hop, Euler(0, motion_.turn * std::sin(beat * 0.37f + seed),
+                                          motion_.sway * std::sin(beat * 1.3f)));
+    }
+  }
+
+ private:
+  InstancedRenderer* renderer_;
+  PropMotion motion_;
+  std::vector<InstancedRenderer::Placement> rest_;
+};
 
 }  // namespace
 
@@ -48,6 +82,7 @@ void Scenery::Spawn(Object& root) const {
       renderer.maxDistance = level.to;
       renderer.receivesShadows = level.from == 0;
       renderer.castsShadows = renderer.receivesShadows && kind.castsShadows;
+      if (level.from == 0 && !kind.motion.IsStill()) visible.Add<PropMover>(renderer, kind.motion);
     }
   }
 

@@ -22,11 +22,20 @@ struct PropLevel {
   float to = 0;
 };
 
+// How the copies of the first level move, each whole and at a pace and phase of its own.
+struct PropMotion {
+  float sway = 0;    // degrees from side to side about the feet
+  float turn = 0;    // degrees about the up axis, to look about
+  float bounce = 0;  // metres of a hop
+  bool IsStill() const { return sway == 0 && turn == 0 && bounce == 0; }
+};
+
 // Something too numerous to merge, such as a tree.
 struct PropKind {
   std::vector<PropLevel> levels;
   float trunkRadius = 0;  // 0 for something that can be ridden through
   bool castsShadows = true;
+  PropMotion motion;
 };
 
 class Scenery {

@@ -169,22 +169,4 @@ Prefab Podium(SignAtlas& signs) {
   return podium.Add(Pennant(kRed), {5.2f, 0, 3}).Add(Pennant(kAmber), {-5.2f, 0, 3}, 180);
 }
 
-Shape Spectator(Color shirt, Color skin, bool cheering) {
-  Shape figure = Strut({0.1f, 0, 0}, {0.09f, 0.85f, 0}, 0.1f, 3).Mirror().Tint(Color::Hex(0x34405A));
-  figure.Add(Lathe({{0.2f, 0.8f}, {0.24f, 1.33f}, {0, 1.45f}}, 5, 90).Scale({1, 1, 0.7f}).Tint(shirt));
-  const Vec3 hand = cheering ? Vec3(0.42f, 1.9f, -0.1f) : Vec3(0.3f, 0.8f, -0.08f);
-  figure.Add(Strut({0.21f, 1.3f, 0}, hand, 0.055f, 3).Mirror().Tint(skin));
-  return figure.Add(Sphere(0.135f, 6)
-                        .Tint([skin](const Vertex& vertex) {
-                          return vertex.position.y + vertex.position.z > 0.07f ? kCharcoal : skin;
-                        })
-                        .Move({0, 1.57f, 0}));
-}
-
-Shape DistantSpectator(Color shirt, Color skin) {
-  return Strut({0, 0.3f, 0}, {0, 1.4f, 0}, 0.27f, 3)
-      .Tint(shirt)
-      .Add(Strut({0, 1.4f, 0}, {0, 1.7f, 0}, 0.15f, 3).Tint(skin));
-}
-
 }  // namespace palun::strip

@@ -43,10 +43,6 @@ Shape FloodlightBeam(float reach);
 Prefab Pennant(Color color);
 Prefab Podium(SignAtlas& signs);
 
-// Each is one figure, with arms up or down.
-Shape Spectator(Color shirt, Color skin, bool cheering);
-Shape DistantSpectator(Color shirt, Color skin);
-
 // Black and white squares, seen from -z.
 Shape Chequers(Vec2 min, float side, int columns, int rows);
 

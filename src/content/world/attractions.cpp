@@ -105,8 +105,11 @@ TexturePtr PaintMap(const TownLayout& town) {
   };
   paint(town.ring, true);
   for (const TownRoad& street : town.streets) paint(street, false);
-  return std::make_shared<Texture>(
-      Texture{.name = "Map", .image = std::move(image), .filter = TextureFilter::Linear, .repeat = false});
+  return std::make_shared<Texture>(Texture{.name = "Map",
+                                           .image = std::move(image),
+                                           .filter = TextureFilter::Linear,
+                                           .repeat = false,
+                                           .keepPixels = false});
 }
 
 Minimap& AddMinimap(ScreenKit& hud, const TownLayout& town) {

@@ -44,6 +44,9 @@ struct Texture {
   bool repeat = true;
   int anisotropy = 1;  // honoured on graphics hardware only: it is very slow in software
   int revision = 0;    // raise it after changing anything above
+  // Off for a picture that is finished before it is first drawn: the pixels are then let go once the
+  // driver has its copy, and only the size is kept.
+  bool keepPixels = true;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

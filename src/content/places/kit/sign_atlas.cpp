@@ -26,8 +26,8 @@ void Letter(App& app, Image& board, const std::string& text, Color ink, float mi
 
 SignAtlas::SignAtlas(App& app, int width, int height)
     : app_(app),
-      texture_(std::make_shared<Texture>(
-          Texture{.name = "Signs", .image = Image(width, height, kWhite), .anisotropy = 8})),
+      texture_(std::make_shared<Texture>(Texture{
+          .name = "Signs", .image = Image(width, height, kWhite), .anisotropy = 8, .keepPixels = false})),
       cursor_(kBlankSide, 0),
       rowHeight_(kBlankSide) {}
 
@@ -50,6 +50,10 @@ Shape SignAtlas::Lit(Shape shape, Color color) const {
 SignAtlas::Cell SignAtlas::Paint(const SignDesign& design, glm::ivec2 size) {
   Image board(size.x + 2 * kMargin, size.y + 2 * kMargin, design.ground);
   Image& page = texture_->image;
+  if (page.pixels.empty()) {
+    app_.GetLog().Error("The signs are drawn already, so the sign '{}' cannot be added", design.title);
+    return {Vec2(kBlankMiddle), Vec2(0)};
+  }
   if (cursor_.x + board.width > page.width) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
   if (board.width > page.width || cursor_.y + board.height > page.height) {
     app_.GetLog().Error("No room is left for the sign '{}'", design.title);

@@ -23,8 +23,8 @@ class SignAtlas {
   SignAtlas(App& app, int width, int height);
 
   // An upright board for Fabric::Sign, centred on the origin and read from -z. A design is painted once,
-  // in the proportions of its first board. When the texture is full, boards come out blank and an error is
-  // logged.
+  // in the proportions of its first board. When the texture is full, or was drawn already and so let its
+  // pixels go, boards come out blank and an error is logged.
   Shape Board(const SignDesign& design, Vec2 size, int pixelHeight = 64);
   // Makes any shape fit for Fabric::Sign, shining in one colour at night: a bulb or a light box.
   Shape Lit(Shape shape, Color color) const;

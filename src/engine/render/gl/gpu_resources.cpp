@@ -71,9 +71,13 @@ void GpuResources::Bind(const TexturePtr& texture) {
   GpuTexture& copy = textures_[texture.get()];
   if (!copy.id) glGenTextures(1, &copy.id);
   glBindTexture(GL_TEXTURE_2D, copy.id);
+  Image& image = texture->image;
+  // Pixels let go cannot be uploaded again: the copy stays as it was.
+  if (image.pixels.size() != size_t(image.width) * size_t(image.height)) return;
   if (!NeedsUpload(copy, texture)) return;
   UploadTexture(*texture);
   if (allowAnisotropy_) glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, texture->anisotropy);
+  if (!texture->keepPixels) std::vector<Color32>().swap(image.pixels);
 }
 
 size_t GpuResources::FreeUnused() {

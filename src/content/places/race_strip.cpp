@@ -166,13 +166,20 @@ class StripBuilder {
       CrowdLook look;
       PropMotion motion;
     };
+    // Half in the teams' colours, the rest in what they wear any day or in a jacket of the wardrobe.
+    constexpr Color kOwnJacket{0, 0, 0, 0}, kLinen = Color::Hex(0xF0EFEA), kDenim = Color::Hex(0x23305A),
+                                            kBatik = Color::Hex(0x8B5A2B), kAsh = Color::Hex(0x8A8D92);
     const Kind kinds[] = {
         {{Sitting, 0, 6, 1, kTeamColors[0]}, {.sway = 3, .turn = 12}},
-        {{Sitting, 2, 1, 3, kTeamColors[1]}, {.sway = 3, .turn = 12}},
+        {{Sitting, 2, 1, 3, kOwnJacket}, {.sway = 3, .turn = 12}},
+        {{Sitting, 5, 3, 2, kLinen}, {.sway = 2, .turn = 10}},
         {{Cheering, 4, 4, 4, kTeamColors[2]}, {.sway = 4, .bounce = 0.06f}},
+        {{Cheering, 1, 2, 0, kDenim}, {.sway = 4, .bounce = 0.05f}},
         {{Clapping, 1, 0, 2, kTeamColors[4]}, {.sway = 2, .turn = 8, .bounce = 0.02f}},
+        {{Clapping, 3, 5, 1, kBatik}, {.sway = 2, .turn = 8, .bounce = 0.02f}},
         {{Waving, 3, 2, 0, kTeamColors[3]}, {.sway = 6, .turn = 10}},
         {{Leaning, 0, 5, 2, kTeamColors[5]}, {.sway = 2, .turn = 15}},
+        {{Leaning, 4, 0, 3, kAsh}, {.sway = 2, .turn = 12}},
     };
     std::vector<SceneryBuilder::PropId> people;
     for (const auto& [look, motion] : kinds) {
@@ -196,7 +203,7 @@ class StripBuilder {
         scenery_.Place(Grandstand(kTeamColors[count++ % 2]), pose);
         for (int row = 0; row < kStandRows; ++row) {
           for (float x = -9; x < 9; x += random_.Float(0.65f, 1.7f))
-            stand(pose, StandSeat(x, row), {0, 1, 2, 3, 4, 2});
+            stand(pose, StandSeat(x, row), {0, 1, 2, 3, 4, 5, 6, 7, 3, 4});
         }
       }
       for (float z = 75; z < 1110; z += random_.Float(25, 55)) {
@@ -205,16 +212,16 @@ class StripBuilder {
         for (float x = -5; x < 5; x += random_.Float(0.6f, 1.5f)) {
           const float back = random_.Float(0, 1.2f);
           if (back < 0.4f) {
-            stand(pose, {x, 0, 0}, {5});  // on the barrier
+            stand(pose, {x, 0, 0}, {8, 9});  // on the barrier
           } else {
-            stand(pose, {x, 0, back}, {2, 3, 4});
+            stand(pose, {x, 0, back}, {3, 4, 5, 6, 7});
           }
         }
         if (random_.Chance(0.6f))
           scenery_.Place(Tent(kTeamColors[count++ % 5]), Within(pose, {kForward * 4.5f}));
       }
       for (int i = 0; i < 14; ++i)
-        stand(PodiumPose(), {side * random_.Float(5, 9), 0, random_.Float(1, 6)}, {2, 3, 4});
+        stand(PodiumPose(), {side * random_.Float(5, 9), 0, random_.Float(1, 6)}, {3, 4, 5, 6, 7});
     }
   }
 

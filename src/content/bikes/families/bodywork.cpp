@@ -60,7 +60,7 @@ void AddLampBucket(Bodywork& body, const Bike& bike, Finish housing, float radiu
   // A lamp of a pair or of a stack is smaller, and has fewer sides, so that the two cost about as much as
   // one.
   const float share = twin ? 0.62f : lamp == Stacked ? 0.8f : 1.0f;
-  const int sides = twin ? 12 : 20;
+  const int sides = twin ? 10 : lamp == Stacked ? 14 : 20;
   const Vec3 centre = bike.lamp + (twin              ? kRight * (radius * 1.3f)
                                    : lamp == Stacked ? kUp * (radius * 0.45f)
                                                      : kZero);
@@ -89,8 +89,8 @@ void AddLampBucket(Bodywork& body, const Bike& bike, Finish housing, float radiu
   } else if (lamp == Stacked) {  // a small lamp under the big one
     const Vec3 low = bike.lamp - kUp * (radius * 0.95f) + kForward * 0.01f;
     const Vec2 small = Vec2(2, 2) * (radius * 0.42f);
-    add(lamps, low, small, 10);
-    lamps.Add(kHeadlight, loft(low, small, {{-0.004f, 0.9f}, {0.006f, 0.65f}, {0.014f, 0}}, false, 10));
+    add(lamps, low, small, 8);
+    lamps.Add(kHeadlight, loft(low, small, {{-0.004f, 0.9f}, {0.006f, 0.65f}, {0.014f, 0}}, false, 8));
   }
   body.cowl.Add(lamps);
 }
@@ -111,7 +111,7 @@ Path2 FlushOutline(Headlamp lamp, Vec2 centre, Vec2 half) {
     case Headlamp::Slim: return {at(-1, -0.2f), at(1, -0.2f), at(1.05f, 0.5f), at(-1.05f, 0.5f)};
     case Headlamp::Twin: return {at(0.2f, -1), at(0.93f, -0.75f), at(1, 0.62f), at(0.27f, 0.25f)};
     case Headlamp::TwinSlant: return {at(0.23f, -1), at(0.83f, -0.5f), at(1.03f, 1), at(0.33f, -0.12f)};
-    case Headlamp::TwinRound: return Arc(at(0.6f, 0), std::min(half.x * 0.36f, half.y * 1.1f), 0, 330, 9);
+    case Headlamp::TwinRound: return Arc(at(0.6f, 0), std::min(half.x * 0.36f, half.y * 1.1f), 0, 330, 7);
     case Headlamp::Stacked:
       return RoundCorners2({at(-0.55f, 0.05f), at(0.55f, 0.05f), at(0.6f, 1), at(-0.6f, 1)}, half.y * 0.25f,
                            2);

@@ -1,7 +1,10 @@
 // The relay for online play. See docs/multiplayer.md.
 #include <fmt/chrono.h>
 
+#include <sched.h>
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <csignal>
 
 #include "engine/core/guarded_main.h"
@@ -18,12 +21,22 @@ void PrintLine(std::string_view line) {
   std::fflush(stdout);
 }
 
+// Eight, or one for each core that the server may run on if it has fewer. A network thread carries some
+// 600 players at 10 kB/s on a core; 4,000 players want about six cores, and on seven, eight threads held
+// 2,000 players as well as four did (docs/multiplayer.md).
+int DefaultThreads() {
+  constexpr int kMostByDefault = 8;
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp(count, 1, kMostByDefault);
+}
+
 }  // namespace
 
 static int Main(int argc, char** argv) {
   using namespace palun;
-  // One network thread unless asked for more: so far more threads have not let a relay hold more players.
-  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = 1};
+  RelayOptions options{.address = {.host = "0.0.0.0"}, .log = PrintLine, .threads = DefaultThreads()};
   CLI::App commandLine("The PalunSim relay: lobbies and rooms for online play.");
   commandLine.option_defaults()->always_capture_default();
   commandLine.set_version_flag("--version", fmt::format("{} (protocol {})", PALUN_VERSION, wire::kVersion));

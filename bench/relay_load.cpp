@@ -2,6 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <sys/epoll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <thread>
 
 #include "relay/relay.h"
@@ -17,9 +22,11 @@ constexpr int kStatesPerSecond = 25;
 constexpr size_t kStateSize = 400;  // bytes: 10 kB/s for each player
 constexpr int kWarmUpSeconds = 2;
 constexpr int kMeasuredSeconds = 10;
-constexpr int kCrowdThreads = 6;
+// Threads for the simulated players: six, and one for each 400 of them beyond 2,400, so that none of
+// them is busier than about 0.8 of a core.
+constexpr int kLeastCrowdThreads = 6, kPlayersPerCrowdThread = 400;
 
-// The processor time that a process has used.
+// The processor time that a process has used; 0 is this one.
 double CpuSeconds(pid_t process) {
   clockid_t clock;
   timespec used{};
@@ -34,25 +41,44 @@ struct Rider {
   int nextState = 0;  // microseconds from the start, like all times here
 };
 
-// A share of the players, run by one thread.
+// A share of the players, run by one thread. It reads a player's line only when something has come in,
+// so that thousands of idle sockets cost nothing, and looks at every line now and then for the transport's
+// own timers.
 struct Crowd {
   static constexpr int kFrom = kWarmUpSeconds * 1'000'000;
   static constexpr int kUntil = kFrom + kMeasuredSeconds * 1'000'000;
   static constexpr int kDrainTime = 500'000;
   static constexpr int kStateInterval = 1'000'000 / kStatesPerSecond;
+  static constexpr int kSweepInterval = 100'000;
 
   int Now() const {
     return static_cast<int>(
         std::chrono::duration_cast<std::chrono::microseconds>(Time::now() - start).count());
   }
   void Run() {
-    while (Now() < kUntil + kDrainTime) {
-      for (Rider& rider : riders) {
-        if (rider.actor != 0 && Now() >= rider.nextState) SendState(rider);
-        while (const auto arrival = rider.transport->Poll()) Receive(rider, *arrival);
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const int ready = epoll_create1(0);
+    for (size_t i = 0; i < riders.size(); ++i) {
+      epoll_event wanted{.events = EPOLLIN, .data = {.u64 = i}};
+      epoll_ctl(ready, EPOLL_CTL_ADD, riders[i].transport->Socket(), &wanted);
     }
+    std::array<epoll_event, 256> events;
+    int lastSweep = 0;
+    for (int now = Now(); now < kUntil + kDrainTime; now = Now()) {
+      for (Rider& rider : riders) {
+        if (rider.actor != 0 && now >= rider.nextState) SendState(rider);
+      }
+      if (now - lastSweep >= kSweepInterval) {
+        lastSweep = now;
+        for (Rider& rider : riders) Take(rider);
+      }
+      const int count = epoll_wait(ready, events.data(), events.size(), 1);
+      for (int i = 0; i < count; ++i) Take(riders[events[i].data.u64]);
+    }
+    close(ready);
+  }
+  void Take(Rider& rider) {
+    while (const auto arrival = rider.transport->Poll()) Receive(rider, *arrival);
+    rider.transport->Flush();
   }
   void SendState(Rider& rider) {
     constexpr size_t kEnvelope = 18;
@@ -60,6 +86,7 @@ struct Crowd {
     const wire::State state{.view = {rider.actor, 1},
                             .streams = {{now, std::string(kStateSize - kEnvelope, 'x')}}};
     rider.transport->Send(0, wire::EncodeRequest(state), Delivery::Sequenced);
+    rider.transport->Flush();
     rider.nextState += kStateInterval;
     sent += now >= kFrom && now < kUntil;
   }
@@ -97,18 +124,23 @@ void RelayLoad(benchmark::State& state) {
     const Server relay(0, {"--max-players", std::to_string(Relay::kMostPlayers), "--threads",
                            std::to_string(state.range(1))});
     const Time::time_point start = Time::now();
-    std::vector<Crowd> crowds(kCrowdThreads);
+    const auto crowdThreads =
+        static_cast<size_t>(std::max<int64_t>(kLeastCrowdThreads, state.range(0) / kPlayersPerCrowdThread));
+    std::vector<Crowd> crowds(crowdThreads);
     for (int i = 0; i < state.range(0); ++i) {
       auto transport = Transport::Dial(relay.address);
       if (!transport) return state.SkipWithError(transport.Error().c_str());
-      crowds[i % kCrowdThreads].riders.push_back({i, std::move(*transport)});
+      crowds[i % crowdThreads].riders.push_back({i, std::move(*transport)});
     }
     std::vector<std::jthread> threads;
     for (Crowd& crowd : crowds) crowd.start = start, threads.emplace_back(&Crowd::Run, &crowd);
     std::this_thread::sleep_until(start + std::chrono::seconds(kWarmUpSeconds));
     const double cpuBefore = CpuSeconds(relay.Pid());
+    const double crowdCpuBefore = CpuSeconds(0);
     std::this_thread::sleep_for(std::chrono::seconds(kMeasuredSeconds));
     state.counters["relay_cores"] = (CpuSeconds(relay.Pid()) - cpuBefore) / kMeasuredSeconds;
+    // The players' own, to show whether they could keep up.
+    state.counters["players_cores"] = (CpuSeconds(0) - crowdCpuBefore) / kMeasuredSeconds;
     state.counters["relay_MB"] = relay.PeakMegabytes();
     threads.clear();
 
@@ -128,12 +160,7 @@ void RelayLoad(benchmark::State& state) {
 }
 // Players, and the relay's network threads.
 BENCHMARK(RelayLoad)
-    ->Args({1000, 1})
-    ->Args({2000, 1})
-    ->Args({4000, 1})
-    ->Args({2000, 4})
-    ->Args({4000, 4})
-    ->Args({4000, 8})
+    ->ArgsProduct({{200, 1000, 2000, 3000, 4000}, {1, 2, 3, 4, 6, 8}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,19 +1,16 @@
 // Crowds against a real relay on loopback, each for a few seconds. Whatever strangers do within their own
-// limits, a newcomer gets in and the players in a room stay there and keep in time; and players whom
-// different network threads serve play together as if there were one.
+// limits, a newcomer gets in and the players in a room stay there and keep in time.
 #include <thread>
 
-#include "engine/net/wire/messages.h"
+#include "relay/crowd.h"
 #include "support/server_process.h"
 
 namespace palun {
 namespace {
 
 using namespace wire;
-using Clock = std::chrono::steady_clock;
+using namespace crowd;
 using ::testing::Lt;
-
-constexpr double kPollInterval = 0.001;  // seconds, for the loops that drive the callers
 
 // Delays in seconds that a player in a room may see at most, and the share of states that must reach
 // them. The sanitizers make the relay several times slower: there the floods show that nothing breaks,
@@ -23,61 +20,6 @@ constexpr double kMostDelay = 1, kLeastDelivered = 0.75;
 #else
 constexpr double kMostDelay = 0.5, kLeastDelivered = 0.9;
 #endif
-
-// One connection of a crowd, driven by hand.
-struct Caller {
-  Caller(const NetAddress& relay, std::vector<Request> greeting)
-      : transport(std::move(*Transport::Dial(relay))), greeting(std::move(greeting)) {}
-
-  void Send(const Request& request, Delivery delivery = Delivery::Reliable) {
-    transport->Send(0, EncodeRequest(request), delivery);
-  }
-  // Takes whatever has arrived. A flooder's own traffic is not worth reading once it is in its room.
-  void Poll(bool readAll = true) {
-    while (const auto arrival = transport->Poll()) {
-      if (arrival->kind == Transport::Arrival::Kind::Opened) {
-        for (const Request& request : greeting) Send(request);
-      } else if (arrival->kind != Transport::Arrival::Kind::Message) {
-        gone = true;
-      } else if (readAll || !inRoom) {
-        if (const std::optional<Notice> notice = DecodeNotice(arrival->bytes)) Read(*notice);
-      }
-    }
-    transport->Flush();
-  }
-  void Read(const Notice& notice) {
-    welcomed = welcomed || std::holds_alternative<Welcome>(notice);
-    gone = gone || std::holds_alternative<Goodbye>(notice);
-    if (const auto* entered = std::get_if<RoomEntered>(&notice)) inRoom = true, actor = entered->actor;
-    if (std::holds_alternative<RoomLeft>(notice)) inRoom = false;
-    if (heard) heard(notice);
-  }
-
-  std::unique_ptr<Transport> transport;
-  std::vector<Request> greeting;  // sent as soon as the line is open
-  std::function<void(const Notice&)> heard;
-  bool welcomed = false;
-  bool inRoom = false;
-  bool gone = false;
-  int actor = 0;
-};
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Calls `step` with the seconds since the start until it says that it is done, or `most` have passed.
-void RunFor(double most, const std::function<bool(double)>& step) {
-  const Clock::time_point start = Clock::now();
-  for (double now = 0; now < most && !step(now); now = SecondsSince(start)) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(kPollInterval));
-  }
-}
-
-bool AllIn(std::deque<Caller>& callers, bool(Caller::*flag)) {
-  for (Caller& caller : callers) caller.Poll();
-  return std::ranges::all_of(callers, [&](const Caller& caller) { return caller.*flag; });
-}
 
 // A player who streams a state and raises an event every frame, each with the time it was sent, and times
 // those of others.
@@ -296,49 +238,6 @@ TEST(Floods, AFloodedRoomKeepsItsMembersInTime) {
   EXPECT_LT(Rider::Percentile99(member.eventDelays), kMostDelay);
   EXPECT_LT(Rider::Percentile99(member.delays), kMostDelay);
   EXPECT_GT(member.delays.size(), 0.5 * honest.sent) << honest.sent;
-}
-
-TEST(Threads, PlayersOnEveryThreadShareARoomAndHearAllOfIt) {
-  constexpr int kPlayers = 16;
-  const Server server(0, {"--threads", "4"});
-  std::deque<Caller> players;
-  std::vector<std::vector<int>> heard(kPlayers);  // the senders of the events each player heard
-  for (int i = 0; i < kPlayers; ++i) {
-    players.emplace_back(server.address,
-                         std::vector<Request>{Hello{"world", fmt::format("p{}", i)},
-                                              EnterRoom{.mode = EnterMode::JoinOrCreate, .name = "Room"}});
-    players.back().heard = [&heard, i](const Notice& notice) {
-      if (const auto* event = std::get_if<RaiseEvent>(&notice)) heard[i].push_back(event->sender);
-    };
-  }
-  RunFor(5, [&](double) { return AllIn(players, &Caller::inRoom); });
-  ASSERT_TRUE(AllIn(players, &Caller::inRoom));
-  for (Caller& player : players) player.Send(RaiseEvent{.code = 1, .toSender = false});
-  RunFor(5, [&](double) {
-    AllIn(players, &Caller::inRoom);
-    return std::ranges::all_of(
-        heard, [](const std::vector<int>& senders) { return senders.size() == kPlayers - 1; });
-  });
-  for (int i = 0; i < kPlayers; ++i) {
-    std::vector<int> others;
-    for (int actor = 1; actor <= kPlayers; ++actor) {
-      if (actor != players[i].actor) others.push_back(actor);
-    }
-    EXPECT_THAT(heard[i], testing::UnorderedElementsAreArray(others)) << i;
-  }
-
-  // A player who breaks the rules hears why before the line closes, from whichever thread serves them.
-  std::vector<std::string> goodbyes;
-  players[3].heard = [&](const Notice& notice) {
-    if (const auto* goodbye = std::get_if<Goodbye>(&notice)) goodbyes.push_back(goodbye->message);
-  };
-  players[3].transport->Send(0, "\xC1", Delivery::Reliable);
-  RunFor(5, [&](double) {
-    for (Caller& player : players) player.Poll();
-    return players[3].gone;
-  });
-  EXPECT_THAT(goodbyes, testing::ElementsAre("Malformed message."));
-  EXPECT_THAT(server.Output(), testing::HasSubstr("p3 at 127.0.0.1:"));
 }
 
 }  // namespace

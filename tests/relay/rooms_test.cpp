@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "support/net_fixture.h"
+#include "support/server_process.h"
 
 namespace palun {
 namespace {
@@ -149,10 +150,14 @@ TEST_F(Rooms, AStoppedFrozenOrAbsentRelayIsReportedAndANewOneIsFound) {
   ASSERT_EQ(ani.Probes().size(), 1u);
   EXPECT_TRUE(ani.Probes()[0]->IsMine());
 
+  // A frozen relay's network threads still open the line, and then the relay is heard to be silent.
+  const bool threads = RelayThreadsUnderTest() > 1;
   budi.net->Connect();
-  Run(wire::kConnectTimeout + 1);
-  EXPECT_THAT(budi.TakeEvents(), ElementsAre("lost Unreachable"));
-  EXPECT_THAT(budi.net->DisconnectMessage(), HasSubstr(address.ToString()));
+  Run((threads ? wire::kRelaySilenceTimeout : wire::kConnectTimeout) + 1);
+  EXPECT_THAT(budi.TakeEvents(), ElementsAre(threads ? "lost TimedOut" : "lost Unreachable"));
+  if (!threads) {
+    EXPECT_THAT(budi.net->DisconnectMessage(), HasSubstr(address.ToString()));
+  }
 
   frozen.reset();
   StartRelay();

@@ -1,5 +1,9 @@
 #include "support/net_fixture.h"
 
+#include "support/server_process.h"
+
+#include <thread>
+
 namespace palun {
 namespace {
 
@@ -37,7 +41,8 @@ void RawPeer::Poll() {
 void NetTest::StartRelay(int maxPlayers) {
   relay.reset();
   auto started =
-      Relay::Start({address, maxPlayers, [this](std::string_view line) { relayLog.emplace_back(line); }});
+      Relay::Start({address, maxPlayers, [this](std::string_view line) { relayLog.emplace_back(line); },
+                    RelayThreadsUnderTest()});
   if (!started) throw std::runtime_error(started.Error());
   relay = std::move(*started);
   address = relay->Address();
@@ -88,7 +93,13 @@ void NetTest::Run(float seconds) {
       if (player.app) player.app->RunFrame(kFrame);
     }
     for (RawPeer& peer : rawPeers) peer.Poll();
+    // The relay's network threads take in what was sent, and send out what it answered, in real time.
+    const auto letThreadsCatchUp = [] {
+      if (RelayThreadsUnderTest() > 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    letThreadsCatchUp();
     if (relay) relay->Update(kFrame);
+    letThreadsCatchUp();
   }
 }
 

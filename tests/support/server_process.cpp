@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +15,11 @@
 #include <fmt/format.h>
 
 namespace palun {
+
+int RelayThreadsUnderTest() {
+  const char* threads = std::getenv("PALUN_RELAY_THREADS");
+  return threads ? std::max(1, std::atoi(threads)) : 1;
+}
 
 Child::Child(const std::function<void()>& work) : pid_(fork()) {
   if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -57,6 +64,9 @@ void Server::Execute(uint16_t port, const std::vector<std::string>& arguments) c
   std::vector<std::string> words = {"palunsim-server", "--listen", "127.0.0.1", "--port",
                                     std::to_string(port)};
   words.insert(words.end(), arguments.begin(), arguments.end());
+  if (std::ranges::find(arguments, "--threads") == arguments.end()) {
+    words.insert(words.end(), {"--threads", std::to_string(RelayThreadsUnderTest())});
+  }
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());

@@ -14,6 +14,10 @@
 
 namespace palun {
 
+// The relay's network threads for the tests that start one, from PALUN_RELAY_THREADS: the relay's tests
+// run once on one thread and once on several.
+int RelayThreadsUnderTest();
+
 // A child process, which never outlives the test.
 class Child {
  public:

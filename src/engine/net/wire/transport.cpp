@@ -177,6 +177,8 @@ uint16_t Transport::Port() const {
   return state_->shards ? state_->shards->Port() : state_->host->address.port;
 }
 
+int Transport::Socket() const { return state_->host ? state_->host->socket : -1; }
+
 std::string Transport::AddressOf(PeerId peer) const {
   const ENetAddress address = state_->shards ? state_->shards->AddressOf(peer) : state_->Peer(peer).address;
   char host[INET_ADDRSTRLEN] = "";

@@ -46,8 +46,9 @@ class Transport {
 
   static constexpr int kMaxPeers = 4095;
 
-  // Port 0 takes any free one. With more than one thread, each serves its own share of the peers, of up to
-  // `maxPeers` each, and the peers may be told apart by their numbers alone.
+  // Port 0 takes any free one. With more than one thread, each serves its own share of the peers, as the
+  // system deals them out, of up to twice an even share of `maxPeers` and 64 more; the peers may be told
+  // apart by their numbers alone.
   static Result<std::unique_ptr<Transport>> Listen(const NetAddress& address, int maxPeers, int threads = 1);
   static constexpr int kMostThreads = 16;
   // The listener is peer 0. A name is looked up in the background; an unknown one gives Closed.
@@ -70,6 +71,8 @@ class Transport {
   void Drop(PeerId peer);
 
   uint16_t Port() const;
+  // A caller's socket, for a program that waits for many callers at once; -1 for a listener on threads.
+  int Socket() const;
   std::string AddressOf(PeerId peer) const;
   // The peer's IPv4 address alone, which all its connections share.
   uint32_t HostOf(PeerId peer) const;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -22,12 +23,28 @@ namespace {
 constexpr int kStride = Transport::kMaxPeers + 1;
 constexpr int kMaxEventsPerTurn = 4096;
 // Arrivals that the transport's user has yet to take, and states yet to send, for one thread.
-constexpr size_t kMostWaiting = 2048;
+constexpr size_t kMostWaiting = 4096;
 // A shard waits this long at most for its socket or its orders, so that the library's own timers still run.
 constexpr int kTurnMilliseconds = 10;
-constexpr uint32_t kBacklogInterval = 50;  // milliseconds between counts of each peer's backlog
+constexpr std::chrono::microseconds kLeastTurn{1000};  // between two looks at the socket
+constexpr uint32_t kBacklogInterval = 50;              // milliseconds between counts of each peer's backlog
+constexpr int kSparePlaces = 64;
 
 using Kind = Transport::Arrival::Kind;
+
+template <class T>
+void Append(std::vector<char>& buffer, const T& value) {
+  const auto* bytes = reinterpret_cast<const char*>(&value);
+  buffer.insert(buffer.end(), bytes, bytes + sizeof value);
+}
+
+template <class T>
+T Read(const std::vector<char>& buffer, size_t& at) {
+  T value;
+  std::memcpy(&value, buffer.data() + at, sizeof value);
+  at += sizeof value;
+  return value;
+}
 
 }  // namespace
 
@@ -40,93 +57,126 @@ struct TransportShards::Shard {
     if (thread.joinable()) thread.join();
     close(ordered);
     for (ENetPeer& peer : enet::Peers(host)) enet_peer_disconnect_now(&peer, enet::kQuitReason);
-    for (const Order& order : orders) {
-      if (order.packet && order.packet->referenceCount == 0) enet_packet_destroy(order.packet);
-    }
     enet_host_destroy(host);
   }
 
   void Serve() {
-    std::vector<Order> taken;
-    std::vector<Incoming> heard;
+    std::vector<char> taken;
+    std::vector<char> heard;
+    size_t heardCount = 0;
     uint32_t lastCount = 0;
     while (!stopping) {
+      const auto turnStart = std::chrono::steady_clock::now();
       size_t waiting = 0;
+      size_t states = 0;
       {
         const std::scoped_lock lock(mutex);
         taken.swap(orders);
-        waiting = arrivals.size();
+        states = std::exchange(stateOrders, 0);
+        waiting = arrivalCount;
       }
-      // A thread that has fallen behind drops the oldest states, which the later ones replace.
-      const auto isState = [](const Order& order) {
-        return order.packet && order.channel == static_cast<uint8_t>(Delivery::Sequenced);
-      };
-      auto states = static_cast<size_t>(std::ranges::count_if(taken, isState));
-      for (Order& order : taken) {
-        if (isState(order) && states-- > kMostWaiting) {
-          enet_packet_destroy(order.packet);
-        } else {
-          Carry(order);
-        }
-      }
+      CarryAll(taken, states);
       taken.clear();
       // Whatever the transport's user has not taken yet waits in the socket, where the system bounds it.
       ENetEvent event;
-      for (int i = 0;
-           waiting < kMostWaiting && i < kMaxEventsPerTurn && enet_host_service(host, &event, 0) > 0; ++i) {
-        heard.push_back(Take(event));
+      for (int i = 0; waiting + heardCount < kMostWaiting && i < kMaxEventsPerTurn &&
+                      enet_host_service(host, &event, 0) > 0;
+           ++i) {
+        Take(event, heard);
+        ++heardCount;
       }
       enet_host_flush(host);
       sent += std::exchange(host->totalSentData, 0);
       received += std::exchange(host->totalReceivedData, 0);
       if (enet_time_get() - lastCount >= kBacklogInterval) {
         lastCount = enet_time_get();
-        for (ENetPeer& peer : enet::Peers(host)) {
-          backlogs[&peer - host->peers] = peer.state == ENET_PEER_STATE_CONNECTED ? enet::Backlog(peer) : 0;
-        }
+        CountBacklogs();
       }
-      if (!heard.empty()) {
-        {
-          const std::scoped_lock lock(mutex);
-          arrivals.insert(arrivals.end(), std::make_move_iterator(heard.begin()),
-                          std::make_move_iterator(heard.end()));
-        }
-        heard.clear();
-        {
-          const std::scoped_lock lock(owner->wakeMutex_);
-          owner->ready_ = true;
-        }
-        owner->wake_.notify_one();
-      }
-      std::array<pollfd, 2> waits{{{host->socket, POLLIN, 0}, {ordered, POLLIN, 0}}};
-      if (poll(waits.data(), waits.size(), kTurnMilliseconds) > 0 && waits[1].revents) {
-        uint64_t count = 0;
-        [[maybe_unused]] const ssize_t read = ::read(ordered, &count, sizeof count);
-      }
+      if (heardCount > 0) Publish(heard, std::exchange(heardCount, 0));
+      WaitAfter(turnStart);
     }
   }
 
-  void Carry(Order& order) {
-    const auto current = [&](const Local& local) { return generations[local.peer] == local.generation; };
-    if (order.kind == Order::Kind::Send) {
-      std::vector<ENetPeer*> peers;
-      for (const Local& local : order.peers) {
-        if (current(local)) peers.push_back(&host->peers[local.peer]);
+  void CountBacklogs() {
+    for (ENetPeer& peer : enet::Peers(host)) {
+      backlogs[&peer - host->peers] = peer.state == ENET_PEER_STATE_CONNECTED ? enet::Backlog(peer) : 0;
+    }
+  }
+
+  // Hands what was heard to the transport's user, and leaves `heard` empty.
+  void Publish(std::vector<char>& heard, size_t count) {
+    {
+      const std::scoped_lock lock(mutex);
+      if (arrivals.empty()) {
+        arrivals.swap(heard);
+      } else {
+        arrivals.insert(arrivals.end(), heard.begin(), heard.end());
       }
-      enet::Send(host, peers, order.packet, order.channel);
-      if (order.packet->referenceCount == 0) enet_packet_destroy(order.packet);
+      arrivalCount += count;
+    }
+    heard.clear();
+    {
+      const std::scoped_lock lock(owner->wakeMutex_);
+      owner->ready_ = true;
+    }
+    owner->wake_.notify_one();
+  }
+
+  // Orders wake the thread at once, but what comes in may gather for a moment, since the transport's user
+  // only takes it every few milliseconds.
+  void WaitAfter(std::chrono::steady_clock::time_point turnStart) const {
+    const auto sinceTurn = std::chrono::steady_clock::now() - turnStart;
+    if (sinceTurn < kLeastTurn) {
+      pollfd wake{ordered, POLLIN, 0};
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(kLeastTurn - sinceTurn);
+      if (poll(&wake, 1, static_cast<int>(left.count())) > 0) TakeWake();
+      return;
+    }
+    std::array<pollfd, 2> waits{{{host->socket, POLLIN, 0}, {ordered, POLLIN, 0}}};
+    if (poll(waits.data(), waits.size(), kTurnMilliseconds) > 0 && waits[1].revents) TakeWake();
+  }
+
+  // A thread that has fallen behind drops the oldest of `states`, which the later ones replace.
+  void CarryAll(const std::vector<char>& taken, size_t states) {
+    size_t toSkip = states > kMostWaiting ? states - kMostWaiting : 0;
+    for (size_t at = 0; at < taken.size();) {
+      const auto order = Read<Order>(taken, at);
+      peers.clear();
+      for (int i = 0; i < order.peers; ++i) {
+        const auto local = Read<Local>(taken, at);
+        if (generations[local.peer] == local.generation) peers.push_back(&host->peers[local.peer]);
+      }
+      const std::string_view bytes(taken.data() + at, order.size);
+      at += order.size;
+      const bool isState =
+          order.kind == Order::Kind::Send && order.channel == static_cast<uint8_t>(Delivery::Sequenced);
+      if (isState && toSkip > 0) {
+        --toSkip;
+        continue;
+      }
+      Carry(order, bytes);
+    }
+  }
+
+  void Carry(const Order& order, std::string_view bytes) {
+    if (order.kind == Order::Kind::Send) {
+      if (peers.empty()) return;
+      ENetPacket* packet = enet::MakePacket(bytes, static_cast<Delivery>(order.channel));
+      if (!packet) return;
+      enet::Send(host, peers, packet, order.channel);
+      if (packet->referenceCount == 0) enet_packet_destroy(packet);
     } else if (order.kind == Order::Kind::DropHalfOpen) {
       enet::DropHalfOpen(host, halfOpenSince, order.milliseconds, order.keepFree);
-    } else if (current(order.peers.at(0))) {
-      ENetPeer* peer = &host->peers[order.peers[0].peer];
-      order.kind == Order::Kind::Close ? enet_peer_disconnect_later(peer, 0)
-                                       : enet_peer_disconnect_now(peer, 0);
+    } else if (!peers.empty()) {
+      order.kind == Order::Kind::Close ? enet_peer_disconnect_later(peers[0], 0)
+                                       : enet_peer_disconnect_now(peers[0], 0);
     }
   }
 
-  Incoming Take(const ENetEvent& event) {
+  void Take(const ENetEvent& event, std::vector<char>& heard) {
     const int peer = static_cast<int>(event.peer - host->peers);
-    Incoming incoming{.shard = number, .from = {peer, generations[peer]}, .address = event.peer->address};
+    Incoming incoming{.from = {peer, generations[peer]}, .address = event.peer->address};
+    std::string_view bytes;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       enet::PrepareConnected(event.peer);
       incoming.kind = Kind::Opened;
@@ -136,10 +186,17 @@ struct TransportShards::Shard {
       incoming.kind = event.data == enet::kQuitReason ? Kind::Quit : Kind::Closed;
     } else {
       incoming.kind = Kind::Message;
-      incoming.bytes.assign(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
-      enet_packet_destroy(event.packet);
+      bytes = {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength};
     }
-    return incoming;
+    incoming.size = static_cast<uint32_t>(bytes.size());
+    Append(heard, incoming);
+    heard.insert(heard.end(), bytes.begin(), bytes.end());
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+  }
+
+  void TakeWake() const {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(ordered, &count, sizeof count);
   }
 
   void Wake() const {
@@ -154,11 +211,15 @@ struct TransportShards::Shard {
   std::thread thread;
   std::atomic<bool> stopping = false;
   std::mutex mutex;
-  std::vector<Order> orders;       // under the lock
-  std::vector<Incoming> arrivals;  // under the lock
+  // Under the lock.
+  std::vector<char> orders;
+  size_t stateOrders = 0;  // of the orders
+  std::vector<char> arrivals;
+  size_t arrivalCount = 0;
   // The thread's own.
   std::vector<uint32_t> generations;
   std::vector<std::optional<uint32_t>> halfOpenSince;
+  std::vector<ENetPeer*> peers;  // of the order at hand
   // Written by the thread, read by anyone.
   std::unique_ptr<std::atomic<size_t>[]> backlogs;
   std::atomic<uint64_t> sent = 0;
@@ -169,10 +230,13 @@ Result<std::unique_ptr<TransportShards>> TransportShards::Listen(const ENetAddre
                                                                  int threads) {
   std::unique_ptr<TransportShards> shards(new TransportShards());
   uint16_t port = address.port;
+  // The system deals callers out at random, so each thread takes twice its share and then some: a
+  // thread's every turn looks at each of its places, taken or not.
+  const int placesEach = std::min(maxPeers, 2 * maxPeers / threads + kSparePlaces);
   for (int i = 0; i < threads; ++i) {
     auto shard = std::make_unique<Shard>();
     // Unbound, so that the socket may share its port before it is bound.
-    shard->host = enet_host_create(nullptr, maxPeers, enet::kChannels, 0, 0);
+    shard->host = enet_host_create(nullptr, placesEach, enet::kChannels, 0, 0);
     if (!shard->host) return Failure{std::strerror(errno)};
     const int yes = 1;
     sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {address.host}};
@@ -217,18 +281,23 @@ std::optional<Transport::Arrival> TransportShards::Poll() {
       const std::scoped_lock lock(wakeMutex_);
       ready_ = false;
     }
-    for (auto& shard : shards_) {
-      const std::scoped_lock lock(shard->mutex);
-      inbox_.insert(inbox_.end(), std::make_move_iterator(shard->arrivals.begin()),
-                    std::make_move_iterator(shard->arrivals.end()));
-      shard->arrivals.clear();
+    // Each shard in turn, so that a busy one does not keep the others waiting.
+    for (size_t tried = 0; tried < shards_.size() && inbox_.empty(); ++tried) {
+      Shard& shard = *shards_[std::exchange(nextShard_, (nextShard_ + 1) % shards_.size())];
+      const std::scoped_lock lock(shard.mutex);
+      inbox_.swap(shard.arrivals);
+      shard.arrivalCount = 0;
+      inboxShard_ = shard.number;
     }
   }
   if (nextInInbox_ == inbox_.size()) return std::nullopt;
-  const Incoming& incoming = inbox_[nextInInbox_++];
-  if (incoming.kind == Kind::Opened) known_[incoming.shard][incoming.from.peer] = incoming;
-  return Transport::Arrival{incoming.kind, incoming.shard * kStride + incoming.from.peer, incoming.version,
-                            incoming.bytes};
+  const auto incoming = Read<Incoming>(inbox_, nextInInbox_);
+  const std::string_view bytes(inbox_.data() + nextInInbox_, incoming.size);
+  nextInInbox_ += incoming.size;
+  if (incoming.kind == Kind::Opened)
+    known_[inboxShard_][incoming.from.peer] = {incoming.from, incoming.address};
+  return Transport::Arrival{incoming.kind, inboxShard_ * kStride + incoming.from.peer, incoming.version,
+                            bytes};
 }
 
 void TransportShards::Wait(int milliseconds) {
@@ -237,32 +306,39 @@ void TransportShards::Wait(int milliseconds) {
 }
 
 void TransportShards::Send(std::span<const PeerId> peers, std::string_view bytes, Delivery delivery) {
-  // One order for each shard that has any of the peers, in the order of the shards' first peers.
-  std::array<Order*, Transport::kMostThreads> toShard{};
-  for (const PeerId peer : peers) {
-    const Local local = LocalOf(peer);
-    const auto shard = static_cast<size_t>(peer / kStride);
-    if (!toShard[shard]) {
-      ENetPacket* packet = enet::MakePacket(bytes, delivery);
-      if (!packet) return;
-      toShard[shard] = &orders_[shard].emplace_back(
-          Order{.kind = Order::Kind::Send, .packet = packet, .channel = static_cast<uint8_t>(delivery)});
+  // One order for each shard that has any of the peers.
+  std::array<uint16_t, Transport::kMostThreads> counts{};
+  for (const PeerId peer : peers) ++counts[peer / kStride];
+  for (size_t shard = 0; shard < shards_.size(); ++shard) {
+    if (counts[shard] == 0) continue;
+    std::vector<char>& orders = orders_[shard];
+    Append(orders, Order{.kind = Order::Kind::Send,
+                         .channel = static_cast<uint8_t>(delivery),
+                         .peers = counts[shard],
+                         .size = static_cast<uint32_t>(bytes.size())});
+    for (const PeerId peer : peers) {
+      if (static_cast<size_t>(peer / kStride) == shard) Append(orders, LocalOf(peer));
     }
-    toShard[shard]->peers.push_back(local);
+    orders.insert(orders.end(), bytes.begin(), bytes.end());
+    stateOrders_[shard] += delivery == Delivery::Sequenced;
   }
 }
 
 void TransportShards::Flush() {
   for (size_t i = 0; i < shards_.size(); ++i) {
     if (orders_[i].empty()) continue;
+    Shard& shard = *shards_[i];
     {
-      const std::scoped_lock lock(shards_[i]->mutex);
-      std::vector<Order>& orders = shards_[i]->orders;
-      orders.insert(orders.end(), std::make_move_iterator(orders_[i].begin()),
-                    std::make_move_iterator(orders_[i].end()));
+      const std::scoped_lock lock(shard.mutex);
+      if (shard.orders.empty()) {
+        shard.orders.swap(orders_[i]);
+      } else {
+        shard.orders.insert(shard.orders.end(), orders_[i].begin(), orders_[i].end());
+      }
+      shard.stateOrders += std::exchange(stateOrders_[i], 0);
     }
     orders_[i].clear();
-    shards_[i]->Wake();
+    shard.Wake();
   }
 }
 
@@ -278,8 +354,10 @@ size_t TransportShards::Backlog(PeerId peer) const {
 }
 
 void TransportShards::DropHalfOpen(uint32_t milliseconds, size_t keepFree) {
-  for (std::vector<Order>& orders : orders_) {
-    orders.push_back({.kind = Order::Kind::DropHalfOpen, .milliseconds = milliseconds, .keepFree = keepFree});
+  for (std::vector<char>& orders : orders_) {
+    Append(orders, Order{.kind = Order::Kind::DropHalfOpen,
+                         .milliseconds = milliseconds,
+                         .keepFree = static_cast<uint32_t>(keepFree)});
   }
 }
 
@@ -291,11 +369,13 @@ std::pair<uint64_t, uint64_t> TransportShards::TakeLineBytes() {
 }
 
 TransportShards::Local TransportShards::LocalOf(PeerId peer) const {
-  return known_[peer / kStride][peer % kStride].from;
+  return known_[peer / kStride][peer % kStride].local;
 }
 
 void TransportShards::Queue(PeerId peer, Order::Kind kind) {
-  orders_[peer / kStride].push_back({.kind = kind, .peers = {LocalOf(peer)}});
+  std::vector<char>& orders = orders_[peer / kStride];
+  Append(orders, Order{.kind = kind, .peers = 1});
+  Append(orders, LocalOf(peer));
 }
 
 }  // namespace palun

@@ -5,6 +5,7 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -45,23 +46,29 @@ class TransportShards {
     int peer = 0;
     uint32_t generation = 0;
   };
+  // Orders and arrivals cross between the threads packed one after another in a buffer, each a head
+  // followed by its peers and its bytes, so that a message costs no allocation on either side.
   struct Order {
-    enum class Kind { Send, Close, Drop, DropHalfOpen };
+    enum class Kind : uint8_t { Send, Close, Drop, DropHalfOpen };
 
     Kind kind = Kind::Send;
-    std::vector<Local> peers;
-    ENetPacket* packet = nullptr;  // to send, which the shard then owns
     uint8_t channel = 0;
+    uint16_t peers = 0;         // how many Locals follow
+    uint32_t size = 0;          // bytes after them
     uint32_t milliseconds = 0;  // and how many places to keep free, for DropHalfOpen
-    size_t keepFree = 0;
+    uint32_t keepFree = 0;
   };
   struct Incoming {
     Transport::Arrival::Kind kind = Transport::Arrival::Kind::Closed;
-    int shard = 0;
     Local from;
     uint32_t version = 0;
     ENetAddress address{};
-    std::string bytes;
+    uint32_t size = 0;  // bytes that follow
+  };
+  // What is known of a peer that has opened.
+  struct Known {
+    Local local;
+    ENetAddress address{};
   };
 
   TransportShards() = default;
@@ -69,11 +76,15 @@ class TransportShards {
   void Queue(PeerId peer, Order::Kind kind);
 
   std::vector<std::unique_ptr<Shard>> shards_;
-  std::vector<std::vector<Order>> orders_;  // for each shard, until the next Flush
-  std::vector<Incoming> inbox_;
+  std::vector<std::vector<char>> orders_;                      // for each shard, until the next Flush
+  std::array<size_t, Transport::kMostThreads> stateOrders_{};  // how many of them are states
+  // Arrivals taken from one shard at a time, in turn.
+  std::vector<char> inbox_;
   size_t nextInInbox_ = 0;
+  int inboxShard_ = 0;
+  size_t nextShard_ = 0;
   // For each shard, by their own numbers, the peers that have opened.
-  std::vector<std::vector<Incoming>> known_;
+  std::vector<std::vector<Known>> known_;
   uint16_t port_ = 0;
   // Set by a shard that has something for Poll.
   std::mutex wakeMutex_;

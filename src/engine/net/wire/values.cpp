@@ -327,6 +327,16 @@ class Unpacker {
 bool IsUtf8(std::string_view text) {
   constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // by length: no overlong forms
   for (size_t i = 0; i < text.size();) {
+    // Plain text eight letters at a time: none has its top bit set, and none is zero.
+    constexpr uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+    uint64_t eight = 0;
+    if (i + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & kTops) == 0 && ((eight - kOnes) & ~eight & kTops) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
     const auto lead = static_cast<uint8_t>(text[i++]);
     const int length = std::countl_one(lead);
     if (lead == 0 || length == 1 || length > 4) return false;

@@ -13,8 +13,12 @@ namespace palun {
 enum class BikeFamily { Street, Underbone, Sport, Trail, CityScooter, MaxiScooter, RetroScooter };
 inline constexpr int kBikeFamilyCount = 7;
 
-// Picks a family's lamp, nose and trim.
+// Picks a family's nose and trim.
 enum class BikeStyle { Classic, Square, Sharp };
+
+// The face of the headlamp, in a housing of its own or let into the nose as the family has it. Of a pair,
+// one sits each side of the middle.
+enum class Headlamp { Round, Block, Trapezoid, Slim, Twin, TwinSlant, TwinRound, Stacked };
 
 struct BikeDesign {
   std::string_view name;
@@ -27,6 +31,7 @@ struct BikeDesign {
   float tailRise = 0;   // metres
   float seatStep = 0;   // metres that the pillion's half of the seat stands above the family's
   float tailReach = 0;  // metres that the tail's tip runs on behind the family's; less is stubbier
+  Headlamp headlamp = Headlamp::Round;
 
   constexpr bool IsAutomatic() const { return family >= BikeFamily::CityScooter; }
 };

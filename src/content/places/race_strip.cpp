@@ -158,36 +158,53 @@ class StripBuilder {
     }
   }
 
-  // The crowd is a few kinds of spectator, each a pose in a look of its own and drawn all at once: the
-  // game's own figure close by, and a few prisms through the same pose further off.
-  void SeatCrowd() {
+  // The crowd's looks, each a pose in clothes, hair and skin of its own and drawn all at once: the game's
+  // own figure close by, and a few prisms through the same pose further off. They come in groups of the
+  // same pose: half in the teams' colours, the rest in what they wear any day or in a wardrobe's jacket.
+  std::vector<std::vector<SceneryBuilder::PropId>> DressCrowd() {
     using enum CrowdPose;
     struct Kind {
       CrowdLook look;
       PropMotion motion;
     };
-    const Kind kinds[] = {
-        {{Sitting, 0, 6, 1, kTeamColors[0]}, {.sway = 3, .turn = 12}},
-        {{Sitting, 2, 1, 3, kTeamColors[1]}, {.sway = 3, .turn = 12}},
-        {{Cheering, 4, 4, 4, kTeamColors[2]}, {.sway = 4, .bounce = 0.06f}},
-        {{Clapping, 1, 0, 2, kTeamColors[4]}, {.sway = 2, .turn = 8, .bounce = 0.02f}},
-        {{Waving, 3, 2, 0, kTeamColors[3]}, {.sway = 6, .turn = 10}},
-        {{Leaning, 0, 5, 2, kTeamColors[5]}, {.sway = 2, .turn = 15}},
+    constexpr Color kOwnJacket{0, 0, 0, 0}, kLinen = Color::Hex(0xF0EFEA), kDenim = Color::Hex(0x23305A),
+                                            kBatik = Color::Hex(0x8B5A2B), kAsh = Color::Hex(0x8A8D92);
+    const std::vector<std::vector<Kind>> groups = {
+        {{{Sitting, 0, 6, 1, kTeamColors[0]}, {.sway = 3, .turn = 12}},
+         {{Sitting, 5, 3, 2, kLinen}, {.sway = 2, .turn = 10}}},
+        {{{Sitting, 2, 1, 3, kOwnJacket}, {.sway = 3, .turn = 12}}},
+        {{{Cheering, 4, 4, 4, kTeamColors[2]}, {.sway = 4, .bounce = 0.06f}},
+         {{Cheering, 1, 2, 0, kDenim}, {.sway = 4, .bounce = 0.05f}}},
+        {{{Clapping, 1, 0, 2, kTeamColors[4]}, {.sway = 2, .turn = 8, .bounce = 0.02f}},
+         {{Clapping, 3, 5, 1, kBatik}, {.sway = 2, .turn = 8, .bounce = 0.02f}}},
+        {{{Waving, 3, 2, 0, kTeamColors[3]}, {.sway = 6, .turn = 10}}},
+        {{{Leaning, 0, 5, 2, kTeamColors[5]}, {.sway = 2, .turn = 15}},
+         {{Leaning, 4, 0, 3, kAsh}, {.sway = 2, .turn = 12}}},
     };
-    std::vector<SceneryBuilder::PropId> people;
-    for (const auto& [look, motion] : kinds) {
-      people.push_back(scenery_.Define(
-          {.levels = {{std::make_shared<Mesh>(Coarsen(*CrowdPerson(look).ToMesh(), kNearCrowdDetail)), 0,
-                       kNearCrowd},
-                      {DistantCrowdPerson(look).ToMesh(), kNearCrowd, kFarCrowd}},
-           .motion = motion}));
+    std::vector<std::vector<SceneryBuilder::PropId>> looks;
+    for (const std::vector<Kind>& group : groups) {
+      looks.emplace_back();
+      for (const auto& [look, motion] : group) {
+        looks.back().push_back(scenery_.Define(
+            {.levels = {{std::make_shared<Mesh>(Coarsen(*CrowdPerson(look).ToMesh(), kNearCrowdDetail)), 0,
+                         kNearCrowd},
+                        {DistantCrowdPerson(look).ToMesh(), kNearCrowd, kFarCrowd}},
+             .motion = motion}));
+      }
     }
-    // Of the kinds in `among`, one at random.
+    return looks;
+  }
+
+  void SeatCrowd() {
+    const std::vector<std::vector<SceneryBuilder::PropId>> looks = DressCrowd();
+    // Of the groups in `among`, one at random, and its looks in turn.
+    int turn = 0;
     const auto stand = [&](const Pose& group, Vec3 spot, std::initializer_list<int> among) {
       const Pose pose = Within(group, Facing(spot, random_.Float(-35, 35)));
-      const int kind = among.begin()[random_.Int(0, int(among.size()))];
+      const auto& kinds = looks[size_t(among.begin()[random_.Int(0, int(among.size()))])];
       const float height = random_.Float(0.9f, 1.05f);
-      scenery_.Plant(people[size_t(kind)], pose, height, kWhite.Shaded(random_.Float(0.8f, 1)));
+      scenery_.Plant(kinds[size_t(turn++) % kinds.size()], pose, height,
+                     kWhite.Shaded(random_.Float(0.8f, 1)));
     };
     for (const float side : {-1.0f, 1.0f}) {
       int count = 0;

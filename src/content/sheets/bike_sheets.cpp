@@ -101,13 +101,14 @@ Sheet PickupSheet() {
 
 void AddBikeSheets(std::vector<Sheet>& sheets) {
   constexpr View kViews[] = {{90, 3, 4.3f}, {42, 12, 4.5f}, {135, 16, 4.5f}, {-65, 10, 4.3f}};
-  Sheet all{"bikes", 6, {400, 260}}, side{"bikes-side", 6, {400, 230}},
+  Sheet all{"bikes", 6, {400, 260}}, side{"bikes-side", 6, {400, 230}}, front{"bikes-front", 6, {400, 260}},
       families{"bike-families", 3, {660, 400}}, dressed{"bike-photos", 3, {660, 400}},
       racks{"bike-racks", 6, {400, 260}};
   std::vector<BikeFamily> seen;
   for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
     all.cells.push_back(BikeCell(bike, {62, 10, 4.4f}));
     side.cells.push_back(BikeCell(bike, {90, 2, 4.2f}));
+    front.cells.push_back(BikeCell(bike, {22, 3, 3.0f, LayoutOfBike(bike).lamp + Vec3(0, -0.22f, -0.55f)}));
     const int box = 1 + bike % (int(PartDesigns(BikeSlot::Box).size()) - 1);  // each box on some bikes
     racks.cells.push_back(BikeCell(bike, {100, 6, 3.2f, LayoutOfBike(bike).seatEnd + Vec3(0, -0.05f, 0.05f)},
                                    [box](const BikeModel& model) { model.Show(BikeSlot::Box, box); }));
@@ -122,7 +123,7 @@ void AddBikeSheets(std::vector<Sheet>& sheets) {
                           BikeCell(bike, {70, 10, 4.2f}, StripDown)});
     sheets.insert(sheets.end(), {large, PartsSheet(bike)});
   }
-  sheets.insert(sheets.end(), {all, side, families, dressed, racks, PickupSheet()});
+  sheets.insert(sheets.end(), {all, side, front, families, dressed, racks, PickupSheet()});
 }
 
 }  // namespace palun

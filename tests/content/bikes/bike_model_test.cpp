@@ -1,5 +1,7 @@
 #include "content/bikes/bike_model.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -136,20 +138,19 @@ TEST_F(BikeModelTest, EveryBoxSitsOnARackPlateThatRestsOnTheTail) {
   }
 }
 
-// The cells of a grid, `cell` wide, that a bike's bodywork and seat cover in its side view.
-std::set<std::pair<int, int>> Silhouette(const BikeModel& model, float cell) {
-  std::vector<BikeModel::Link> parts = model.panels;
-  parts.push_back(model.Entries(BikeSlot::Jok)[0][0]);
-  std::set<std::pair<int, int>> cells;
+using Cells = std::set<std::pair<int, int>>;
+
+// The cells of a grid, `cell` wide, that the parts cover in a view, which takes a point of the bike to
+// (across, up).
+Cells Cover(const std::vector<BikeModel::Link>& parts, float cell, Vec2 (*view)(Vec3)) {
+  Cells cells;
   for (const Object* part : parts) {
     const Mesh& mesh = *part->Get<MeshRenderer>()->mesh;
     const Mat4& toBike = part->WorldMatrix();
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       std::array<Vec2, 3> corner;
-      for (size_t k = 0; k < 3; ++k) {
-        const Vec3 p = Vec3(toBike * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
-        corner[k] = Vec2(p.z, p.y) / cell;
-      }
+      for (size_t k = 0; k < 3; ++k)
+        corner[k] = view(Vec3(toBike * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1))) / cell;
       const auto side = [](Vec2 a, Vec2 b, Vec2 p) {
         return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
       };
@@ -168,6 +169,45 @@ std::set<std::pair<int, int>> Silhouette(const BikeModel& model, float cell) {
     }
   }
   return cells;
+}
+
+// What a bike's bodywork and seat cover cover in its side view.
+Cells Silhouette(const BikeModel& model, float cell) {
+  std::vector<BikeModel::Link> parts = model.panels;
+  parts.push_back(model.Entries(BikeSlot::Jok)[0][0]);
+  return Cover(parts, cell, [](Vec3 p) { return Vec2(p.z, p.y); });
+}
+
+// A contact sheet of the bikes from the front tells the bikes of a family apart by their headlamps: no
+// two share a face, as long as the family has faces enough. Retro scooters keep to round lamps, of
+// which there are three: one, a pair, and a big one over a small one.
+TEST_F(BikeModelTest, EachBikeOfAFamilyHasAHeadlampOfItsOwn) {
+  constexpr float kCell = 0.005f, kAlike = 0.2f;  // share of the cells that two faces may differ in
+  const auto shapesOf = [](BikeFamily family) { return family == BikeFamily::RetroScooter ? 3 : 8; };
+  std::map<BikeFamily, std::vector<std::pair<int, Cells>>> faces;  // of each family, the faces unlike
+  std::map<BikeFamily, int> bikes;
+  std::string alike;
+  for (int bike = 0; bike < int(BikeDesigns().size()); ++bike) {
+    const BikeFamily family = BikeDesigns()[bike].family;
+    ++bikes[family];
+    const BikeModel model = Build(bike);
+    const Cells face =
+        Cover({model.Entries(BikeSlot::Biled)[0][0]}, kCell, [](Vec3 p) { return Vec2(p.x, p.y); });
+    ASSERT_FALSE(face.empty()) << BikeDesigns()[bike].name;
+    const auto like = std::ranges::find_if(faces[family], [&](const auto& seen) {
+      Cells both;
+      std::ranges::set_intersection(face, seen.second, std::inserter(both, both.end()));
+      const size_t either = face.size() + seen.second.size() - both.size();
+      return float(either - both.size()) < kAlike * float(either);
+    });
+    if (like == faces[family].end()) {
+      faces[family].emplace_back(bike, face);
+    } else {
+      alike += fmt::format("{} looks like {}; ", BikeDesigns()[bike].name, BikeDesigns()[like->first].name);
+    }
+  }
+  for (const auto& [family, count] : bikes)
+    EXPECT_GE(int(faces[family].size()), std::min(count, shapesOf(family))) << int(family) << ": " << alike;
 }
 
 // A contact sheet of the bikes from the side tells the bikes of a family apart by their outline, not

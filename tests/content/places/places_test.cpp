@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "content/people/anatomy.h"
@@ -125,6 +126,29 @@ TEST_F(PlacesTest, TheRaceCrowdHasSeveralSkins) {
     }
   }
   EXPECT_GE(skins.size(), 4);
+}
+
+// The stands are not columns of a few colours. Far off, which is most of what they show, the crowd comes
+// in many looks, and no one look dresses more than a quarter of it.
+TEST_F(PlacesTest, TheRaceCrowdComesInManyLooks) {
+  BuildRaceStrip(app->GetScene());
+  std::map<std::set<uint32_t>, size_t> wearers;  // of each look's colours
+  size_t everyone = 0;
+  for (const InstancedRenderer* renderer : app->GetScene().FindAllOfType<InstancedRenderer>()) {
+    if (renderer->minDistance == 0) continue;
+    std::set<uint32_t> look;
+    bool person = false;
+    for (const Vertex& vertex : renderer->mesh->vertices) {
+      const Color32 c = vertex.color;
+      look.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+      person |= std::ranges::count(anatomy::kSkinTones, vertex.color, [](Color t) { return Color32(t); }) > 0;
+    }
+    if (!person) continue;
+    wearers[look] += renderer->placements.size();
+    everyone += renderer->placements.size();
+  }
+  EXPECT_GE(wearers.size(), 10u);
+  for (const auto& [look, count] : wearers) EXPECT_LE(count * 4, everyone) << look.size() << " colours";
 }
 
 // Close by, the crowd is the game's own figure in several poses, each of whom keeps moving on the spot.

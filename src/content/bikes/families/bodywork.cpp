@@ -47,32 +47,99 @@ void AddFillerCap(Piece& piece, Vec3 position) {
 }
 
 void AddLampBucket(Bodywork& body, const Bike& bike, Finish housing, float radius) {
-  const float squareness = bike.ByStyle(2.0f, 5.0f, 2.6f), taper = bike.ByStyle(0.0f, 0.0f, -0.4f);
-  const Vec2 size = bike.ByStyle<Vec2>({2, 2}, {2.3f, 1.6f}, {2, 2.1f}) * radius;
-  const auto loft = [&](const Path2& profile, bool capped) {  // (distance ahead, share of the full size)
-    std::vector<CrossSection> ribs;
+  using enum Headlamp;
+  const Headlamp lamp = bike.headlamp;
+  const bool twin = lamp == Twin || lamp == TwinSlant || lamp == TwinRound;
+  const bool square = lamp == Block || lamp == Twin || lamp == TwinSlant;
+  const float squareness = square ? 5.0f : lamp == Slim ? 4.0f : lamp == Trapezoid ? 3.0f : 2.0f;
+  const float taper = lamp == Trapezoid ? -0.5f : 0.0f;
+  const Vec2 shape = square              ? Vec2(2.3f, 1.6f)
+                     : lamp == Slim      ? Vec2(2.9f, 1.15f)
+                     : lamp == Trapezoid ? Vec2(2.5f, 1.7f)
+                                         : Vec2(2, 2);
+  // A lamp of a pair or of a stack is smaller, and has fewer sides, so that the two cost about as much as
+  // one.
+  const float share = twin ? 0.62f : lamp == Stacked ? 0.8f : 1.0f;
+  const int sides = twin ? 10 : lamp == Stacked ? 14 : 20;
+  const Vec3 centre = bike.lamp + (twin              ? kRight * (radius * 1.3f)
+                                   : lamp == Stacked ? kUp * (radius * 0.45f)
+                                                     : kZero);
+  const auto loft = [&](Vec3 at, Vec2 size, const Path2& profile, bool capped, int count) {
+    std::vector<CrossSection> ribs;  // each point is (distance ahead, share of the full size)
     for (const Vec2& p : profile)
-      ribs.push_back({bike.lamp + kForward * p.x, size.x * p.y, size.y * p.y, squareness, taper});
-    return Loft(ribs, {.sides = 20, .steps = 1, .capped = capped});
+      ribs.push_back({at + kForward * p.x, size.x * p.y, size.y * p.y, squareness, taper});
+    return Loft(ribs, {.sides = count, .steps = 1, .capped = capped});
   };
-  body.cowl.Add(
-      housing,
-      loft({{-0.135f, 0.2f}, {-0.12f, 0.55f}, {-0.085f, 0.85f}, {-0.05f, 0.97f}, {-0.02f, 1}}, true));
-  body.cowl.Add(
-      kChrome,
-      loft({{-0.024f, 1}, {-0.02f, 1.05f}, {-0.004f, 1.04f}, {0.002f, 0.96f}, {-0.003f, 0.88f}}, false));
-  body.lens = loft({{-0.004f, 0.9f}, {0.006f, 0.65f}, {0.012f, 0.3f}, {0.014f, 0}}, false);
+  const auto add = [&](Piece& cowl, Vec3 at, Vec2 size, int count) {
+    cowl.Add(housing, loft(at, size,
+                           {{-0.135f, 0.2f}, {-0.12f, 0.55f}, {-0.085f, 0.85f}, {-0.05f, 0.97f}, {-0.02f, 1}},
+                           true, count));
+    cowl.Add(
+        kChrome,
+        loft(at, size, {{-0.024f, 1}, {-0.02f, 1.05f}, {-0.004f, 1.04f}, {0.002f, 0.96f}, {-0.003f, 0.88f}},
+             false, count));
+  };
+  const Vec2 size = shape * (radius * share);
+  Piece lamps;
+  add(lamps, centre, size, sides);
+  body.lens =
+      loft(centre, size, {{-0.004f, 0.9f}, {0.006f, 0.65f}, {0.012f, 0.3f}, {0.014f, 0}}, false, sides);
+  if (twin) {
+    for (Shape& surface : lamps.surfaces) surface.Mirror();
+  } else if (lamp == Stacked) {  // a small lamp under the big one
+    const Vec3 low = bike.lamp - kUp * (radius * 0.95f) + kForward * 0.01f;
+    const Vec2 small = Vec2(2, 2) * (radius * 0.42f);
+    add(lamps, low, small, 8);
+    lamps.Add(kHeadlight, loft(low, small, {{-0.004f, 0.9f}, {0.006f, 0.65f}, {0.014f, 0}}, false, 8));
+  }
+  body.cowl.Add(lamps);
 }
 
-void AddFlushLamp(Bodywork& body, Piece& panel, const Shape& nose, const Path2& outline) {
+namespace {
+
+// The front view of a headlamp let into a nose, within the box of `half` about `centre` that the
+// family leaves for it; of a pair, the right one.
+Path2 FlushOutline(Headlamp lamp, Vec2 centre, Vec2 half) {
+  const auto at = [&](float x, float y) { return centre + Vec2(x * half.x, y * half.y); };
+  switch (lamp) {
+    case Headlamp::Round: return Arc(centre, half.y * 1.5f, 0, 330, 11);
+    case Headlamp::Block:
+      return RoundCorners2({at(-0.55f, -1), at(0.55f, -1), at(0.55f, 1), at(-0.55f, 1)}, half.y * 0.3f, 2);
+    case Headlamp::Trapezoid:
+      return RoundCorners2({at(-0.35f, -0.8f), at(0.35f, -0.8f), at(1.05f, 1), at(-1.05f, 1)}, half.y * 0.3f,
+                           2);
+    case Headlamp::Slim: return {at(-1, -0.2f), at(1, -0.2f), at(1.05f, 0.5f), at(-1.05f, 0.5f)};
+    case Headlamp::Twin: return {at(0.2f, -1), at(0.93f, -0.75f), at(1, 0.62f), at(0.27f, 0.25f)};
+    case Headlamp::TwinSlant: return {at(0.23f, -1), at(0.83f, -0.5f), at(1.03f, 1), at(0.33f, -0.12f)};
+    case Headlamp::TwinRound: return Arc(at(0.6f, 0), std::min(half.x * 0.36f, half.y * 1.1f), 0, 330, 7);
+    case Headlamp::Stacked:
+      return RoundCorners2({at(-0.55f, 0.05f), at(0.55f, 0.05f), at(0.6f, 1), at(-0.6f, 1)}, half.y * 0.25f,
+                           2);
+  }
+  return {};
+}
+
+}  // namespace
+
+void AddFlushLamp(Bodywork& body, Piece& panel, const Shape& nose, const Bike& bike, Vec2 centre, Vec2 half) {
   constexpr float kSurround = 0.011f;
-  Vec2 centre{0};
-  for (const Vec2& point : outline) centre += point / float(outline.size());
-  Path2 surround;
-  for (const Vec2& point : outline) surround.push_back(point + Normalize(point - centre) * kSurround);
-  Shape dark = StampFront(nose, surround, 0.0015f);
-  panel.Add(kRubber, centre.x > 0.01f ? dark.Mirror() : dark);
+  const auto surround = [&](const Path2& outline) {
+    Vec2 middle{0};
+    for (const Vec2& point : outline) middle += point / float(outline.size());
+    Path2 around;
+    for (const Vec2& point : outline) around.push_back(point + Normalize(point - middle) * kSurround);
+    Shape dark = StampFront(nose, around, 0.0015f);
+    panel.Add(kRubber, middle.x > 0.01f ? dark.Mirror() : dark);
+  };
+  const Path2 outline = FlushOutline(bike.headlamp, centre, half);
+  surround(outline);
   body.lens = StampFront(nose, outline, 0.004f);
+  if (bike.headlamp == Headlamp::Stacked) {  // a slim lamp under the main one
+    const Path2 low{centre + Vec2(-0.7f, -1) * half, centre + Vec2(0.7f, -1) * half,
+                    centre + Vec2(0.75f, -0.5f) * half, centre + Vec2(-0.75f, -0.5f) * half};
+    surround(low);
+    panel.Add(kHeadlight, StampFront(nose, low, 0.004f));
+  }
 }
 
 Shape AddBarCowl(Piece& cowl, const Bike& bike, float reach) {

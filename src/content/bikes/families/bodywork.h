@@ -40,10 +40,11 @@ void AddTailLight(Piece& piece, const Bike& bike, const Shape& tail);
 // Amber lamps on stalks.
 void AddIndicators(Piece& piece, Vec3 root, float reach, float facing);
 void AddFillerCap(Piece& piece, Vec3 position);
-// A headlight in a housing of its own, round or square by the bike's style.
+// The bike's headlamp in a housing of its own, centred on its lamp.
 void AddLampBucket(Bodywork& body, const Bike& bike, Finish housing, float radius);
-// A headlight let into the front of `nose`, with a dark surround. The outline is a front view.
-void AddFlushLamp(Bodywork& body, Piece& panel, const Shape& nose, const Path2& outline);
+// The bike's headlamp let into the front of `nose`, with a dark surround, within the front view's box of
+// `half` about `centre`.
+void AddFlushLamp(Bodywork& body, Piece& panel, const Shape& nose, const Bike& bike, Vec2 centre, Vec2 half);
 // The cover over the handlebar of a step-through; returns its shape.
 Shape AddBarCowl(Piece& cowl, const Bike& bike, float reach);
 // A curved screen whose middle runs from `foot` to `top`.

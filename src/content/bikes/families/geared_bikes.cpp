@@ -55,10 +55,7 @@ void AddSportFairing(Bodywork& body, const Bike& bike) {
         kRubber,
         StampSide(fairing, {{0.09f, y}, {0.22f, y + 0.025f}, {0.27f, y + 0.06f}, {0.11f, y + 0.015f}},
                   0.004f));
-  AddFlushLamp(body, body.fore, nose.Copy().Clip({0, 0, 0.64f}, kForward),
-               bike.ByStyle(Arc({0, 0.80f}, 0.062f, 0, 330, 11),
-                            Path2{{0.03f, 0.765f}, {0.14f, 0.775f}, {0.15f, 0.83f}, {0.04f, 0.815f}},
-                            Path2{{0.035f, 0.765f}, {0.125f, 0.785f}, {0.155f, 0.845f}, {0.05f, 0.80f}}));
+  AddFlushLamp(body, body.fore, nose.Copy().Clip({0, 0, 0.64f}, kForward), bike, {0, 0.805f}, {0.15f, 0.04f});
   body.foreFlank = {fairing, {0.10f, 0.62f}, {0.60f, 0.75f}, 0.13f};
 }
 
@@ -222,9 +219,8 @@ Bodywork UnderboneBodywork(const Bike& bike) {
   if (bike.style == BikeStyle::Classic) {
     AddLampBucket(body, bike, kMain, 0.068f);
   } else {
-    const float foot = bike.ByStyle(0.0f, 0.085f, 0.04f);
-    AddFlushLamp(body, body.cowl, cowl.Copy().Clip({0, 0, 0.33f}, kForward),
-                 {{-foot, 0.95f}, {foot, 0.95f}, {0.10f, 1.015f}, {-0.10f, 1.015f}});
+    AddFlushLamp(body, body.cowl, cowl.Copy().Clip({0, 0, 0.33f}, kForward), bike, {0, 0.9825f},
+                 {0.10f, 0.0325f});
   }
   body.frontFender.Add(kMain, Mudguard(bike.FrontAxle(), bike.frontRadius + 0.03f, 50, 135, 0.135f, 0.07f));
   body.frontFender.Add(kPlastic,
@@ -267,10 +263,9 @@ Bodywork TrailBodywork(const Bike& bike) {
                               {1.05f, 0.35f, 0.465f, 0.23f},
                               {1.15f, 0.35f, 0.385f, 0.15f}},
                              bike.ByStyle(2.f, 4.f, 2.4f), 0.2f, 16);
-    const float foot = bike.ByStyle(0.0f, 0.065f, 0.03f);
     body.cowl.Add(kSecond, mask);
-    AddFlushLamp(body, body.cowl, mask.Copy().Clip({0, 0, 0.44f}, kForward),
-                 {{-foot, 0.91f}, {foot, 0.91f}, {0.07f, 1.0f}, {-0.07f, 1.0f}});
+    AddFlushLamp(body, body.cowl, mask.Copy().Clip({0, 0, 0.44f}, kForward), bike, {0, 0.955f},
+                 {0.07f, 0.045f});
   }
   AddIndicators(body.cowl, bike.OnFork(0.70f, bike.ForkSpan(), 0.02f), 0.17f, 1);
   body.frontFender.Add(kMain, Hull({{0.30f, 0.62f, 0.64f, 0.09f},

@@ -135,11 +135,7 @@ Bodywork CityScooterBodywork(const Bike& bike) {
                                  {0.92f, 0.23f, 0.34f, 0.16f}},
                                 4.5f, 0, 16));
   const Shape face = apron.Copy().Clip({0, 0, 0.50f}, kForward);
-  AddFlushLamp(
-      body, body.fore, face,
-      bike.ByStyle(RoundCorners2({{-0.08f, 0.62f}, {0.08f, 0.62f}, {0.11f, 0.72f}, {-0.11f, 0.72f}}, 0.04f),
-                   Path2{{0.02f, 0.625f}, {0.12f, 0.635f}, {0.135f, 0.71f}, {0.025f, 0.69f}},
-                   Path2{{0.018f, 0.615f}, {0.09f, 0.635f}, {0.14f, 0.735f}, {0.03f, 0.67f}}));
+  AddFlushLamp(body, body.fore, face, bike, {0, 0.67f}, {0.135f, 0.05f});
   body.fore.Add(kSecond, StampFront(apron.Copy().Clip({0, 0, 0.37f}, kForward),
                                     {{-0.025f, 0.745f}, {0.025f, 0.745f}, {0.07f, 0.92f}, {-0.07f, 0.92f}}));
   body.foreFlank = {apron, {0.32f, 0.83f}, {0.54f, 0.72f}, 0.09f};
@@ -184,10 +180,8 @@ Bodywork MaxiScooterBodywork(const Bike& bike) {
                                  {0.97f, 0.28f, 0.44f, 0.26f}},
                                 4.5f, 0, 16));
   body.fore.Add(kGlass, Windscreen({0, 0.88f, 0.655f}, bike.screenTop, 0.40f));
-  AddFlushLamp(body, body.fore, nose.Copy().Clip({0, 0, 0.58f}, kForward),
-               bike.ByStyle(Path2{{-0.07f, 0.65f}, {0.07f, 0.65f}, {0.19f, 0.755f}, {-0.19f, 0.755f}},
-                            Path2{{0.03f, 0.655f}, {0.17f, 0.665f}, {0.19f, 0.74f}, {0.04f, 0.725f}},
-                            Path2{{0.025f, 0.645f}, {0.12f, 0.665f}, {0.19f, 0.77f}, {0.04f, 0.70f}}));
+  AddFlushLamp(body, body.fore, nose.Copy().Clip({0, 0, 0.58f}, kForward), bike, {0, 0.7025f},
+               {0.19f, 0.0525f});
   body.foreFlank = {wing, {0.30f, 0.36f}, {0.48f, 0.72f}, 0.12f};
 
   AddFloor(body.middle, bike, kSecond, -0.42f, 0.39f, 0.51f);

@@ -147,6 +147,9 @@ class Hostile : public NetTest {
     original->place.x += 1;
     original->View()->Call("Paint", Receivers::Others, 1);
     Run();
+    // A flood may have left Budi's line behind, and states wait until it has drained: with the relay's
+    // network threads that takes a little longer than a quarter of a second on a busy machine.
+    for (int wait = 0; wait < 20 && copy && copy->place != original->place; ++wait) Run(0.05f);
     ASSERT_TRUE(ani.net->InRoom() && budi.net->InRoom() && copy);
     EXPECT_EQ(copy->place, original->place);
     EXPECT_THAT(std::exchange(copy->heard, {}), ElementsAre("paint 1"));

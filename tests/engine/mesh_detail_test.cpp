@@ -6,34 +6,10 @@
 
 #include "engine/modelling/model_builder.h"
 #include "engine/modelling/shapes.h"
+#include "support/mesh_checks.h"
 
 namespace palun {
 namespace {
-
-Vec3 Corner(const Mesh& mesh, size_t index) { return mesh.vertices[mesh.indices[index]].position; }
-
-// Right only for a closed surface whose faces all point outwards.
-float Volume(const Mesh& mesh) {
-  float sum = 0;
-  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-    sum += Dot(Corner(mesh, i), Cross(Corner(mesh, i + 1), Corner(mesh, i + 2))) / 6;
-  }
-  return sum;
-}
-
-// Each edge between two places is crossed as often one way as the other: no holes, no flaps.
-bool IsClosed(const Mesh& mesh) {
-  std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> crossings;
-  const auto key = [](Vec3 p) { return std::array{p.x, p.y, p.z}; };
-  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-    for (size_t k = 0; k < 3; ++k) {
-      const Vec3 from = Corner(mesh, i + k), to = Corner(mesh, i + (k + 1) % 3);
-      ++crossings[{key(from), key(to)}];
-      --crossings[{key(to), key(from)}];
-    }
-  }
-  return std::ranges::all_of(crossings, [](const auto& entry) { return entry.second == 0; });
-}
 
 TEST(MeshDetail, CoarseningKeepsSolidsClosedAndTheirSize) {
   const std::tuple<const char*, Shape> cases[] = {
@@ -107,8 +83,14 @@ TEST(MeshDetail, ChoosesCopiesByTheErrorAllowed) {
   MeshDetail detail;
   const MeshPtr sphere = Sphere(1, 64).ToMesh();  // its bounds are 3.46 m corner to corner
   EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.001f).get(), sphere.get());
-  // A copy whose cells are little smaller than the triangles saves too little to keep.
-  EXPECT_EQ(ChooseNextFrame(detail, sphere, 1, 0.05f).get(), sphere.get());
+  // Where cells are little smaller than the triangles a grid saves too little, and edge collapses make
+  // the copy, from the original's own vertices.
+  const MeshPtr near = ChooseNextFrame(detail, sphere, 1, 0.05f);
+  ASSERT_NE(near.get(), sphere.get());
+  EXPECT_LT(near->TriangleCount(), sphere->TriangleCount() * 9 / 10);
+  EXPECT_TRUE(std::ranges::all_of(near->vertices, [&](const Vertex& v) {
+    return std::ranges::any_of(sphere->vertices, [&](const Vertex& w) { return w.position == v.position; });
+  }));
   EXPECT_EQ(detail.Choose(sphere, 1, 0.3f).get(), sphere.get());  // asked for, not yet made
   const MeshPtr far = ChooseNextFrame(detail, sphere, 1, 0.3f);
   ASSERT_NE(far.get(), sphere.get());
@@ -145,6 +127,18 @@ TEST(MeshDetail, MakesCopiesWithinAFramesBudgetForTheNext) {
   EXPECT_EQ(detail.Choose(big, 1, 0.5f).get(), copy.get());  // made copies cost nothing
   detail.FinishCopies();
   EXPECT_EQ(detail.Choose(small, 1, 1).get(), small.get());  // and none were asked for
+}
+
+TEST(MeshDetail, SpreadsEdgeCollapsesOverFrames) {
+  MeshDetail detail;
+  const MeshPtr first = Sphere(1, 32).ToMesh(), second = Sphere(1, 32).ToMesh();
+  detail.Choose(first, 1, 0.05f);
+  detail.Choose(second, 1, 0.05f);
+  detail.FinishCopies();  // the grid saves too little on both; only the first has been collapsed
+  EXPECT_NE(detail.Choose(first, 1, 0.05f).get(), first.get());
+  EXPECT_EQ(detail.Choose(second, 1, 0.05f).get(), second.get());
+  detail.FinishCopies();
+  EXPECT_NE(detail.Choose(second, 1, 0.05f).get(), second.get());
 }
 
 TEST(MeshDetail, CopiesFollowChangesUntilTheyComeTooOften) {

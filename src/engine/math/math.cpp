@@ -110,6 +110,35 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
           Vec4(position, 1)};
 }
 
+Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 ab = b - a, ac = c - a, ap = p - a;
+  const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return {1, 0, 0};
+  const Vec3 bp = p - b;
+  const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return {0, 1, 0};
+  const float vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) {
+    const float t = d1 / (d1 - d3);
+    return {1 - t, t, 0};
+  }
+  const Vec3 cp = p - c;
+  const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return {0, 0, 1};
+  const float vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) {
+    const float t = d2 / (d2 - d6);
+    return {1 - t, 0, t};
+  }
+  const float va = d3 * d6 - d5 * d4;
+  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
+    const float t = (d4 - d3) / ((d4 - d3) + (d5 - d6));
+    return {0, 1 - t, t};
+  }
+  const float scale = 1 / (va + vb + vc);
+  return {va * scale, vb * scale, vc * scale};
+}
+
 Bounds Bounds::Transformed(const Mat4& m) const {
   if (IsEmpty()) return {};
   const Vec3 centre = TransformPoint(m, Centre());

@@ -109,6 +109,9 @@ struct Pose {
 Mat4 Compose(Vec3 position, Quat rotation = kIdentity, Vec3 scale = kOne);
 inline Vec3 TransformPoint(const Mat4& m, Vec3 point) { return Vec3(m * Vec4(point, 1)); }
 
+// The point of triangle (a, b, c) nearest to `point`, as the weights of a, b and c.
+Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
+
 struct Ray {
   Vec3 origin;
   Vec3 direction;  // unit length

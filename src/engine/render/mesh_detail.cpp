@@ -1,5 +1,7 @@
 #include "engine/render/mesh_detail.h"
 
+#include "engine/render/mesh_simplify.h"
+
 #include <span>
 #include <unordered_set>
 
@@ -9,7 +11,10 @@ namespace {
 constexpr size_t kFewestTriangles = 48;  // fewer are cheaper to draw than to look up
 constexpr float kWorthIt = 0.9f;         // a copy keeps at most this share of the triangles
 constexpr int kMostChanges = 3;          // a mesh that changes more often is drawn as it is
-constexpr float kDirectionSteps = 3;     // per unit of a normal's component: about 20 degrees
+// Edge collapses cost far more a triangle than a grid: a frame makes copies of this many triangles so,
+// and of at least one mesh.
+constexpr size_t kTrianglesCollapsedPerFrame = 1200;
+constexpr float kDirectionSteps = 3;  // per unit of a normal's component: about 20 degrees
 
 uint64_t Mix(uint64_t a, uint64_t b) { return (a ^ (b + 0x9e3779b97f4a7c15 + (a << 6) + (a >> 2))); }
 
@@ -153,15 +158,32 @@ const MeshPtr& MeshDetail::Choose(const MeshPtr& mesh, float scale, float tolera
   if ((levels.asked & bit) || making_.valid() || mesh->TriangleCount() > budget_) return mesh;
   budget_ -= mesh->TriangleCount();
   levels.asked |= bit;
-  asked_.push_back({.source = mesh, .revision = mesh->revision, .level = chosen, .copy = {}});
+  asked_.push_back({.source = mesh,
+                    .revision = mesh->revision,
+                    .level = chosen,
+                    .collapse = (levels.collapsed & bit) != 0,
+                    .copy = {}});
   return mesh;
 }
 
 void MeshDetail::StartCopies() {
   if (asked_.empty() || making_.valid()) return;
   making_ = std::async(std::launch::async, [jobs = std::span(asked_)] {
-    for (Job& job : jobs)
-      job.copy = Coarsen(*job.source, Length(job.source->bounds.Size()) / float(1 << job.level));
+    size_t collapsible = kTrianglesCollapsedPerFrame;
+    for (Job& job : jobs) {
+      const float cell = Length(job.source->bounds.Size()) / float(1 << job.level);
+      const size_t triangles = job.source->TriangleCount();
+      if (!job.collapse) {
+        job.copy = Coarsen(*job.source, cell);
+        // Near things have more triangles than cells to merge them by; edge collapses do better there.
+        job.collapse = float(job.copy.TriangleCount()) > float(triangles) * kWorthIt;
+        if (!job.collapse) continue;
+      }
+      job.later = triangles > collapsible && collapsible < kTrianglesCollapsedPerFrame;
+      if (job.later) continue;
+      collapsible -= std::min(triangles, collapsible);
+      job.copy = Simplify(*job.source, cell / 2);
+    }
   });
 }
 
@@ -179,6 +201,8 @@ void MeshDetail::Keep(Job& job) {
   // A mesh changed meanwhile asks again.
   if (levels.revision != job.revision || !(levels.asked & bit)) return;
   levels.asked &= ~bit;
+  if (job.collapse) levels.collapsed |= bit;
+  if (job.later) return;
   if (float(job.copy.TriangleCount()) > float(job.source->TriangleCount()) * kWorthIt) {
     levels.finestWorthIt = std::min(levels.finestWorthIt, job.level - 1);
     return;

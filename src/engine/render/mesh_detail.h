@@ -17,8 +17,9 @@ namespace palun {
 // fall within fewer than three cells go, and sections keep their order.
 Mesh Coarsen(const Mesh& mesh, float cell);
 
-// Copies made by Coarsen on first need, each a grid of the mesh's size over a power of two, kept while
-// the mesh lives and unchanged. A copy asked for is made beside the frame that asked, on a thread of
+// Copies made on first need, each allowed an error of the mesh's size over a power of two, kept while
+// the mesh lives and unchanged: by Coarsen, or where its grid saves too little, as for things near,
+// by Simplify within half a cell. A copy asked for is made beside the frame that asked, on a thread of
 // its own, and is drawn from the next frame on: the same frame whatever the machine's speed.
 class MeshDetail {
  public:
@@ -48,11 +49,14 @@ class MeshDetail {
     int changes = 0;
     int finestWorthIt = kFinest;  // levels finer than this save too little to keep
     uint32_t asked = 0;           // a bit for each level being made
+    uint32_t collapsed = 0;       // a bit for each level made by edge collapses: the grid saved too little
     std::array<MeshPtr, kFinest + 1> copies;
   };
   struct Job {
     MeshPtr source;  // read only, until FinishCopies
     int revision, level;
+    bool collapse;       // by edge collapses, rather than on a grid
+    bool later = false;  // asked for again next frame: this frame's edge collapses were spent
     Mesh copy;
   };
   void Keep(Job& job);

@@ -180,9 +180,45 @@ class Simplifier {
     return partner;
   }
 
-  // What moving place `from` onto place `to` costs, or nothing if it may not. Fills partners_.
+  // Moves vertex `u` onto `partner` in thought: the triangles it would make go to made_, and those that
+  // would go are counted. False if one would fold, or the new triangles would not give `u` its own
+  // normal and uv.
+  bool WeighMove(uint32_t u, uint32_t partner, int& going) {
+    const Vertex& a = mesh_.vertices[u];
+    float nearest = std::numeric_limits<float>::infinity();
+    Vec3 normal = a.normal;
+    Vec2 uv = a.uv;
+    for (uint32_t t : around_[u]) {
+      std::array<uint32_t, 3> corners = triangles_[t];
+      if (std::ranges::find(corners, partner) != corners.end()) {
+        ++going;
+        continue;
+      }
+      const Vec3 before = Cross(At(corners[1]) - At(corners[0]), At(corners[2]) - At(corners[0]));
+      std::ranges::replace(corners, u, partner);
+      const Vec3 p0 = At(corners[0]), p1 = At(corners[1]), p2 = At(corners[2]);
+      const Vec3 after = Cross(p1 - p0, p2 - p0);
+      const float lengths = Length(before) * Length(after);
+      if (!(lengths > 0) || Dot(before, after) < kFold * lengths) return false;
+      made_.push_back({t, {p0, p1, p2}});
+      const Vec3 weights = NearestOnTriangle(a.position, p0, p1, p2);
+      const float distance = Distance(a.position, weights.x * p0 + weights.y * p1 + weights.z * p2);
+      if (distance >= nearest) continue;
+      nearest = distance;
+      const auto blend = [&](auto member) {
+        return weights.x * mesh_.vertices[corners[0]].*member +
+               weights.y * mesh_.vertices[corners[1]].*member +
+               weights.z * mesh_.vertices[corners[2]].*member;
+      };
+      normal = blend(&Vertex::normal);
+      uv = blend(&Vertex::uv);
+    }
+    return Dot(Normalize(normal), a.normal) >= kNormalTurn * Length(a.normal) &&
+           glm::all(glm::lessThanEqual(glm::abs(uv - a.uv), Vec2(kUvSlack)));
+  }
+
+  // What moving place `from` onto place `to` costs, or nothing if it may not. Fills partners_ and made_.
   std::optional<double> Cost(uint32_t from, uint32_t to) {
-    const Vec3 position = At(atPlace_[from].front()), target = At(atPlace_[to].front());
     // The two rings may share only the corners of the two triangles that go, or the surface would pinch.
     Neighbours(from, ringFrom_);
     Neighbours(to, ringTo_);
@@ -194,44 +230,12 @@ class Simplifier {
     for (uint32_t u : atPlace_[from]) {
       if (around_[u].empty()) continue;
       const auto partner = Partner(u, to);
-      if (!partner) return std::nullopt;
+      if (!partner || !WeighMove(u, *partner, going)) return std::nullopt;
       partners_.emplace_back(u, *partner);
-      const Vertex& a = mesh_.vertices[u];
-      float nearestHere = std::numeric_limits<float>::infinity();
-      Vec3 normal = a.normal;
-      Vec2 uv = a.uv;
-      for (uint32_t t : around_[u]) {
-        std::array<uint32_t, 3> corners = triangles_[t];
-        if (std::ranges::find(corners, *partner) != corners.end()) {
-          ++going;
-          continue;
-        }
-        const Vec3 before = Cross(At(corners[1]) - At(corners[0]), At(corners[2]) - At(corners[0]));
-        std::ranges::replace(corners, u, *partner);
-        const Vec3 p0 = At(corners[0]), p1 = At(corners[1]), p2 = At(corners[2]);
-        const Vec3 after = Cross(p1 - p0, p2 - p0);
-        const float lengths = Length(before) * Length(after);
-        if (!(lengths > 0) || Dot(before, after) < kFold * lengths) return std::nullopt;
-        const Vec3 weights = NearestOnTriangle(position, p0, p1, p2);
-        const float distance = Distance(position, weights.x * p0 + weights.y * p1 + weights.z * p2);
-        made_.push_back({t, {p0, p1, p2}});
-        if (distance < nearestHere) {
-          nearestHere = distance;
-          const auto blend = [&](auto member) {
-            return weights.x * mesh_.vertices[corners[0]].*member +
-                   weights.y * mesh_.vertices[corners[1]].*member +
-                   weights.z * mesh_.vertices[corners[2]].*member;
-          };
-          normal = blend(&Vertex::normal);
-          uv = blend(&Vertex::uv);
-        }
-      }
-      if (Dot(Normalize(normal), a.normal) < kNormalTurn * Length(a.normal)) return std::nullopt;
-      if (glm::any(glm::greaterThan(glm::abs(uv - a.uv), Vec2(kUvSlack)))) return std::nullopt;
     }
     if (going != 2) return std::nullopt;
     // The place and every one its triangles stand in for must lie near enough to the new triangles.
-    const float error = DistanceToMade(position, nullptr);
+    const float error = DistanceToMade(At(atPlace_[from].front()), nullptr);
     if (!(error <= maxError_)) return std::nullopt;
     for (uint32_t u : atPlace_[from]) {
       for (uint32_t t : around_[u]) {
@@ -242,7 +246,7 @@ class Simplifier {
     }
     Quadric both = quadrics_[from];
     both += quadrics_[to];
-    return std::sqrt(std::max(both.At(target), 0.0)) + error;
+    return std::sqrt(std::max(both.At(At(atPlace_[to].front())), 0.0)) + error;
   }
 
   void Consider(uint32_t from) {

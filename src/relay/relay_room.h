@@ -53,6 +53,7 @@ class RelayRoom {
     std::string method;
   };
   struct Member {
+    int actor = 0;
     PeerId peer = 0;
     NetPlayer player;
     bool behind = false;
@@ -62,7 +63,11 @@ class RelayRoom {
 
   static constexpr int kNobody = 0;
 
-  int MasterActor() const { return members_.empty() ? kNobody : members_.begin()->first; }
+  int MasterActor() const { return members_.empty() ? kNobody : members_.front().actor; }
+  Member* Find(int actor);
+  const Member* Find(int actor) const { return const_cast<RelayRoom*>(this)->Find(actor); }
+  // What the relay passes on always comes from a member.
+  Member& SenderOf(int actor) { return *Find(actor); }
   bool Exists(const wire::ViewId& view) const;
   void Broadcast(std::string_view bytes, int except, Delivery delivery = Delivery::Reliable);
   void ReplayTo(PeerId peer);
@@ -73,7 +78,9 @@ class RelayRoom {
   std::string name_;
   RoomOptions options_;
   NetLobby lobby_;
-  std::map<int, Member> members_;  // by actor number
+  // In the order of their actor numbers, which only go up: a room is small, and relays mostly states, so
+  // walking an array beats any lookup.
+  std::vector<Member> members_;
   int lastActor_ = 0;
   uint64_t nextOrder_ = 0;
 };

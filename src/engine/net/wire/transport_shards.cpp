@@ -146,8 +146,12 @@ struct TransportShards::Shard {
         const auto local = Read<Local>(taken, at);
         if (generations[local.peer] == local.generation) peers.push_back(&host->peers[local.peer]);
       }
-      const std::string_view bytes(taken.data() + at, order.size);
-      at += order.size;
+      if (order.kind == Order::Kind::LetGo) {
+        order.batch->holders.fetch_sub(1, std::memory_order_release);
+        continue;
+      }
+      const std::string_view bytes =
+          order.batch ? std::string_view(order.batch->bytes.data() + order.at, order.size) : "";
       const bool isState =
           order.kind == Order::Kind::Send && order.channel == static_cast<uint8_t>(Delivery::Sequenced);
       if (isState && toSkip > 0) {
@@ -260,6 +264,7 @@ Result<std::unique_ptr<TransportShards>> TransportShards::Listen(const ENetAddre
   }
   shards->port_ = port;
   shards->orders_.resize(shards->shards_.size());
+  shards->batches_.push_back(std::make_unique<Batch>());
   shards->known_.resize(shards->shards_.size());
   for (auto& shard : shards->shards_) {
     shards->known_[&shard - shards->shards_.data()].resize(shard->host->peerCount);
@@ -306,25 +311,49 @@ void TransportShards::Wait(int milliseconds) {
 }
 
 void TransportShards::Send(std::span<const PeerId> peers, std::string_view bytes, Delivery delivery) {
-  // One order for each shard that has any of the peers.
+  // One order for each shard that has any of the peers, and the bytes once for all of them.
   std::array<uint16_t, Transport::kMostThreads> counts{};
   for (const PeerId peer : peers) ++counts[peer / kStride];
+  Batch& batch = *batches_.front();
+  const auto at = static_cast<uint32_t>(batch.bytes.size());
+  bool written = false;
   for (size_t shard = 0; shard < shards_.size(); ++shard) {
     if (counts[shard] == 0) continue;
+    if (!std::exchange(written, true)) batch.bytes.insert(batch.bytes.end(), bytes.begin(), bytes.end());
     std::vector<char>& orders = orders_[shard];
     Append(orders, Order{.kind = Order::Kind::Send,
                          .channel = static_cast<uint8_t>(delivery),
                          .peers = counts[shard],
-                         .size = static_cast<uint32_t>(bytes.size())});
+                         .size = static_cast<uint32_t>(bytes.size()),
+                         .at = at,
+                         .batch = &batch});
     for (const PeerId peer : peers) {
       if (static_cast<size_t>(peer / kStride) == shard) Append(orders, LocalOf(peer));
     }
-    orders.insert(orders.end(), bytes.begin(), bytes.end());
     stateOrders_[shard] += delivery == Delivery::Sequenced;
   }
 }
 
 void TransportShards::Flush() {
+  // Each shard with orders holds the batch, and lets go of it after them.
+  Batch& batch = *batches_.front();
+  for (std::vector<char>& orders : orders_) {
+    if (orders.empty()) continue;
+    batch.holders.fetch_add(1, std::memory_order_relaxed);
+    Append(orders, Order{.kind = Order::Kind::LetGo, .batch = &batch});
+  }
+  // The next batch is one that no shard holds any longer, or a new one.
+  const auto free = std::ranges::find_if(batches_, [](const std::unique_ptr<Batch>& candidate) {
+    return candidate->holders.load(std::memory_order_acquire) == 0;
+  });
+  if (free == batches_.end()) {
+    batches_.push_back(std::make_unique<Batch>());
+    std::swap(batches_.front(), batches_.back());
+  } else {
+    std::swap(batches_.front(), *free);
+  }
+  if (batches_.front().get() != &batch) batches_.front()->bytes.clear();
+
   for (size_t i = 0; i < shards_.size(); ++i) {
     if (orders_[i].empty()) continue;
     Shard& shard = *shards_[i];

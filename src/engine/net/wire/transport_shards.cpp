@@ -1,6 +1,5 @@
 #include "engine/net/wire/transport_shards.h"
 
-#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -146,12 +145,7 @@ struct TransportShards::Shard {
         const auto local = Read<Local>(taken, at);
         if (generations[local.peer] == local.generation) peers.push_back(&host->peers[local.peer]);
       }
-      if (order.kind == Order::Kind::LetGo) {
-        order.batch->holders.fetch_sub(1, std::memory_order_release);
-        continue;
-      }
-      const std::string_view bytes =
-          order.batch ? std::string_view(order.batch->bytes.data() + order.at, order.size) : "";
+      const std::string_view bytes(order.batch ? order.batch->bytes.data() + order.at : nullptr, order.size);
       const bool isState =
           order.kind == Order::Kind::Send && order.channel == static_cast<uint8_t>(Delivery::Sequenced);
       if (isState && toSkip > 0) {
@@ -169,6 +163,8 @@ struct TransportShards::Shard {
       if (!packet) return;
       enet::Send(host, peers, packet, order.channel);
       if (packet->referenceCount == 0) enet_packet_destroy(packet);
+    } else if (order.kind == Order::Kind::LetGo) {
+      order.batch->holders.fetch_sub(1, std::memory_order_release);
     } else if (order.kind == Order::Kind::DropHalfOpen) {
       enet::DropHalfOpen(host, halfOpenSince, order.milliseconds, order.keepFree);
     } else if (!peers.empty()) {
@@ -314,12 +310,12 @@ void TransportShards::Send(std::span<const PeerId> peers, std::string_view bytes
   // One order for each shard that has any of the peers, and the bytes once for all of them.
   std::array<uint16_t, Transport::kMostThreads> counts{};
   for (const PeerId peer : peers) ++counts[peer / kStride];
+  if (peers.empty()) return;
   Batch& batch = *batches_.front();
   const auto at = static_cast<uint32_t>(batch.bytes.size());
-  bool written = false;
+  batch.bytes.insert(batch.bytes.end(), bytes.begin(), bytes.end());
   for (size_t shard = 0; shard < shards_.size(); ++shard) {
     if (counts[shard] == 0) continue;
-    if (!std::exchange(written, true)) batch.bytes.insert(batch.bytes.end(), bytes.begin(), bytes.end());
     std::vector<char>& orders = orders_[shard];
     Append(orders, Order{.kind = Order::Kind::Send,
                          .channel = static_cast<uint8_t>(delivery),
@@ -335,27 +331,12 @@ void TransportShards::Send(std::span<const PeerId> peers, std::string_view bytes
 }
 
 void TransportShards::Flush() {
-  // Each shard with orders holds the batch, and lets go of it after them.
   Batch& batch = *batches_.front();
-  for (std::vector<char>& orders : orders_) {
-    if (orders.empty()) continue;
-    batch.holders.fetch_add(1, std::memory_order_relaxed);
-    Append(orders, Order{.kind = Order::Kind::LetGo, .batch = &batch});
-  }
-  // The next batch is one that no shard holds any longer, or a new one.
-  const auto free = std::ranges::find_if(batches_, [](const std::unique_ptr<Batch>& candidate) {
-    return candidate->holders.load(std::memory_order_acquire) == 0;
-  });
-  if (free == batches_.end()) {
-    batches_.push_back(std::make_unique<Batch>());
-    std::swap(batches_.front(), batches_.back());
-  } else {
-    std::swap(batches_.front(), *free);
-  }
-  if (batches_.front().get() != &batch) batches_.front()->bytes.clear();
-
   for (size_t i = 0; i < shards_.size(); ++i) {
     if (orders_[i].empty()) continue;
+    // The shard holds the batch until it has carried out these orders.
+    batch.holders.fetch_add(1, std::memory_order_relaxed);
+    Append(orders_[i], Order{.kind = Order::Kind::LetGo, .batch = &batch});
     Shard& shard = *shards_[i];
     {
       const std::scoped_lock lock(shard.mutex);
@@ -369,6 +350,13 @@ void TransportShards::Flush() {
     orders_[i].clear();
     shard.Wake();
   }
+  // The next batch is one that no shard holds any longer, or a new one.
+  auto free = std::ranges::find_if(batches_, [](const std::unique_ptr<Batch>& candidate) {
+    return candidate->holders.load(std::memory_order_acquire) == 0;
+  });
+  if (free == batches_.end()) free = batches_.insert(batches_.end(), std::make_unique<Batch>());
+  std::swap(batches_.front(), *free);
+  batches_.front()->bytes.clear();
 }
 
 void TransportShards::Close(PeerId peer) { Queue(peer, Order::Kind::Close); }

@@ -16,11 +16,11 @@ RelayRoom::RelayRoom(Transport& transport, std::string name, RoomOptions options
 bool RelayRoom::CanBeJoined() const { return options_.open && std::ssize(members_) < options_.maxPlayers; }
 
 int RelayRoom::Receivers(int sender) const {
-  return static_cast<int>(members_.size()) - (Find(sender) ? 1 : 0);
+  return static_cast<int>(seats_.size()) - (PlaceOf(sender) ? 1 : 0);
 }
 
 void RelayRoom::SetBehind(int actor, bool behind) {
-  if (Member* member = Find(actor)) member->behind = behind;
+  if (const std::optional<size_t> place = PlaceOf(actor)) seats_[*place].behind = behind;
 }
 
 bool RelayRoom::IsListedIn(const NetLobby& lobby) const {
@@ -56,7 +56,8 @@ Result<int> RelayRoom::Enter(PeerId peer, NetPlayer player) {
 
   const int actor = player.actor = ++lastActor_;
   Broadcast(wire::EncodeNotice(wire::PlayerEntered{player}), kNobody);
-  members_.push_back({actor, peer, std::move(player)});
+  seats_.push_back({actor, peer});
+  members_.push_back({std::move(player)});
 
   NetRoom room{name_, options_.maxPlayers, options_.properties, MasterActor()};
   for (const Member& member : members_) room.players.push_back(member.player);
@@ -66,7 +67,10 @@ Result<int> RelayRoom::Enter(PeerId peer, NetPlayer player) {
 }
 
 void RelayRoom::Leave(int actor) {
-  std::erase_if(members_, [&](const Member& member) { return member.actor == actor; });
+  if (const std::optional<size_t> place = PlaceOf(actor)) {
+    seats_.erase(seats_.begin() + static_cast<ptrdiff_t>(*place));
+    members_.erase(members_.begin() + static_cast<ptrdiff_t>(*place));
+  }
   ForgetCallsTo(actor, std::nullopt);
   Broadcast(wire::EncodeNotice(wire::PlayerLeft{actor, MasterActor()}), kNobody);
 }
@@ -116,8 +120,8 @@ Result<> RelayRoom::Pass(const wire::Call& message) {
   if (!Exists(message.view)) return {};
   const std::string bytes = wire::EncodeNotice(message);
   if (message.receiver != wire::Call::kOthers) {
-    if (const Member* receiver = Find(message.receiver))
-      transport_.Send(receiver->peer, bytes, Delivery::Reliable);
+    if (const std::optional<size_t> place = PlaceOf(message.receiver))
+      transport_.Send(seats_[*place].peer, bytes, Delivery::Reliable);
     return {};
   }
   if (message.buffered) {
@@ -140,23 +144,25 @@ Result<> RelayRoom::Pass(const wire::State& message) {
   return {};
 }
 
-RelayRoom::Member* RelayRoom::Find(int actor) {
-  const auto member = std::ranges::lower_bound(members_, actor, {}, &Member::actor);
-  return member != members_.end() && member->actor == actor ? &*member : nullptr;
+std::optional<size_t> RelayRoom::PlaceOf(int actor) const {
+  for (size_t place = 0; place < seats_.size(); ++place) {
+    if (seats_[place].actor == actor) return place;
+  }
+  return std::nullopt;
 }
 
 bool RelayRoom::Exists(const wire::ViewId& view) const {
-  const Member* owner = Find(view.owner);
-  return view.owner == wire::kSceneOwner || (owner && owner->objects.contains(view.object));
+  if (view.owner == wire::kSceneOwner) return true;
+  const std::optional<size_t> owner = PlaceOf(view.owner);
+  return owner && members_[*owner].objects.contains(view.object);
 }
 
 void RelayRoom::Broadcast(std::string_view bytes, int except, Delivery delivery) {
   std::array<PeerId, wire::kMaxRoomPlayers> peers;
   size_t count = 0;
-  for (const Member& member : members_) {
+  for (const Seat& seat : seats_) {
     // A state for whoever is behind would only wait behind the rest, and the next one replaces it.
-    if (member.actor != except && !(member.behind && delivery == Delivery::Sequenced))
-      peers[count++] = member.peer;
+    if (seat.actor != except && !(seat.behind && delivery == Delivery::Sequenced)) peers[count++] = seat.peer;
   }
   transport_.Send({peers.data(), count}, bytes, delivery);
 }

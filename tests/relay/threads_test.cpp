@@ -134,9 +134,8 @@ TEST(Threads, StatesReachEveryOtherMemberOnceAndNoneReachesOneWhoLeft) {
 TEST(Threads, EveryThreadSendsTheBytesItWasGivenWhileMoreFollow) {
   constexpr int kCallers = 12, kRounds = 300;
   const std::unique_ptr<Transport> listener = std::move(*Transport::Listen({.port = 0}, kCallers + 4, 4));
-  std::vector<std::unique_ptr<Transport>> callers;
-  for (int i = 0; i < kCallers; ++i)
-    callers.push_back(std::move(*Transport::Dial({.port = listener->Port()})));
+  std::vector<std::unique_ptr<Transport>> callers(kCallers);
+  for (auto& caller : callers) caller = std::move(*Transport::Dial({.port = listener->Port()}));
   std::vector<Transport::PeerId> peers;
   std::vector<std::vector<std::string>> heard(kCallers);
   const auto listen = [&] {

@@ -5,6 +5,7 @@
 #include "content/places/kit/plants.h"
 #include "content/places/strip/trackside.h"
 #include "engine/app.h"
+#include "engine/core/parallel.h"
 #include "engine/render/mesh_detail.h"
 #include "engine/scene/scene.h"
 
@@ -181,15 +182,27 @@ class StripBuilder {
         {{{Leaning, 0, 5, 2, kTeamColors[5]}, {.sway = 2, .turn = 15}},
          {{Leaning, 4, 0, 3, kAsh}, {.sway = 2, .turn = 12}}},
     };
+    // Each look's figures are made on a thread of their own, and then copied into this thread's heap, so
+    // that the helpers' heaps hold only the work.
+    std::vector<const Kind*> kinds;
+    for (const std::vector<Kind>& group : groups) {
+      for (const Kind& kind : group) kinds.push_back(&kind);
+    }
+    std::vector<std::array<Mesh, 2>> figures(kinds.size());
+    ForEachTogether(kinds.size(), [&](size_t i) {
+      figures[i] = {Coarsen(*CrowdPerson(kinds[i]->look).ToMesh(), kNearCrowdDetail),
+                    *DistantCrowdPerson(kinds[i]->look).ToMesh()};
+    });
     std::vector<std::vector<SceneryBuilder::PropId>> looks;
+    size_t made = 0;
     for (const std::vector<Kind>& group : groups) {
       looks.emplace_back();
-      for (const auto& [look, motion] : group) {
-        looks.back().push_back(scenery_.Define(
-            {.levels = {{std::make_shared<Mesh>(Coarsen(*CrowdPerson(look).ToMesh(), kNearCrowdDetail)), 0,
-                         kNearCrowd},
-                        {DistantCrowdPerson(look).ToMesh(), kNearCrowd, kFarCrowd}},
-             .motion = motion}));
+      for (const Kind& kind : group) {
+        const auto [nearBy, farOff] = std::exchange(figures[made++], {});
+        looks.back().push_back(
+            scenery_.Define({.levels = {{std::make_shared<Mesh>(nearBy), 0, kNearCrowd},
+                                        {std::make_shared<Mesh>(farOff), kNearCrowd, kFarCrowd}},
+                             .motion = kind.motion}));
       }
     }
     return looks;

@@ -63,15 +63,26 @@ MeshPtr Shape::ToMesh() const {
   return std::make_shared<Mesh>(Mesh{.vertices = vertices, .indices = indices});
 }
 
-Shape& Shape::Transform(const Mat4& matrix) {
+namespace {
+
+// Moves the vertices and turns the triangles from the first of each given on.
+void TransformFrom(Shape& shape, const Mat4& matrix, size_t firstVertex, size_t firstIndex) {
   const Mat3 forNormals = glm::transpose(glm::inverse(Mat3(matrix)));
-  for (Vertex& vertex : vertices) {
+  for (size_t i = firstVertex; i < shape.vertices.size(); ++i) {
+    Vertex& vertex = shape.vertices[i];
     vertex.position = TransformPoint(matrix, vertex.position);
     vertex.normal = Unit(forNormals * vertex.normal);
   }
   if (glm::determinant(Mat3(matrix)) < 0) {
-    for (size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
+    for (size_t i = firstIndex; i < shape.indices.size(); i += 3)
+      std::swap(shape.indices[i], shape.indices[i + 1]);
   }
+}
+
+}  // namespace
+
+Shape& Shape::Transform(const Mat4& matrix) {
+  TransformFrom(*this, matrix, 0, 0);
   return *this;
 }
 
@@ -88,7 +99,18 @@ Shape& Shape::Add(const Shape& other) {
   if (&other == this) return Add(Copy());
   const auto base = uint32_t(vertices.size());
   vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-  for (const uint32_t index : other.indices) indices.push_back(base + index);
+  const size_t first = indices.size();
+  indices.resize(first + other.indices.size());
+  std::transform(other.indices.begin(), other.indices.end(), indices.begin() + ptrdiff_t(first),
+                 [base](uint32_t index) { return base + index; });
+  return *this;
+}
+
+Shape& Shape::Add(const Shape& other, const Mat4& matrix) {
+  if (&other == this) return Add(Copy(), matrix);
+  const size_t firstVertex = vertices.size(), firstIndex = indices.size();
+  Add(other);
+  TransformFrom(*this, matrix, firstVertex, firstIndex);
   return *this;
 }
 

@@ -36,6 +36,8 @@ struct Shape {
   // Combining
 
   Shape& Add(const Shape& other);
+  // Add(other.Copy().Transform(matrix)), without the copy.
+  Shape& Add(const Shape& other, const Mat4& matrix);
   // Adds its mirror image across x = 0.
   Shape& Mirror() { return Add(Copy().Scale({-1, 1, 1})); }
   // `count` copies in all, evenly round an axis through the origin.

@@ -1,10 +1,13 @@
 #include <map>
 #include <set>
+#include <span>
 
 #include "content/people/anatomy.h"
 #include "content/places/garage_room.h"
 #include "content/places/race_strip.h"
 #include "content/places/town.h"
+#include "engine/core/parallel.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
@@ -187,6 +190,50 @@ TEST_F(PlacesTest, TheRaceCrowdIsPeopleInSeveralPosesWhoMoveAsTheyWatch) {
     }
   }
   EXPECT_GT(moved, 20);
+}
+
+// Everything a place puts in a scene, as bytes: the meshes drawn and ridden on, the textures, the copies
+// of props and the solids, in the order they were added.
+std::string PlaceBytes(Scene& scene) {
+  std::string bytes;
+  const auto add = [&](const auto& values) {
+    bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
+  };
+  std::set<const Texture*> textures;
+  const auto addDrawn = [&](const MeshRenderer& renderer) {
+    add(renderer.mesh->vertices);
+    add(renderer.mesh->indices);
+    for (const MaterialPtr& material : renderer.materials) {
+      if (material && material->texture && textures.insert(material->texture.get()).second)
+        add(material->texture->image.pixels);
+    }
+  };
+  scene.ForEachLive<MeshRenderer>(addDrawn);
+  scene.ForEachLive<InstancedRenderer>([&](const InstancedRenderer& renderer) {
+    addDrawn(renderer);
+    add(renderer.placements);
+  });
+  scene.ForEachLive<MeshCollider>([&](const MeshCollider& collider) { add(collider.mesh->vertices); });
+  scene.ForEachLive<BoxCollider>([&](const BoxCollider& box) {
+    add(std::span(&box.Self().WorldMatrix(), 1));
+    add(std::span(&box.size, 1));
+  });
+  return bytes;
+}
+
+// The strip's crowd is dressed on several threads; what comes out is the same as on one.
+TEST_F(PlacesTest, ThePlacesAreTheSameToTheByteHoweverManyThreadsBakeThem) {
+  const auto bake = [](int threads) {
+    SetBakingThreads(threads);
+    const std::unique_ptr<App> app = MakeTestApp();
+    BuildRaceStrip(app->GetScene());
+    return PlaceBytes(app->GetScene());
+  };
+  const int threads = BakingThreads();
+  const std::string alone = bake(1), together = bake(4);
+  SetBakingThreads(threads);
+  EXPECT_GT(alone.size(), 1'000'000u);
+  EXPECT_TRUE(alone == together);
 }
 
 TEST_F(PlacesTest, TheGarageHasAFloor) {

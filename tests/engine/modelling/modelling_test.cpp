@@ -47,6 +47,8 @@ TEST(Modelling, SolidsAreClosedAndFaceOutwards) {
       {"concave extrusion", Extrude(ell, 2), 6},
       {"bevelled, outline reversed", ExtrudeSide({ell.rbegin(), ell.rend()}, 2, 0.05f), 5.99f},
       {"mirrored and repeated", Box(kOne).Move({2, 0, 0}).Mirror().RepeatAround(kUp, 3), 6},
+      {"added in a mirror", Box(kOne).Add(Box({1, 2, 1}), Compose({3, 0, 0}, Euler(0, 30, 0), {-1, 1, 1})),
+       3},
   };
   for (const auto& [name, shape, volume] : cases) {
     EXPECT_NEAR(Volume(shape), volume, volume * 0.015f) << name;

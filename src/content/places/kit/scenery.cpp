@@ -115,7 +115,9 @@ void SceneryBuilder::Add(Fabric fabric, const Shape& shape) {
 void SceneryBuilder::Place(const Prefab& prefab, const Pose& pose) {
   const Mat4 matrix = Compose(pose.position, pose.rotation);
   for (size_t i = 0; i < kFabricCount; ++i) {
-    if (!prefab.shapes[i].vertices.empty()) Add(Fabric(i), prefab.shapes[i].Copy().Transform(matrix));
+    const Shape& shape = prefab.shapes[i];
+    if (!shape.vertices.empty())
+      ChunkAt(Fabric(i), TransformPoint(matrix, shape.vertices[0].position)).Add(shape, matrix);
   }
   for (const Prefab::Solid& solid : prefab.solids)
     scenery_.solids_.push_back({Within(pose, solid.pose), solid.size});

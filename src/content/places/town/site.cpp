@@ -33,14 +33,14 @@ bool AllCells(const Lot& lot, Visit visit) {
 
 }  // namespace
 
-LandRegister::LandRegister() : taken_(kOffMap + 1) { taken_[kOffMap] = true; }
+LandRegister::LandRegister() : taken_(kOffMap + 1) { taken_[kOffMap] = 1; }
 
 bool LandRegister::IsFree(const Lot& lot) const {
   return AllCells(lot, [&](size_t cell) { return !taken_[cell]; });
 }
 
 void LandRegister::Claim(const Lot& lot) {
-  AllCells(lot, [&](size_t cell) -> bool { return taken_[cell] = true; });
+  AllCells(lot, [&](size_t cell) { return taken_[cell] = 1; });
 }
 
 bool LandRegister::TryClaim(const Lot& lot) {
@@ -69,6 +69,7 @@ Course::Course(const TownRoad& road, Ends ends)
       points_(road.centreLine),
       spacing_(Distance(points_[0], points_[1])) {
   if (isRing) points_.push_back(points_.front());
+  for (const Vec3& point : points_) bounds_.Add(point);
 }
 
 Vec3 Course::PointAt(float distance) const {
@@ -104,11 +105,16 @@ float Course::DistanceTo(Vec3 point) const {
   return nearest;
 }
 
+bool Course::IsWithin(Vec3 point, float reach) const {
+  // The line is nowhere nearer than its bounds; the centimetre covers rounding in DistanceTo.
+  return bounds_.DistanceTo(point) < reach + 0.01f && DistanceTo(point) < reach;
+}
+
 Site::Site(App& app) : scenery(app, {2048, 1024}), flora(scenery) {}
 
 bool Site::IsAtJunction(const Course& road, Vec3 point, float margin) const {
   return std::ranges::any_of(roads, [&](const Course& other) {
-    return &other != &road && other.DistanceTo(point) < other.halfWidth + margin;
+    return &other != &road && other.IsWithin(point, other.halfWidth + margin);
   });
 }
 

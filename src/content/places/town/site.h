@@ -29,7 +29,7 @@ class LandRegister {
   bool TryClaim(Vec3 centre, float halfSide) { return TryClaim({{centre}, Vec2(-halfSide), Vec2(halfSide)}); }
 
  private:
-  std::vector<bool> taken_;
+  std::vector<uint8_t> taken_;  // a byte a cell: read and written far more often than bits would pay for
 };
 
 // A road, measured along its centre line.
@@ -45,6 +45,9 @@ class Course {
   // A level strip between two offsets, `left` the lesser.
   Shape Strip(float from, float to, float left, float right) const;
   float DistanceTo(Vec3 point) const;
+  // Whether the centre line comes nearer the point than `reach`: DistanceTo(point) < reach, the quicker for
+  // a point nowhere near the road.
+  bool IsWithin(Vec3 point, float reach) const;
 
   float halfWidth;
   bool isRing;
@@ -54,6 +57,7 @@ class Course {
 
   Path points_;
   float spacing_;
+  Bounds bounds_;  // of the centre line
 };
 
 // The same line with its points evenly spread, at most `spacing` apart.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "relay/relay.h"
@@ -32,6 +34,22 @@ double CpuSeconds(pid_t process) {
   timespec used{};
   if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// The processor time of a process's first thread, which runs the relay's lobbies and rooms.
+double MainThreadCpuSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/task/{}/stat", process, process));
+  std::string line;
+  std::getline(stat, line);
+  // The command's name, in brackets, may hold spaces; user and system time are the 12th and 13th fields
+  // after it.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 1; i <= 13 && fields >> field; ++i) {
+    if (i >= 12) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 struct Rider {
@@ -136,9 +154,11 @@ void RelayLoad(benchmark::State& state) {
     for (Crowd& crowd : crowds) crowd.start = start, threads.emplace_back(&Crowd::Run, &crowd);
     std::this_thread::sleep_until(start + std::chrono::seconds(kWarmUpSeconds));
     const double cpuBefore = CpuSeconds(relay.Pid());
+    const double logicCpuBefore = MainThreadCpuSeconds(relay.Pid());
     const double crowdCpuBefore = CpuSeconds(0);
     std::this_thread::sleep_for(std::chrono::seconds(kMeasuredSeconds));
     state.counters["relay_cores"] = (CpuSeconds(relay.Pid()) - cpuBefore) / kMeasuredSeconds;
+    state.counters["logic_cores"] = (MainThreadCpuSeconds(relay.Pid()) - logicCpuBefore) / kMeasuredSeconds;
     // The players' own, to show whether they could keep up.
     state.counters["players_cores"] = (CpuSeconds(0) - crowdCpuBefore) / kMeasuredSeconds;
     state.counters["relay_MB"] = relay.PeakMegabytes();

@@ -142,8 +142,9 @@ void Relay::PublishNews() {
     std::vector<Connection*> members;
   };
   std::vector<Audience> audiences;
-  for (auto& entry : connections_) {
-    Connection& connection = entry.second;
+  for (const std::unique_ptr<Connection>& slot : connections_) {
+    if (!slot) continue;
+    Connection& connection = *slot;
     if (!connection.lobby || connection.wantsList || connection.world->news.empty()) continue;
     // Whoever is behind, or has had their share, gets the whole list later instead of every change.
     if (connection.backlog > kMostBehind || !connection.listBytes.IsWithin(wire::kListInterval)) {

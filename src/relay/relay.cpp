@@ -73,24 +73,30 @@ void Relay::Update(double seconds) {
   for (int i = 0; i < kMaxArrivalsPerUpdate; ++i) {
     const std::optional<Transport::Arrival> arrival = transport_->Poll();
     if (!arrival) break;
-    const auto known = connections_.find(arrival->peer);
+    Connection* known = Find(arrival->peer);
     if (arrival->kind == Transport::Arrival::Kind::Message) {
-      if (known != connections_.end()) Receive(known->second, arrival->bytes);
+      if (known) Receive(*known, arrival->bytes);
       continue;
     }
-    if (known != connections_.end()) {
-      Release(known->second);
-      connections_.erase(known);
+    if (known) {
+      Release(*known);
+      connections_[arrival->peer].reset();
     }
     if (arrival->kind == Transport::Arrival::Kind::Opened) Open(arrival->peer, arrival->version);
   }
   transport_->Flush();
 }
 
+Relay::Connection* Relay::Find(PeerId peer) const {
+  return static_cast<size_t>(peer) < connections_.size() ? connections_[peer].get() : nullptr;
+}
+
 void Relay::Open(PeerId peer, uint32_t version) {
   const uint32_t host = transport_->HostOf(peer);
   MakeRoomToGreet(host);
-  Connection& connection = connections_[peer] = {peer, ++opened_, now_ + kGreetingTime};
+  if (static_cast<size_t>(peer) >= connections_.size()) connections_.resize(peer + 1);
+  connections_[peer] = std::make_unique<Connection>(Connection{peer, ++opened_, now_ + kGreetingTime});
+  Connection& connection = *connections_[peer];
   greetings_.push_back({peer, connection.serial, host});
   if (version != wire::kVersion) {
     Dismiss(
@@ -103,8 +109,8 @@ void Relay::Open(PeerId peer, uint32_t version) {
 // Drops the connections that have waited longest without a greeting, from `host` and from anywhere.
 void Relay::MakeRoomToGreet(uint32_t host) {
   std::erase_if(greetings_, [&](const Greeting& greeting) {
-    const auto known = connections_.find(greeting.peer);
-    return known == connections_.end() || known->second.serial != greeting.serial || known->second.world;
+    const Connection* known = Find(greeting.peer);
+    return !known || known->serial != greeting.serial || known->world;
   });
   const auto fromHost = [&](const Greeting& greeting) { return greeting.host == host; };
   if (static_cast<size_t>(std::ranges::count_if(greetings_, fromHost)) >= kMostGreetingsPerHost) {
@@ -119,10 +125,9 @@ void Relay::MakeRoomToGreet(uint32_t host) {
 }
 
 void Relay::Drop(PeerId peer) {
-  Connection& connection = connections_.at(peer);
-  Release(connection);
+  Release(*connections_[peer]);
   transport_->Drop(peer);
-  connections_.erase(peer);
+  connections_[peer].reset();
 }
 
 void Relay::Receive(Connection& from, std::string_view bytes) {
@@ -206,8 +211,9 @@ void Relay::Release(Connection& connection) {
 
 void Relay::KeepHouse(double seconds) {
   transport_->DropHalfOpen(kHalfOpenMilliseconds, kPlacesKeptFree);
-  for (auto next = connections_.begin(); next != connections_.end();) {
-    Connection& connection = (next++)->second;
+  for (const std::unique_ptr<Connection>& slot : connections_) {
+    if (!slot) continue;
+    Connection& connection = *slot;
     connection.messages.Refill(seconds);
     connection.bytes.Refill(seconds);
     connection.roomBytes.Refill(seconds);

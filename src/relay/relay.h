@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "engine/math/random.h"
 #include "relay/relay_room.h"
@@ -94,6 +93,7 @@ class Relay {
   Relay(RelayOptions options, std::unique_ptr<Transport> transport);
 
   // Connections
+  Connection* Find(PeerId peer) const;
   void Open(PeerId peer, uint32_t version);
   void MakeRoomToGreet(uint32_t host);
   void Drop(PeerId peer);
@@ -123,7 +123,8 @@ class Relay {
 
   RelayOptions options_;
   std::unique_ptr<Transport> transport_;
-  std::unordered_map<PeerId, Connection> connections_;
+  // By peer number, which the transport keeps small and reuses: a state's sender is found without hashing.
+  std::vector<std::unique_ptr<Connection>> connections_;
   std::deque<Greeting> greetings_;  // oldest first; some may have greeted or gone since
   uint64_t opened_ = 0;
   std::map<std::string, World> worlds_;

@@ -16,12 +16,11 @@ RelayRoom::RelayRoom(Transport& transport, std::string name, RoomOptions options
 bool RelayRoom::CanBeJoined() const { return options_.open && std::ssize(members_) < options_.maxPlayers; }
 
 int RelayRoom::Receivers(int sender) const {
-  return static_cast<int>(members_.size()) - (members_.contains(sender) ? 1 : 0);
+  return static_cast<int>(seats_.size()) - (PlaceOf(sender) ? 1 : 0);
 }
 
 void RelayRoom::SetBehind(int actor, bool behind) {
-  const auto member = members_.find(actor);
-  if (member != members_.end()) member->second.behind = behind;
+  if (const std::optional<size_t> place = PlaceOf(actor)) seats_[*place].behind = behind;
 }
 
 bool RelayRoom::IsListedIn(const NetLobby& lobby) const {
@@ -51,36 +50,40 @@ Result<int> RelayRoom::Enter(PeerId peer, NetPlayer player) {
     return Failure{"Room is closed"};
   }
   if (std::ssize(members_) >= options_.maxPlayers) return Failure{"Room is full"};
-  for (const auto& [actor, member] : members_) {
+  for (const Member& member : members_) {
     if (member.player.userId == player.userId) return Failure{"Your user id is already in this room"};
   }
 
   const int actor = player.actor = ++lastActor_;
   Broadcast(wire::EncodeNotice(wire::PlayerEntered{player}), kNobody);
-  members_[actor] = {peer, std::move(player)};
+  seats_.push_back({actor, peer});
+  members_.push_back({std::move(player)});
 
   NetRoom room{name_, options_.maxPlayers, options_.properties, MasterActor()};
-  for (const auto& [number, member] : members_) room.players.push_back(member.player);
+  for (const Member& member : members_) room.players.push_back(member.player);
   transport_.Send(peer, wire::EncodeNotice(wire::RoomEntered{created, actor, room}), Delivery::Reliable);
   ReplayTo(peer);
   return actor;
 }
 
 void RelayRoom::Leave(int actor) {
-  members_.erase(actor);
+  if (const std::optional<size_t> place = PlaceOf(actor)) {
+    seats_.erase(seats_.begin() + static_cast<ptrdiff_t>(*place));
+    members_.erase(members_.begin() + static_cast<ptrdiff_t>(*place));
+  }
   ForgetCallsTo(actor, std::nullopt);
   Broadcast(wire::EncodeNotice(wire::PlayerLeft{actor, MasterActor()}), kNobody);
 }
 
 Result<> RelayRoom::Pass(const wire::SetNickname& message) {
   if (!wire::IsValidNickname(message.nickname)) return Failure{"invalid nickname"};
-  members_.at(message.sender).player.nickname = message.nickname;
+  SenderOf(message.sender).player.nickname = message.nickname;
   Broadcast(wire::EncodeNotice(message), message.sender);
   return {};
 }
 
 Result<> RelayRoom::Pass(const wire::SetProperties& message) {
-  if (!wire::MergeProperties(members_.at(message.sender).player.properties, message.changes)) {
+  if (!wire::MergeProperties(SenderOf(message.sender).player.properties, message.changes)) {
     return Failure{"too many properties"};
   }
   Broadcast(wire::EncodeNotice(message), kNobody);
@@ -94,7 +97,7 @@ Result<> RelayRoom::Pass(const wire::RaiseEvent& message) {
 }
 
 Result<> RelayRoom::Pass(const wire::Spawn& message) {
-  std::map<int, Kept>& objects = members_.at(message.sender).objects;
+  std::map<int, Kept>& objects = SenderOf(message.sender).objects;
   if (!wire::IsValidName(message.templateName) || objects.contains(message.object)) {
     return Failure{"invalid object"};
   }
@@ -105,7 +108,7 @@ Result<> RelayRoom::Pass(const wire::Spawn& message) {
 }
 
 Result<> RelayRoom::Pass(const wire::Despawn& message) {
-  if (members_.at(message.sender).objects.erase(message.object) == 0) return {};
+  if (SenderOf(message.sender).objects.erase(message.object) == 0) return {};
   ForgetCallsTo(message.sender, message.object);
   Broadcast(wire::EncodeNotice(message), message.sender);
   return {};
@@ -117,13 +120,13 @@ Result<> RelayRoom::Pass(const wire::Call& message) {
   if (!Exists(message.view)) return {};
   const std::string bytes = wire::EncodeNotice(message);
   if (message.receiver != wire::Call::kOthers) {
-    const auto receiver = members_.find(message.receiver);
-    if (receiver != members_.end()) transport_.Send(receiver->second.peer, bytes, Delivery::Reliable);
+    if (const std::optional<size_t> place = PlaceOf(message.receiver))
+      transport_.Send(seats_[*place].peer, bytes, Delivery::Reliable);
     return {};
   }
   if (message.buffered) {
     if (bytes.size() > wire::kMaxBufferedCallSize) return Failure{"buffered call too large"};
-    std::vector<BufferedCall>& calls = members_.at(message.sender).calls;
+    std::vector<BufferedCall>& calls = SenderOf(message.sender).calls;
     calls.push_back({{nextOrder_++, bytes}, message.view, message.method});
     if (calls.size() > wire::kMaxBufferedCallsPerPlayer && !DropSupersededCall(calls)) {
       return Failure{"too many buffered calls"};
@@ -141,25 +144,32 @@ Result<> RelayRoom::Pass(const wire::State& message) {
   return {};
 }
 
+std::optional<size_t> RelayRoom::PlaceOf(int actor) const {
+  for (size_t place = 0; place < seats_.size(); ++place) {
+    if (seats_[place].actor == actor) return place;
+  }
+  return std::nullopt;
+}
+
 bool RelayRoom::Exists(const wire::ViewId& view) const {
-  const auto owner = members_.find(view.owner);
-  return view.owner == wire::kSceneOwner ||
-         (owner != members_.end() && owner->second.objects.contains(view.object));
+  if (view.owner == wire::kSceneOwner) return true;
+  const std::optional<size_t> owner = PlaceOf(view.owner);
+  return owner && members_[*owner].objects.contains(view.object);
 }
 
 void RelayRoom::Broadcast(std::string_view bytes, int except, Delivery delivery) {
   std::array<PeerId, wire::kMaxRoomPlayers> peers;
   size_t count = 0;
-  for (const auto& [actor, member] : members_) {
+  for (const Seat& seat : seats_) {
     // A state for whoever is behind would only wait behind the rest, and the next one replaces it.
-    if (actor != except && !(member.behind && delivery == Delivery::Sequenced)) peers[count++] = member.peer;
+    if (seat.actor != except && !(seat.behind && delivery == Delivery::Sequenced)) peers[count++] = seat.peer;
   }
   transport_.Send({peers.data(), count}, bytes, delivery);
 }
 
 void RelayRoom::ReplayTo(PeerId peer) {
   std::vector<const Kept*> history;
-  for (const auto& [actor, member] : members_) {
+  for (const Member& member : members_) {
     for (const auto& [object, spawn] : member.objects) history.push_back(&spawn);
     for (const BufferedCall& call : member.calls) history.push_back(&call);
   }
@@ -168,7 +178,7 @@ void RelayRoom::ReplayTo(PeerId peer) {
 }
 
 void RelayRoom::ForgetCallsTo(int owner, std::optional<int> object) {
-  for (auto& [actor, member] : members_) {
+  for (Member& member : members_) {
     std::erase_if(member.calls, [&](const BufferedCall& call) {
       return call.view.owner == owner && (!object || call.view.object == *object);
     });

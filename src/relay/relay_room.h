@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -17,7 +18,7 @@ class RelayRoom {
   RelayRoom(Transport& transport, std::string name, RoomOptions options, NetLobby lobby);
 
   const std::string& Name() const { return name_; }
-  bool IsEmpty() const { return members_.empty(); }
+  bool IsEmpty() const { return seats_.empty(); }
   bool CanBeJoined() const;
   // How many members get what `sender` sends to everyone.
   int Receivers(int sender) const;
@@ -52,17 +53,26 @@ class RelayRoom {
     wire::ViewId view;
     std::string method;
   };
-  struct Member {
+  // What every message to the room needs of a member, apart from the rest, so that passing one on walks
+  // a line or two of memory.
+  struct Seat {
+    int actor = 0;
     PeerId peer = 0;
-    NetPlayer player;
     bool behind = false;
+  };
+  struct Member {
+    NetPlayer player;
     std::map<int, Kept> objects;
     std::vector<BufferedCall> calls;  // oldest first
   };
 
   static constexpr int kNobody = 0;
 
-  int MasterActor() const { return members_.empty() ? kNobody : members_.begin()->first; }
+  int MasterActor() const { return seats_.empty() ? kNobody : seats_.front().actor; }
+  // The member's place in seats_ and members_, if they are here.
+  std::optional<size_t> PlaceOf(int actor) const;
+  // What the relay passes on always comes from a member.
+  Member& SenderOf(int actor) { return members_[*PlaceOf(actor)]; }
   bool Exists(const wire::ViewId& view) const;
   void Broadcast(std::string_view bytes, int except, Delivery delivery = Delivery::Reliable);
   void ReplayTo(PeerId peer);
@@ -73,7 +83,10 @@ class RelayRoom {
   std::string name_;
   RoomOptions options_;
   NetLobby lobby_;
-  std::map<int, Member> members_;  // by actor number
+  // Both in the order of the members' actor numbers, which only go up: a room is small, and relays
+  // mostly states, so walking an array beats any lookup.
+  std::vector<Seat> seats_;
+  std::vector<Member> members_;
   int lastActor_ = 0;
   uint64_t nextOrder_ = 0;
 };

@@ -1,4 +1,6 @@
 // Players whom different network threads of one relay serve play together as if there were one.
+#include <fmt/format.h>
+
 #include <map>
 #include <numeric>
 
@@ -124,6 +126,55 @@ TEST(Threads, StatesReachEveryOtherMemberOnceAndNoneReachesOneWhoLeft) {
         EXPECT_THAT(heard[i][players[j].actor], ElementsAreArray(later)) << i << " from " << j;
       }
     }
+  }
+}
+
+// A message for players on several threads is written once for all of them, and its bytes are not
+// written over until every thread has sent them, however many more follow before it has.
+TEST(Threads, EveryThreadSendsTheBytesItWasGivenWhileMoreFollow) {
+  constexpr int kCallers = 12, kRounds = 300;
+  const std::unique_ptr<Transport> listener = std::move(*Transport::Listen({.port = 0}, kCallers + 4, 4));
+  std::vector<std::unique_ptr<Transport>> callers(kCallers);
+  for (auto& caller : callers) caller = std::move(*Transport::Dial({.port = listener->Port()}));
+  std::vector<Transport::PeerId> peers;
+  std::vector<std::vector<std::string>> heard(kCallers);
+  const auto listen = [&] {
+    for (size_t i = 0; i < callers.size(); ++i) {
+      while (const auto arrival = callers[i]->Poll()) {
+        if (arrival->kind == Transport::Arrival::Kind::Message) heard[i].emplace_back(arrival->bytes);
+      }
+    }
+  };
+  RunFor(5, [&](double) {
+    listen();
+    while (const auto arrival = listener->Poll()) {
+      if (arrival->kind == Transport::Arrival::Kind::Opened) peers.push_back(arrival->peer);
+    }
+    return peers.size() == kCallers;
+  });
+  ASSERT_EQ(peers.size(), kCallers);
+
+  // Each to everybody, of many sizes, several between two flushes, and the callers reading meanwhile.
+  std::vector<std::string> sent;
+  for (int round = 0; round < kRounds; ++round) {
+    for (int i = 0; i < 3; ++i) {
+      const auto number = static_cast<int>(sent.size());
+      std::string& message = sent.emplace_back(fmt::format("{:05}", number));
+      message.resize(message.size() + static_cast<size_t>(number * 37 % 1500),
+                     static_cast<char>('a' + number % 26));
+      listener->Send(peers, message, Delivery::Reliable);
+    }
+    listener->Flush();
+    listen();
+  }
+  RunFor(10, [&](double) {
+    listen();
+    return std::ranges::all_of(heard, [&](const auto& messages) { return messages.size() >= sent.size(); });
+  });
+  for (int i = 0; i < kCallers; ++i) {
+    ASSERT_EQ(heard[i].size(), sent.size()) << i;
+    const auto [got, wanted] = std::ranges::mismatch(heard[i], sent);
+    EXPECT_TRUE(got == heard[i].end()) << i << " heard other bytes for message " << (wanted - sent.begin());
   }
 }
 

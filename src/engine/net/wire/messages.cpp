@@ -227,7 +227,10 @@ std::optional<Message> Decode(std::string_view bytes, size_t maxSize) {
   const msgpack::unpack_limit limits(kMaxListLength, kMaxProperties, kMaxTextSize, maxSize, 1 + sizeof(Quat),
                                      kMaxDepth);
   const auto referToInput = [](msgpack::type::object_type, size_t, void*) { return true; };
-  msgpack::zone zone;
+  // Each message's objects are gone once it is read, so one zone serves every message a thread reads,
+  // which saves taking and freeing its memory for each.
+  thread_local msgpack::zone zone;
+  zone.clear();
   msgpack::object root;
   size_t used = 0;
   try {

@@ -6,6 +6,7 @@
 #include <enet/enet.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -41,22 +42,31 @@ class TransportShards {
 
  private:
   struct Shard;
+  // The bytes of every message sent between two Flushes, one after another. The shards that have
+  // orders from those Flushes each hold it until they have sent them, and then it is filled again.
+  struct Batch {
+    std::atomic<size_t> holders = 0;
+    std::vector<char> bytes;
+  };
   // A peer's own number in its shard, and which of the connections that have had that number it is.
   struct Local {
     int peer = 0;
     uint32_t generation = 0;
   };
   // Orders and arrivals cross between the threads packed one after another in a buffer, each a head
-  // followed by its peers and its bytes, so that a message costs no allocation on either side.
+  // followed by its peers, and an arrival by its bytes, so that a message costs no allocation on either
+  // side. The bytes of an order are in a batch, written once for every shard that sends them.
   struct Order {
-    enum class Kind : uint8_t { Send, Close, Drop, DropHalfOpen };
+    enum class Kind : uint8_t { Send, Close, Drop, DropHalfOpen, LetGo };
 
     Kind kind = Kind::Send;
     uint8_t channel = 0;
     uint16_t peers = 0;         // how many Locals follow
-    uint32_t size = 0;          // bytes after them
+    uint32_t size = 0;          // of the bytes
+    uint32_t at = 0;            // where they start in the batch
     uint32_t milliseconds = 0;  // and how many places to keep free, for DropHalfOpen
     uint32_t keepFree = 0;
+    Batch* batch = nullptr;  // for Send, and for LetGo, which ends this shard's hold on it
   };
   struct Incoming {
     Transport::Arrival::Kind kind = Transport::Arrival::Kind::Closed;
@@ -77,6 +87,7 @@ class TransportShards {
 
   std::vector<std::unique_ptr<Shard>> shards_;
   std::vector<std::vector<char>> orders_;                      // for each shard, until the next Flush
+  std::vector<std::unique_ptr<Batch>> batches_;                // the first is being filled
   std::array<size_t, Transport::kMostThreads> stateOrders_{};  // how many of them are states
   // Arrivals taken from one shard at a time, in turn.
   std::vector<char> inbox_;

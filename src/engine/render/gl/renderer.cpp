@@ -26,6 +26,7 @@ constexpr std::array kQualityLevels{
 
 constexpr size_t kTrianglesPerFlush = 16000;
 constexpr size_t kFreedCopiesToTrim = 16;
+constexpr GLuint64 kLongestWaitForFill = 1'000'000'000;  // nanoseconds
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
 
@@ -124,7 +125,7 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
     DrawSurface(item);
     // A software driver transforms on this thread, and fills pixels on its others only once flushed.
     if (!isSoftware_ || stats_.triangles - flushedAt < kTrianglesPerFlush) continue;
-    glFlush();
+    Flush();
     flushedAt = stats_.triangles;
   }
   for (const DrawItem& item : view_.outlines) DrawOutline(item);
@@ -141,6 +142,18 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   picture_.BindColor(size_, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.Framebuffer());
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// The software driver keeps, for good, the memory of as many flushed batches as were ever waiting to be
+// filled at once, about a megabyte each: sent faster than its threads fill them, a frame's batches
+// would all wait. Waiting for the batch before this one keeps two: one filled while the next is sent.
+void Renderer::Flush() {
+  GLsync flushed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);  // flushes too
+  if (lastFlush_) {
+    glClientWaitSync(lastFlush_, 0, kLongestWaitForFill);
+    glDeleteSync(lastFlush_);
+  }
+  lastFlush_ = flushed;
 }
 
 void Renderer::UploadFrame(App& app, const Camera& camera, int shadowMapSize) {

@@ -30,6 +30,7 @@ class Renderer {
   void DrawOverlay(OverlaySource& source);
   const Program& Prepare(const DrawItem& item, uint32_t features);
   void Submit(const DrawItem& item);
+  void Flush();
 
   bool isSoftware_;
   ShaderLibrary shaders_;
@@ -37,6 +38,7 @@ class Renderer {
   RenderTarget picture_, multisampled_, shadowMap_;
   GLuint frameBuffer_ = 0, instanceBuffer_ = 0, skyVertexArray_ = 0;
   GLuint overlayVertexArray_ = 0, overlayVertices_ = 0, overlayIndices_ = 0;
+  GLsync lastFlush_ = nullptr;  // what was sent before the batch being sent
   TexturePtr clouds_;
 
   // Of the frame being drawn.

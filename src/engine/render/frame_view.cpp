@@ -130,7 +130,7 @@ bool FrameView::IsInDrawRange(const MeshRenderer& renderer, const Bounds& bounds
 }
 
 void FrameView::AddRenderer(const MeshRenderer& renderer) {
-  if (!renderer.mesh || renderer.mesh->indices.empty()) return;
+  if (!renderer.mesh || !renderer.mesh->HasTriangles()) return;
   if (const auto* instanced = dynamic_cast<const InstancedRenderer*>(&renderer))
     return AddInstanced(*instanced);
 

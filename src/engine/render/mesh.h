@@ -35,8 +35,12 @@ struct Mesh {
   std::vector<SkinWeights> skin;  // empty, or one per vertex
   Bounds bounds;                  // left empty, it is worked out when first needed
   int revision = 0;               // raise it after changing a mesh that has been drawn
+  // Off for a mesh that is finished before it is first drawn and read by nothing else: its vertices,
+  // indices and skin are then let go once the driver has its copy, and `sections` keep its runs.
+  bool keepData = true;
 
-  size_t TriangleCount() const { return indices.size() / 3; }
+  size_t TriangleCount() const { return indices.size() / 3; }  // 0 once the data is let go
+  bool HasTriangles() const { return !indices.empty() || (!keepData && !sections.empty()); }
   const Bounds& GetBounds() {
     if (bounds.IsEmpty()) {
       for (const Vertex& vertex : vertices) bounds.Add(vertex.position);

@@ -210,6 +210,7 @@ void MeshDetail::Keep(Job& job) {
   job.copy.bounds = job.source->bounds;  // the same place to cull by
   // Copied here rather than moved, so that what is kept lies in this thread's heap and the copying
   // thread's holds only what it works with, and is given back between scenes.
+  job.copy.keepData = false;  // only ever drawn
   levels.copies[size_t(job.level)] = std::make_shared<Mesh>(job.copy);
 }
 

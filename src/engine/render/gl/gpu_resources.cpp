@@ -38,6 +38,14 @@ void UploadTexture(const Texture& texture) {
               texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+// What is drawn is then told by the sections alone.
+void LetDataGo(Mesh& mesh) {
+  if (mesh.sections.empty()) mesh.sections.push_back({0, uint32_t(mesh.indices.size())});
+  std::vector<Vertex>().swap(mesh.vertices);
+  std::vector<uint32_t>().swap(mesh.indices);
+  std::vector<SkinWeights>().swap(mesh.skin);
+}
+
 // Whether the copy is out of date; afterwards it counts as current. An expired source is a new
 // asset at the address of an old one.
 template <class Copy, class Asset>
@@ -64,7 +72,11 @@ void GpuResources::Bind(const MeshPtr& mesh) {
     glGenBuffers(GLsizei(copy.buffers.size()), copy.buffers.data());
   }
   glBindVertexArray(copy.vertexArray);
-  if (NeedsUpload(copy, mesh)) UploadMesh(*mesh, copy.buffers);
+  // Data let go cannot be uploaded again: the copy stays as it was.
+  if (!mesh->keepData && mesh->vertices.empty()) return;
+  if (!NeedsUpload(copy, mesh)) return;
+  UploadMesh(*mesh, copy.buffers);
+  if (!mesh->keepData) LetDataGo(*mesh);
 }
 
 void GpuResources::Bind(const TexturePtr& texture) {

@@ -41,7 +41,7 @@ TEST(DriverCopies, AMeshOnlyDrawnLetsItsDataGoAndIsDrawnTheSameFromTheDriversCop
     int count = 0;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = fromX; x < toX; ++x)
-        count += picture.pixels[size_t(y * picture.width + x)] != picture.pixels[0];
+        count += picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] != picture.pixels[0];
     }
     return count;
   };

@@ -26,6 +26,7 @@ constexpr std::array kQualityLevels{
 
 constexpr size_t kTrianglesPerFlush = 16000;
 constexpr size_t kFreedCopiesToTrim = 16;
+constexpr size_t kBatchesAhead = 3;                      // flushed and perhaps not yet filled
 constexpr GLuint64 kLongestWaitForFill = 1'000'000'000;  // nanoseconds
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
@@ -145,15 +146,15 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
 }
 
 // The software driver keeps, for good, the memory of as many flushed batches as were ever waiting to be
-// filled at once, about a megabyte each: sent faster than its threads fill them, a frame's batches
-// would all wait. Waiting for the batch before this one keeps two: one filled while the next is sent.
+// filled at once, about a megabyte each: sent faster than its threads fill them, all of a frame's
+// batches would wait. Waiting for the batch sent three before keeps four; with one before, the race's
+// frames took 5 ms more, its threads waiting for the next batch whenever one was filled quicker.
 void Renderer::Flush() {
-  GLsync flushed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);  // flushes too
-  if (lastFlush_) {
-    glClientWaitSync(lastFlush_, 0, kLongestWaitForFill);
-    glDeleteSync(lastFlush_);
-  }
-  lastFlush_ = flushed;
+  flushes_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));  // flushes too
+  if (flushes_.size() <= kBatchesAhead) return;
+  glClientWaitSync(flushes_.front(), 0, kLongestWaitForFill);
+  glDeleteSync(flushes_.front());
+  flushes_.pop_front();
 }
 
 void Renderer::UploadFrame(App& app, const Camera& camera, int shadowMapSize) {

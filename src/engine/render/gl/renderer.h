@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/platform/display.h"
 #include "engine/render/frame_view.h"
 #include "engine/render/gl/gpu_resources.h"
@@ -38,7 +40,7 @@ class Renderer {
   RenderTarget picture_, multisampled_, shadowMap_;
   GLuint frameBuffer_ = 0, instanceBuffer_ = 0, skyVertexArray_ = 0;
   GLuint overlayVertexArray_ = 0, overlayVertices_ = 0, overlayIndices_ = 0;
-  GLsync lastFlush_ = nullptr;  // what was sent before the batch being sent
+  std::deque<GLsync> flushes_;  // of batches sent, oldest first, that may not yet be filled
   TexturePtr clouds_;
 
   // Of the frame being drawn.

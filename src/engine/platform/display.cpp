@@ -125,15 +125,62 @@ void PollEvents(SDL_Window* window, App& app) {
 
 struct Display::State {
   ~State() {
+    EndWarmUp();
+    for (const std::weak_ptr<WarmUpFor>& app : warmUps) {
+      if (const auto alive = app.lock()) alive->display = nullptr;
+    }
     renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // While the game thread builds a scene, a thread of its own draws with the states the scene will
+  // draw with, so that the driver makes its code for them then rather than in the scene's first
+  // frame. The graphics context goes over to that thread until the display next draws.
+  void BeginWarmUp(std::span<const DrawState> drawsWith, Log& log) {
+    EndWarmUp();
+    if (!renderer->NeedsWarmUp(drawsWith)) return;
+    warmUpStates.assign(drawsWith.begin(), drawsWith.end());
+    warmUpLog = &log;
+    SDL_GL_MakeCurrent(window, nullptr);
+    warmUp = std::thread([this] {
+      if (SDL_GL_MakeCurrent(window, context) != 0) return;
+      renderer->WarmUp(warmUpStates, warmUpThreadLog);
+      SDL_GL_MakeCurrent(window, nullptr);
+    });
+  }
+  void EndWarmUp() {
+    if (!warmUp.joinable()) return;
+    warmUp.join();
+    SDL_GL_MakeCurrent(window, context);
+    for (const std::string& line : warmUpThreadLog.Lines(LogLevel::Warning))
+      warmUpLog->Write(LogLevel::Error, line);
+    warmUpThreadLog.ForgetLines();
+    warmUpLog = nullptr;
+  }
+
+  // What an App tells the display as it builds a scene.
+  struct WarmUpFor final : SceneWarmUp {
+    WarmUpFor(State& display, Log& log) : display(&display), log(log) {}
+    ~WarmUpFor() override {
+      if (display && display->warmUpLog == &log) display->EndWarmUp();
+    }
+    void Begin(std::span<const DrawState> drawsWith) override {
+      if (display) display->BeginWarmUp(drawsWith, log);
+    }
+    State* display;
+    Log& log;
+  };
+
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::optional<Renderer> renderer;
+  std::vector<std::weak_ptr<WarmUpFor>> warmUps;  // one for each App drawn
+  std::thread warmUp;
+  std::vector<DrawState> warmUpStates;
+  Log warmUpThreadLog;  // the game's log belongs to the game thread
+  Log* warmUpLog = nullptr;
 };
 
 Display::Display() : state_(std::make_unique<State>()) {}
@@ -186,11 +233,27 @@ void Display::Run(App& app) {
   }
 }
 
-FrameStats Display::Draw(App& app) { return state_->renderer->Draw(app); }
+FrameStats Display::Draw(App& app) {
+  State& state = *state_;
+  state.EndWarmUp();
+  if (!app.FindService<SceneWarmUp>()) {
+    std::erase_if(state.warmUps, [](const auto& warmUp) { return warmUp.expired(); });
+    auto warmUp = std::make_shared<State::WarmUpFor>(state, app.GetLog());
+    app.Provide<SceneWarmUp>(warmUp);
+    state.warmUps.push_back(std::move(warmUp));
+  }
+  return state.renderer->Draw(app);
+}
 
-FrameStats Display::LastFrame() const { return state_->renderer->LastFrame(); }
+FrameStats Display::LastFrame() const {
+  state_->EndWarmUp();
+  return state_->renderer->LastFrame();
+}
 
-void Display::Finish() { glFinish(); }
+void Display::Finish() {
+  state_->EndWarmUp();
+  glFinish();
+}
 
 Image Display::Capture(App& app) {
   Draw(app);

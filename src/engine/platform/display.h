@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/result.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/image.h"
 
 namespace palun {
@@ -20,6 +21,9 @@ struct DisplayOptions {
 struct FrameStats {
   int drawCalls = 0;  // the shadow pass and the overlay included
   size_t triangles = 0;
+  // The states drawn with for the first time in this graphics context, each of which the driver made
+  // code for in the middle of the frame.
+  std::vector<DrawState> firstDrawnWith;
 };
 
 // The window, its graphics context and the renderer. One per process; it can draw any App.

@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_meshes.h"
+#include "engine/render/gl/passes.h"
 
 namespace palun {
 namespace {
@@ -29,15 +30,8 @@ constexpr size_t kFreedCopiesToTrim = 16;
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
 
-// Matches the Frame block in shader_sources.h.
-struct FrameUniforms {
-  Mat4 viewProjection, toShadowMap, screenToWorld;
-  Vec4 eye, towardsSun, sunLight, skyLight, groundLight, zenith, horizon, ground, clouds;
-};
-
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 void SetUniform(GLint location, Vec4 value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
-void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 // GL takes an offset into the bound index buffer in the guise of a pointer.
 const void* IndexOffset(uint32_t first) {
   return reinterpret_cast<const void*>(first * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
@@ -109,6 +103,7 @@ FrameStats Renderer::Draw(App& app) {
 void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   const QualityLevel& level = kQualityLevels[static_cast<size_t>(quality)];
   shadowFeatures_ = level.shadowFeatures;
+  samples_ = level.samples;
   view_.Gather(app.GetScene(), camera, quality, level.shadowMapSize);
   UploadFrame(app, camera, level.shadowMapSize);
   glEnable(GL_DEPTH_TEST);
@@ -121,7 +116,7 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   size_t flushedAt = stats_.triangles;
   for (const DrawItem& item : view_.opaque) {
-    DrawSurface(item);
+    DrawSurface(item, DrawPass::Solid);
     // A software driver transforms on this thread, and fills pixels on its others only once flushed.
     if (!isSoftware_ || stats_.triangles - flushedAt < kTrianglesPerFlush) continue;
     glFlush();
@@ -129,11 +124,11 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   }
   for (const DrawItem& item : view_.outlines) DrawOutline(item);
   glDepthMask(GL_FALSE);
-  if (!view_.environment->indoors) DrawSky();
+  if (!view_.environment->indoors) DrawSky(kSky | (view_.environment->sky.stars > 0 ? kStars : 0u));
   glEnable(GL_BLEND);
   for (const DrawItem& item : view_.blended) {
     glBlendFunc(GL_SRC_ALPHA, item.material->blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    DrawSurface(item);
+    DrawSurface(item, DrawPass::Blended);
   }
   glDepthMask(GL_TRUE);
 
@@ -169,25 +164,19 @@ void Renderer::UploadFrame(App& app, const Camera& camera, int shadowMapSize) {
 }
 
 void Renderer::DrawShadowMap(int size) {
-  const auto bindToShadowUnit = [](GLuint texture) {
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-  };
-  bindToShadowUnit(0);
+  BindToShadowUnit(0);
   shadowMap_.BindShadowMap(size);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.2f, 2);
+  SetDepthOffset(DrawPass::ShadowMap, 0);
   for (const DrawItem& item : view_.casters) {
     const bool cutout = item.material->blend == Blend::Cutout && item.material->texture;
-    Prepare(item, kDepthOnly | (cutout ? kTextured | kCutout : 0));
+    Prepare(item, kDepthOnly | (cutout ? kTextured | kCutout : 0), DrawPass::ShadowMap);
     Submit(item);
   }
-  bindToShadowUnit(shadowMap_.DepthTexture());
+  BindToShadowUnit(shadowMap_.DepthTexture());
 }
 
-void Renderer::DrawSurface(const DrawItem& item) {
+void Renderer::DrawSurface(const DrawItem& item, DrawPass pass) {
   const Material& material = *item.material;
   uint32_t features = material.texture ? kTextured : 0u;
   if (material.texture && material.blend == Blend::Cutout) features |= kCutout;
@@ -200,7 +189,7 @@ void Renderer::DrawSurface(const DrawItem& item) {
     if (item.shadowed) features |= shadowFeatures_;
     if (item.lightCount > 0) features |= item.lightCount > 2 ? kFourLamps : kTwoLamps;
   }
-  const Program& program = Prepare(item, features);
+  const Program& program = Prepare(item, features, pass);
 
   const float glow = material.glowsAtNight ? view_.environment->nightGlow : 1;
   // A see-through thing that glows at night is a pool or halo of light: by day it is not there.
@@ -209,26 +198,32 @@ void Renderer::DrawSurface(const DrawItem& item) {
   SetUniform(program.emission, {ToLinear(material.emission) * glow * 1.25f, material.fog ? 1 : 0});
   SetUniform(program.surface, {material.smoothness, material.metallic, material.clearCoat, 0});
   if (features & (kTwoLamps | kFourLamps)) SetLamps(program, item, features & kFourLamps ? 4 : 2);
-  SetCapability(GL_POLYGON_OFFSET_FILL, material.decalLayer > 0);
-  glPolygonOffset(-0.5f * float(material.decalLayer), -3.0f * float(material.decalLayer));
+  SetDepthOffset(pass, material.decalLayer);
   Submit(item);
 }
 
 void Renderer::DrawOutline(const DrawItem& item) {
   // The back faces of a slightly swollen copy show only around the rim.
-  const Program& program = Prepare(item, kOutline | kUnlit);
+  const Program& program = Prepare(item, kOutline | kUnlit, DrawPass::Solid);
   SetUniform(program.color, {Rgb(item.outline->color), 1});
   SetUniform(program.emission, Vec4(0));
   SetUniform(program.surface, {0, 0, 0, item.outline->width / 360});
+  glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
   Submit(item);
   glCullFace(GL_BACK);
 }
 
-const Program& Renderer::Prepare(const DrawItem& item, uint32_t features) {
+const Program& Renderer::Prepare(const DrawItem& item, uint32_t features, DrawPass pass) {
   if (item.boneCount > 0) features |= kSkinned;
   if (item.instanceCount > 0) features |= kInstanced;
+  const Material& material = *item.material;
+  const bool offset = (pass == DrawPass::Solid || pass == DrawPass::Blended) && !(features & kOutline);
+  Meet({.pass = pass,
+        .features = features,
+        .sampling = features & kTextured ? SamplingOf(*material.texture) : TextureSampling{},
+        .decalLayer = offset ? material.decalLayer : 0});
   const Program& program = shaders_.Use(features, *log_);
   const Mat4& matrices = item.boneCount > 0 ? view_.bones[item.firstBone] : item.matrix;
   glUniformMatrix4fv(program.matrices, GLsizei(std::max(item.boneCount, 1u)), GL_FALSE,
@@ -262,8 +257,9 @@ void Renderer::Submit(const DrawItem& item) {
                           static_cast<GLsizei>(item.instanceCount));
 }
 
-void Renderer::DrawSky() {
-  shaders_.Use(kSky | (view_.environment->sky.stars > 0 ? kStars : 0u), *log_);
+void Renderer::DrawSky(uint32_t features) {
+  Meet({.pass = DrawPass::Sky, .features = features});
+  shaders_.Use(features, *log_);
   resources_.Bind(clouds_);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -275,9 +271,13 @@ void Renderer::DrawSky() {
 void Renderer::DrawOverlay(OverlaySource& source) {
   overlay_.Clear();
   source.Paint(overlay_);
+  DrawOverlay(overlay_);
+}
+
+void Renderer::DrawOverlay(const Overlay& overlay) {
   glBindVertexArray(overlayVertexArray_);
-  Upload(GL_ARRAY_BUFFER, overlayVertices_, overlay_.vertices, GL_STREAM_DRAW);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_, overlay_.indices, GL_STREAM_DRAW);
+  Upload(GL_ARRAY_BUFFER, overlayVertices_, overlay.vertices, GL_STREAM_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_, overlay.indices, GL_STREAM_DRAW);
   using Corner = Overlay::Vertex;
   SetAttribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
   SetAttribute(2, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
@@ -287,8 +287,12 @@ void Renderer::DrawOverlay(OverlaySource& source) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  for (const Overlay::Batch& batch : overlay_.batches) {
-    const Program& program = shaders_.Use(kOverlay | (batch.texture ? kTextured : 0u), *log_);
+  for (const Overlay::Batch& batch : overlay.batches) {
+    const uint32_t features = kOverlay | (batch.texture ? kTextured : 0u);
+    Meet({.pass = DrawPass::Overlay,
+          .features = features,
+          .sampling = batch.texture ? SamplingOf(*batch.texture) : TextureSampling{}});
+    const Program& program = shaders_.Use(features, *log_);
     SetUniform(program.uvTransform, {2.0f / Vec2(size_), -1, -1});
     if (batch.texture) resources_.Bind(batch.texture);
     const Vec2 low = glm::clamp(glm::floor(batch.clipMin), Vec2(0), Vec2(size_));
@@ -299,6 +303,10 @@ void Renderer::DrawOverlay(OverlaySource& source) {
     stats_.triangles += batch.indexCount / 3;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Meet(const DrawState& state) {
+  if (met_.insert(StateKey(state)).second) stats_.firstDrawnWith.push_back(state);
 }
 
 void Renderer::CopyToWindow() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <unordered_set>
+
 #include "engine/platform/display.h"
 #include "engine/render/frame_view.h"
 #include "engine/render/gl/gpu_resources.h"
@@ -19,17 +22,25 @@ class Renderer {
   FrameStats LastFrame() const { return stats_; }
   void CopyToWindow() const;
   Image ReadPixels() const;
+  // Draws a triangle out of sight in each of `states` not drawn with before, so that the driver makes
+  // its code for them now rather than in the middle of a frame. Touches nothing of any App's.
+  void WarmUp(std::span<const DrawState> states, Log& log);
+  bool NeedsWarmUp(std::span<const DrawState> states) const;
 
  private:
   void DrawScene(App& app, const Camera& camera, Quality quality);
   void UploadFrame(App& app, const Camera& camera, int shadowMapSize);
   void DrawShadowMap(int size);
-  void DrawSurface(const DrawItem& item);
+  void DrawSurface(const DrawItem& item, DrawPass pass);
   void DrawOutline(const DrawItem& item);
-  void DrawSky();
+  void DrawSky(uint32_t features);
   void DrawOverlay(OverlaySource& source);
-  const Program& Prepare(const DrawItem& item, uint32_t features);
+  void DrawOverlay(const Overlay& overlay);
+  const Program& Prepare(const DrawItem& item, uint32_t features, DrawPass pass);
   void Submit(const DrawItem& item);
+  void Meet(const DrawState& state);
+  void WarmUp(const DrawState& state);
+  const TexturePtr& WarmUpTexture(const TextureSampling& sampling);
 
   bool isSoftware_;
   ShaderLibrary shaders_;
@@ -38,6 +49,14 @@ class Renderer {
   GLuint frameBuffer_ = 0, instanceBuffer_ = 0, skyVertexArray_ = 0;
   GLuint overlayVertexArray_ = 0, overlayVertices_ = 0, overlayIndices_ = 0;
   TexturePtr clouds_;
+  int samples_ = 0;  // of the picture
+
+  // Every state drawn with in this context.
+  std::unordered_set<uint64_t> met_;
+  // What the warm-up draws with and into.
+  RenderTarget warmUpPicture_, warmUpShadowMap_;
+  std::array<MeshPtr, 2> warmUpMeshes_;  // plain, skinned
+  std::unordered_map<uint64_t, TexturePtr> warmUpTextures_;
 
   // Of the frame being drawn.
   FrameView view_;

@@ -240,7 +240,7 @@ FrameStats Display::Draw(App& app) {
     std::erase_if(state.warmUps, [](const auto& warmUp) { return warmUp.expired(); });
     auto warmUp = std::make_shared<State::WarmUpFor>(state, app.GetLog());
     app.Provide<SceneWarmUp>(warmUp);
-    state.warmUps.push_back(std::move(warmUp));
+    state.warmUps.emplace_back(warmUp);
   }
   return state.renderer->Draw(app);
 }

@@ -36,7 +36,7 @@ TEST(FirstFramesTest, EachPlaceDrawsItsFirstFrameWithStatesMadeBeforeIt) {
     app.LoadScene(scene);
     app.RunFrame(1.0f / 60, [&] { (*display)->Draw(app); });
     EXPECT_EQ(app.GetScene().Name(), scene);
-    const std::vector<DrawState>& unready = (*display)->LastFrame().firstDrawnWith;
+    const std::vector<DrawState> unready = (*display)->LastFrame().firstDrawnWith;
     EXPECT_TRUE(unready.empty()) << "Add these to what " << scene << " draws with:" << Describe(unready);
   }
 }

@@ -134,6 +134,8 @@ struct Display::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::optional<Renderer> renderer;
+  bool offscreen = false;
+  bool pictureUnshown = false;  // DrawNext's last frame
 };
 
 Display::Display() : state_(std::make_unique<State>()) {}
@@ -143,6 +145,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   KeepFreedMemory();
   std::unique_ptr<Display> display(new Display());
   State& state = *display->state_;
+  state.offscreen = options.offscreen;
   if (const Result<> video = StartVideo(options.offscreen); !video) return Failure{video.Error()};
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -172,11 +175,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Run(App& app) {
-  const std::function<void()> draw = [&] {
-    Draw(app);
-    state_->renderer->CopyToWindow();
-    SDL_GL_SwapWindow(state_->window);
-  };
+  const std::function<void()> draw = [&] { DrawNext(app); };
   for (auto previous = SteadyClock::now(); !app.quitRequested;) {
     const auto now = SteadyClock::now();
     PollEvents(state_->window, app);
@@ -186,7 +185,26 @@ void Display::Run(App& app) {
   }
 }
 
-FrameStats Display::Draw(App& app) { return state_->renderer->Draw(app); }
+FrameStats Display::Draw(App& app) {
+  state_->pictureUnshown = false;
+  return state_->renderer->Draw(app);
+}
+
+FrameStats Display::DrawNext(App& app) {
+  State& state = *state_;
+  const auto show = [&] {
+    if (!std::exchange(state.pictureUnshown, false)) return;
+    if (state.offscreen) return glFinish();
+    state.renderer->CopyToWindow();
+    SDL_GL_SwapWindow(state.window);
+  };
+  // A graphics card queues frames of its own accord: there the picture is shown as soon as it is sent.
+  const bool overlap = state.renderer->IsSoftware();
+  const FrameStats drawn = state.renderer->Draw(app, overlap ? show : std::function<void()>());
+  state.pictureUnshown = true;
+  if (!overlap) show();
+  return drawn;
+}
 
 FrameStats Display::LastFrame() const { return state_->renderer->LastFrame(); }
 

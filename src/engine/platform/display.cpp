@@ -160,6 +160,17 @@ struct Display::State {
     warmUpLog = nullptr;
   }
 
+  // Before drawing the App: the context comes back from any warm-up, and the App learns to tell the
+  // display of the scenes it builds.
+  void TakeBack(App& app) {
+    EndWarmUp();
+    if (app.FindService<SceneWarmUp>()) return;
+    std::erase_if(warmUps, [](const auto& warmUp) { return warmUp.expired(); });
+    auto warmUp = std::make_shared<WarmUpFor>(*this, app.GetLog());
+    app.Provide<SceneWarmUp>(warmUp);
+    warmUps.emplace_back(warmUp);
+  }
+
   // What an App tells the display as it builds a scene.
   struct WarmUpFor final : SceneWarmUp {
     WarmUpFor(State& display, Log& log) : display(&display), log(log) {}
@@ -176,6 +187,8 @@ struct Display::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::optional<Renderer> renderer;
+  bool offscreen = false;
+  bool pictureUnshown = false;                    // DrawNext's last frame
   std::vector<std::weak_ptr<WarmUpFor>> warmUps;  // one for each App drawn
   std::thread warmUp;
   std::vector<DrawState> warmUpStates;
@@ -190,6 +203,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   KeepFreedMemory();
   std::unique_ptr<Display> display(new Display());
   State& state = *display->state_;
+  state.offscreen = options.offscreen;
   if (const Result<> video = StartVideo(options.offscreen); !video) return Failure{video.Error()};
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -219,11 +233,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Run(App& app) {
-  const std::function<void()> draw = [&] {
-    Draw(app);
-    state_->renderer->CopyToWindow();
-    SDL_GL_SwapWindow(state_->window);
-  };
+  const std::function<void()> draw = [&] { DrawNext(app); };
   for (auto previous = SteadyClock::now(); !app.quitRequested;) {
     const auto now = SteadyClock::now();
     PollEvents(state_->window, app);
@@ -234,15 +244,26 @@ void Display::Run(App& app) {
 }
 
 FrameStats Display::Draw(App& app) {
+  state_->TakeBack(app);
+  state_->pictureUnshown = false;
+  return state_->renderer->Draw(app);
+}
+
+FrameStats Display::DrawNext(App& app) {
   State& state = *state_;
-  state.EndWarmUp();
-  if (!app.FindService<SceneWarmUp>()) {
-    std::erase_if(state.warmUps, [](const auto& warmUp) { return warmUp.expired(); });
-    auto warmUp = std::make_shared<State::WarmUpFor>(state, app.GetLog());
-    app.Provide<SceneWarmUp>(warmUp);
-    state.warmUps.emplace_back(warmUp);
-  }
-  return state.renderer->Draw(app);
+  state.TakeBack(app);
+  const auto show = [&] {
+    if (!std::exchange(state.pictureUnshown, false)) return;
+    if (state.offscreen) return glFinish();
+    state.renderer->CopyToWindow();
+    SDL_GL_SwapWindow(state.window);
+  };
+  // A graphics card queues frames of its own accord: there the picture is shown as soon as it is sent.
+  const bool overlap = state.renderer->IsSoftware();
+  const FrameStats drawn = state.renderer->Draw(app, overlap ? show : std::function<void()>());
+  state.pictureUnshown = true;
+  if (!overlap) show();
+  return drawn;
 }
 
 FrameStats Display::LastFrame() const {

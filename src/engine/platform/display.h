@@ -38,6 +38,10 @@ class Display {
 
   // Draws the App's scene and overlay at its screenSize. Call it from RunFrame's `draw`.
   FrameStats Draw(App& app);
+  // Draws the next frame as the game's own loop does: the frame before it is shown once this one's
+  // shadow map and overlay are on their way, so that the drawing threads finish the last picture
+  // while this one is simulated and gathered. Without a window, showing is waiting for it.
+  FrameStats DrawNext(App& app);
   FrameStats LastFrame() const;
   // Waits until the drawing is finished.
   void Finish();

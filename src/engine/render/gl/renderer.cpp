@@ -25,7 +25,14 @@ constexpr std::array kQualityLevels{
     QualityLevel{2048, 4, kShadowed | kSoftShadows},
 };
 
+// A software driver transforms and bins triangles on this thread, and its drawing threads start on
+// them only once they are flushed. A pass's first batch goes early, so that they start at once, and
+// each batch after it is twice as large, up to a size that costs little to hand over.
+constexpr size_t kFirstTrianglesPerFlush = 2000;
 constexpr size_t kTrianglesPerFlush = 16000;
+// Every shadowed solid waits for the whole shadow map, so it goes in small batches all through: its
+// depths are filled nearly as soon as they are sent.
+constexpr size_t kShadowTrianglesPerFlush = 3000;
 constexpr size_t kFreedCopiesToTrim = 16;
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
@@ -78,7 +85,7 @@ Renderer::Renderer()
   glDisable(GL_DITHER);
 }
 
-FrameStats Renderer::Draw(App& app) {
+FrameStats Renderer::Draw(App& app, const std::function<void()>& showLast) {
   log_ = &app.GetLog();
   stats_ = {};
   size_ = glm::max(glm::ivec2(app.screenSize), 1);
@@ -88,39 +95,46 @@ FrameStats Renderer::Draw(App& app) {
   auto& settings = app.Service<GraphicsSettings>();
   settings.automatic = isSoftware_ ? Quality::Medium : Quality::High;
 
-  if (const Camera* camera = Camera::Current(app.GetScene())) {
-    DrawScene(app, *camera, settings.Current());
+  const Camera* camera = Camera::Current(app.GetScene());
+  const QualityLevel& level = kQualityLevels[static_cast<size_t>(settings.Current())];
+  if (camera) PrepareScene(app, *camera, settings.Current());
+  // Painted while the drawing threads fill the shadow map, which every shadowed solid waits for.
+  auto* source = app.FindService<OverlaySource>();
+  overlay_.Clear();
+  if (source) source->Paint(overlay_);
+  if (showLast) showLast();
+  if (camera) {
+    DrawScene(level.samples);
   } else {
     picture_.BindColor(size_, 0);
     glClearColor(0.05f, 0.06f, 0.08f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (auto* source = app.FindService<OverlaySource>()) DrawOverlay(*source);
+  if (source) DrawOverlay(overlay_);
   view_.FinishCopies();
   return stats_;
 }
 
-void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
+void Renderer::PrepareScene(App& app, const Camera& camera, Quality quality) {
   const QualityLevel& level = kQualityLevels[static_cast<size_t>(quality)];
   shadowFeatures_ = level.shadowFeatures;
-  samples_ = level.samples;
   view_.Gather(app.GetScene(), camera, quality, level.shadowMapSize);
   UploadFrame(app, camera, level.shadowMapSize);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   if (view_.hasShadows) DrawShadowMap(level.shadowMapSize);
+}
 
-  (level.samples > 0 ? multisampled_ : picture_).BindColor(size_, level.samples);
+void Renderer::DrawScene(int samples) {
+  samples_ = samples;
+  (samples > 0 ? multisampled_ : picture_).BindColor(size_, samples);
   const Color backdrop = view_.environment->sky.horizon;
   glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  size_t flushedAt = stats_.triangles;
+  StartPass(kTrianglesPerFlush);
   for (const DrawItem& item : view_.opaque) {
     DrawSurface(item, DrawPass::Solid);
-    // A software driver transforms on this thread, and fills pixels on its others only once flushed.
-    if (!isSoftware_ || stats_.triangles - flushedAt < kTrianglesPerFlush) continue;
-    glFlush();
-    flushedAt = stats_.triangles;
+    FlushSome();
   }
   for (const DrawItem& item : view_.outlines) DrawOutline(item);
   glDepthMask(GL_FALSE);
@@ -132,10 +146,26 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   }
   glDepthMask(GL_TRUE);
 
-  if (level.samples == 0) return;
-  picture_.BindColor(size_, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.Framebuffer());
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (samples > 0) {
+    picture_.BindColor(size_, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.Framebuffer());
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  // The drawing threads fill the last of the scene while this one sends the overlay.
+  if (isSoftware_) glFlush();
+}
+
+void Renderer::StartPass(size_t trianglesPerFlush) {
+  flushedAt_ = stats_.triangles;
+  largestBatch_ = trianglesPerFlush;
+  batch_ = std::min(kFirstTrianglesPerFlush, largestBatch_);
+}
+
+void Renderer::FlushSome() {
+  if (!isSoftware_ || stats_.triangles - flushedAt_ < batch_) return;
+  glFlush();
+  flushedAt_ = stats_.triangles;
+  batch_ = std::min(batch_ * 2, largestBatch_);
 }
 
 void Renderer::UploadFrame(App& app, const Camera& camera, int shadowMapSize) {
@@ -168,11 +198,14 @@ void Renderer::DrawShadowMap(int size) {
   shadowMap_.BindShadowMap(size);
   glClear(GL_DEPTH_BUFFER_BIT);
   SetDepthOffset(DrawPass::ShadowMap, 0);
+  StartPass(kShadowTrianglesPerFlush);
   for (const DrawItem& item : view_.casters) {
     const bool cutout = item.material->blend == Blend::Cutout && item.material->texture;
     Prepare(item, kDepthOnly | (cutout ? kTextured | kCutout : 0), DrawPass::ShadowMap);
     Submit(item);
+    FlushSome();
   }
+  if (isSoftware_) glFlush();
   BindToShadowUnit(shadowMap_.DepthTexture());
 }
 
@@ -266,12 +299,6 @@ void Renderer::DrawSky(uint32_t features) {
   glBindVertexArray(skyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
-}
-
-void Renderer::DrawOverlay(OverlaySource& source) {
-  overlay_.Clear();
-  source.Paint(overlay_);
-  DrawOverlay(overlay_);
 }
 
 void Renderer::DrawOverlay(const Overlay& overlay) {

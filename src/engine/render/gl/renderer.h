@@ -17,9 +17,13 @@ class Renderer {
  public:
   Renderer();
 
-  // Draws into a framebuffer of its own, at the App's screen size.
-  FrameStats Draw(App& app);
+  // Draws into a framebuffer of its own, at the App's screen size. `showLast`, if given, is called
+  // once this frame's shadow map and overlay are on their way and before its picture is begun: the
+  // last frame's picture can be shown there while the drawing threads finish it.
+  FrameStats Draw(App& app, const std::function<void()>& showLast = nullptr);
   FrameStats LastFrame() const { return stats_; }
+  // Whether pixels are filled by threads on the CPU rather than by a graphics card.
+  bool IsSoftware() const { return isSoftware_; }
   void CopyToWindow() const;
   Image ReadPixels() const;
   // Draws a triangle out of sight in each of `states` not drawn with before, so that the driver makes
@@ -28,14 +32,18 @@ class Renderer {
   bool NeedsWarmUp(std::span<const DrawState> states) const;
 
  private:
-  void DrawScene(App& app, const Camera& camera, Quality quality);
+  // Gathers what the camera sees and sends the shadow map.
+  void PrepareScene(App& app, const Camera& camera, Quality quality);
+  void DrawScene(int samples);
   void UploadFrame(App& app, const Camera& camera, int shadowMapSize);
   void DrawShadowMap(int size);
   void DrawSurface(const DrawItem& item, DrawPass pass);
   void DrawOutline(const DrawItem& item);
   void DrawSky(uint32_t features);
-  void DrawOverlay(OverlaySource& source);
   void DrawOverlay(const Overlay& overlay);
+  // A software driver's drawing threads start on what is flushed: these send a pass in batches.
+  void StartPass(size_t trianglesPerFlush);
+  void FlushSome();
   const Program& Prepare(const DrawItem& item, uint32_t features, DrawPass pass);
   void Submit(const DrawItem& item);
   void Meet(const DrawState& state);
@@ -64,6 +72,8 @@ class Renderer {
   glm::ivec2 size_{0};
   uint32_t shadowFeatures_ = 0;
   FrameStats stats_;
+  size_t flushedAt_ = 0;                 // stats_.triangles when last flushed
+  size_t batch_ = 0, largestBatch_ = 0;  // triangles
   Log* log_ = nullptr;
 };
 

@@ -260,7 +260,7 @@ FrameStats Display::DrawNext(App& app) {
   };
   // A graphics card queues frames of its own accord: there the picture is shown as soon as it is sent.
   const bool overlap = state.renderer->IsSoftware();
-  const FrameStats drawn = state.renderer->Draw(app, overlap ? show : std::function<void()>());
+  FrameStats drawn = state.renderer->Draw(app, overlap ? show : std::function<void()>());
   state.pictureUnshown = true;
   if (!overlap) show();
   return drawn;

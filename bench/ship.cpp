@@ -69,7 +69,9 @@ void WriteFrameLog(const std::string& name, const std::vector<FrameRecord>& fram
 }
 
 // A whole frame, simulation, drawing and screen, `state.iterations()` times in a row once the script
-// has set the scene up.
+// has set the scene up, in the order of the game's own loop: each frame waits for the picture of the
+// one before it once its shadow map and overlay are sent (see Display::DrawNext), so that in a run of
+// frames a frame's time is that from one picture done to the next.
 void ShipFrame(benchmark::State& state, const char* name, const char* script) {
   const auto display = Display::Open(kScreen);
   if (!display) return state.SkipWithError(display.Error().c_str());
@@ -83,11 +85,11 @@ void ShipFrame(benchmark::State& state, const char* name, const char* script) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const double startThread = ThreadMilliseconds();
-    app.RunFrame(kFrame, [&] { (*display)->Draw(app); });
-    (*display)->Finish();
+    app.RunFrame(kFrame, [&] { (*display)->DrawNext(app); });
     milliseconds.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     frames.push_back({milliseconds.back(), ThreadMilliseconds() - startThread, (*display)->LastFrame()});
   }
+  (*display)->Finish();
   WriteFrameLog(name, frames);
   state.SetLabel(app.GetScene().Name());
   std::ranges::sort(milliseconds);

@@ -55,12 +55,10 @@ int Tour() {
   const auto ride = [&](int frames) {
     Play(game, "key W down");
     App& app = game.Game();
-    // Each frame waits for the last to be drawn, as showing it on the screen would; otherwise the
-    // driver queues frames, and their memory, when the machine is busy.
-    for (int frame = 0; frame < frames; ++frame) {
-      app.RunFrame(kFrame, [&] { display.Draw(app); });
-      display.Finish();
-    }
+    // Each frame waits for the last to be drawn, as the game's own loop does; otherwise the driver
+    // queues frames, and their memory, when the machine is busy.
+    for (int frame = 0; frame < frames; ++frame) app.RunFrame(kFrame, [&] { display.DrawNext(app); });
+    display.Finish();
     Play(game, "key W up");
   };
   for (const std::string& scene : game.Game().SceneNames()) {

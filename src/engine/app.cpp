@@ -55,7 +55,8 @@ void App::FailForMissingService(const char* type) {
   std::abort();
 }
 
-void App::AddScene(std::string name, SceneBuilder builder) {
+void App::AddScene(std::string name, SceneBuilder builder, std::vector<DrawState> drawsWith) {
+  drawStates_[name] = std::move(drawsWith);
   builders_[std::move(name)] = std::move(builder);
 }
 
@@ -85,6 +86,7 @@ void App::AdvanceSceneLoad() {
     return;
   }
   const std::shared_ptr<SceneLoad> load = std::exchange(load_, nullptr);
+  if (auto* warmUp = FindService<SceneWarmUp>()) warmUp->Begin(drawStates_.at(load->scene));
   UnloadScene();
   scene_ = std::make_unique<Scene>(*this, load->scene);
   // Only a scene's own controls can lift a pause, so none carries over.

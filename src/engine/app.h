@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/result.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/render/draw_state.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/system.h"
@@ -42,6 +44,14 @@ struct AppOptions {
 };
 
 // One whole game. It needs no window or sound, and shares nothing with other Apps in the process.
+// Told as a scene starts to be built, which takes the game thread a while: the display has the driver
+// make its code for what the scene will draw with meanwhile, on another thread.
+class SceneWarmUp {
+ public:
+  virtual ~SceneWarmUp() = default;
+  virtual void Begin(std::span<const DrawState> drawsWith) = 0;
+};
+
 class App {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
@@ -101,7 +111,8 @@ class App {
 
   // Scenes
 
-  void AddScene(std::string name, SceneBuilder builder);
+  // `drawsWith`: the states its first frame draws with that other scenes may not have drawn with.
+  void AddScene(std::string name, SceneBuilder builder, std::vector<DrawState> drawsWith = {});
   bool HasScene(std::string_view name) const { return builders_.contains(name); }
   std::vector<std::string> SceneNames() const;
   // Replaces the scene at the start of the next frame. An unknown name is logged and ignored.
@@ -146,6 +157,7 @@ class App {
   std::vector<System*> systems_;
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::map<std::string, std::vector<DrawState>, std::less<>> drawStates_;
   std::shared_ptr<SceneLoad> load_;
   std::unique_ptr<Scene> scene_;
   double unsimulatedTime_ = 0;

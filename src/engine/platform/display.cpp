@@ -125,15 +125,75 @@ void PollEvents(SDL_Window* window, App& app) {
 
 struct Display::State {
   ~State() {
+    EndWarmUp();
+    for (const std::weak_ptr<WarmUpFor>& app : warmUps) {
+      if (const auto alive = app.lock()) alive->display = nullptr;
+    }
     renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // While the game thread builds a scene, a thread of its own draws with the states the scene will
+  // draw with, so that the driver makes its code for them then rather than in the scene's first
+  // frame. The graphics context goes over to that thread until the display next draws.
+  void BeginWarmUp(std::span<const DrawState> drawsWith, Log& log) {
+    EndWarmUp();
+    if (!renderer->NeedsWarmUp(drawsWith)) return;
+    warmUpStates.assign(drawsWith.begin(), drawsWith.end());
+    warmUpLog = &log;
+    SDL_GL_MakeCurrent(window, nullptr);
+    warmUp = std::thread([this] {
+      if (SDL_GL_MakeCurrent(window, context) != 0) return;
+      renderer->WarmUp(warmUpStates, warmUpThreadLog);
+      SDL_GL_MakeCurrent(window, nullptr);
+    });
+  }
+  void EndWarmUp() {
+    if (!warmUp.joinable()) return;
+    warmUp.join();
+    SDL_GL_MakeCurrent(window, context);
+    for (const std::string& line : warmUpThreadLog.Lines(LogLevel::Warning))
+      warmUpLog->Write(LogLevel::Error, line);
+    warmUpThreadLog.ForgetLines();
+    warmUpLog = nullptr;
+  }
+
+  // Before drawing the App: the context comes back from any warm-up, and the App learns to tell the
+  // display of the scenes it builds.
+  void TakeBack(App& app) {
+    EndWarmUp();
+    if (app.FindService<SceneWarmUp>()) return;
+    std::erase_if(warmUps, [](const auto& warmUp) { return warmUp.expired(); });
+    auto warmUp = std::make_shared<WarmUpFor>(*this, app.GetLog());
+    app.Provide<SceneWarmUp>(warmUp);
+    warmUps.emplace_back(warmUp);
+  }
+
+  // What an App tells the display as it builds a scene.
+  struct WarmUpFor final : SceneWarmUp {
+    WarmUpFor(State& display, Log& log) : display(&display), log(log) {}
+    ~WarmUpFor() override {
+      if (display && display->warmUpLog == &log) display->EndWarmUp();
+    }
+    void Begin(std::span<const DrawState> drawsWith) override {
+      if (display) display->BeginWarmUp(drawsWith, log);
+    }
+    State* display;
+    Log& log;
+  };
+
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::optional<Renderer> renderer;
+  bool offscreen = false;
+  bool pictureUnshown = false;                    // DrawNext's last frame
+  std::vector<std::weak_ptr<WarmUpFor>> warmUps;  // one for each App drawn
+  std::thread warmUp;
+  std::vector<DrawState> warmUpStates;
+  Log warmUpThreadLog;  // the game's log belongs to the game thread
+  Log* warmUpLog = nullptr;
 };
 
 Display::Display() : state_(std::make_unique<State>()) {}
@@ -143,6 +203,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
   KeepFreedMemory();
   std::unique_ptr<Display> display(new Display());
   State& state = *display->state_;
+  state.offscreen = options.offscreen;
   if (const Result<> video = StartVideo(options.offscreen); !video) return Failure{video.Error()};
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -172,11 +233,7 @@ Result<std::unique_ptr<Display>> Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Run(App& app) {
-  const std::function<void()> draw = [&] {
-    Draw(app);
-    state_->renderer->CopyToWindow();
-    SDL_GL_SwapWindow(state_->window);
-  };
+  const std::function<void()> draw = [&] { DrawNext(app); };
   for (auto previous = SteadyClock::now(); !app.quitRequested;) {
     const auto now = SteadyClock::now();
     PollEvents(state_->window, app);
@@ -186,11 +243,38 @@ void Display::Run(App& app) {
   }
 }
 
-FrameStats Display::Draw(App& app) { return state_->renderer->Draw(app); }
+FrameStats Display::Draw(App& app) {
+  state_->TakeBack(app);
+  state_->pictureUnshown = false;
+  return state_->renderer->Draw(app);
+}
 
-FrameStats Display::LastFrame() const { return state_->renderer->LastFrame(); }
+FrameStats Display::DrawNext(App& app) {
+  State& state = *state_;
+  state.TakeBack(app);
+  const auto show = [&] {
+    if (!std::exchange(state.pictureUnshown, false)) return;
+    if (state.offscreen) return glFinish();
+    state.renderer->CopyToWindow();
+    SDL_GL_SwapWindow(state.window);
+  };
+  // A graphics card queues frames of its own accord: there the picture is shown as soon as it is sent.
+  const bool overlap = state.renderer->IsSoftware();
+  FrameStats drawn = state.renderer->Draw(app, overlap ? show : std::function<void()>());
+  state.pictureUnshown = true;
+  if (!overlap) show();
+  return drawn;
+}
 
-void Display::Finish() { glFinish(); }
+FrameStats Display::LastFrame() const {
+  state_->EndWarmUp();
+  return state_->renderer->LastFrame();
+}
+
+void Display::Finish() {
+  state_->EndWarmUp();
+  glFinish();
+}
 
 Image Display::Capture(App& app) {
   Draw(app);

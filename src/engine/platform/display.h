@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/result.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/image.h"
 
 namespace palun {
@@ -20,6 +21,9 @@ struct DisplayOptions {
 struct FrameStats {
   int drawCalls = 0;  // the shadow pass and the overlay included
   size_t triangles = 0;
+  // The states drawn with for the first time in this graphics context, each of which the driver made
+  // code for in the middle of the frame.
+  std::vector<DrawState> firstDrawnWith;
 };
 
 // The window, its graphics context and the renderer. One per process; it can draw any App.
@@ -34,6 +38,10 @@ class Display {
 
   // Draws the App's scene and overlay at its screenSize. Call it from RunFrame's `draw`.
   FrameStats Draw(App& app);
+  // Draws the next frame as the game's own loop does: the frame before it is shown once this one's
+  // shadow map and overlay are on their way, so that the drawing threads finish the last picture
+  // while this one is simulated and gathered. Without a window, showing is waiting for it.
+  FrameStats DrawNext(App& app);
   FrameStats LastFrame() const;
   // Waits until the drawing is finished.
   void Finish();

@@ -1,5 +1,7 @@
 #include "engine/ui/world_text.h"
 
+#include <bit>
+
 #include "engine/app.h"
 #include "engine/modelling/shapes.h"
 #include "engine/render/renderers.h"
@@ -20,6 +22,22 @@ Image OnPill(const Image& letters, Color backing) {
     }
   }
   return image;
+}
+
+// A picture whose sides are not both powers of two takes the software driver a tenth of a second to
+// make its code for, every time the game starts: the letters are drawn from a power-of-two-wide
+// picture, the rest of it clear and in the colour of its edge, so the filtered edge stays the same.
+Image ToPowerOfTwoWide(Image image) {
+  const int width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.width)));
+  if (width == image.width) return image;
+  Image wide(width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    std::copy_n(&image.At(0, y), image.width, &wide.At(0, y));
+    Color32 edge = image.At(image.width - 1, y);
+    edge.a = 0;
+    std::fill_n(&wide.At(image.width, y), width - image.width, edge);
+  }
+  return wide;
 }
 
 }  // namespace
@@ -58,14 +76,16 @@ void WorldText::SetText(std::string_view text) {
   text_ = text;
   Image image = RasterizeText(GetApp(), text, kPixelHeight, color);
   if (backing.a > 0) image = OnPill(image, backing);
+  const auto width = static_cast<float>(image.width);
   auto texture = std::make_shared<Texture>(
-      Texture{.name = std::string(text), .image = std::move(image), .repeat = false});
+      Texture{.name = std::string(text), .image = ToPowerOfTwoWide(std::move(image)), .repeat = false});
   auto& renderer = Self().GetOrAdd<MeshRenderer>();
-  renderer.mesh =
-      Quad(Vec2(std::min(maxWidth, height * static_cast<float>(texture->image.width) / kPixelHeight), height))
-          .ToMesh();
+  renderer.mesh = Quad(Vec2(std::min(maxWidth, height * width / kPixelHeight), height)).ToMesh();
   renderer.SetMaterial(
-      std::make_shared<Material>(Material{.texture = texture, .unlit = true, .blend = Blend::Alpha}));
+      std::make_shared<Material>(Material{.texture = texture,
+                                          .uvScale = {width / static_cast<float>(texture->image.width), 1},
+                                          .unlit = true,
+                                          .blend = Blend::Alpha}));
 }
 
 }  // namespace palun

@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_meshes.h"
+#include "engine/render/gl/passes.h"
 
 namespace palun {
 namespace {
@@ -24,22 +25,23 @@ constexpr std::array kQualityLevels{
     QualityLevel{2048, 4, kShadowed | kSoftShadows},
 };
 
+// A software driver transforms and bins triangles on this thread, and its drawing threads start on
+// them only once they are flushed. A pass's first batch goes early, so that they start at once, and
+// each batch after it is twice as large, up to a size that costs little to hand over.
+constexpr size_t kFirstTrianglesPerFlush = 2000;
 constexpr size_t kTrianglesPerFlush = 16000;
+// Every shadowed solid waits for the whole shadow map, so it goes in small batches all through: its
+// depths are filled nearly as soon as they are sent.
+constexpr size_t kShadowTrianglesPerFlush = 3000;
 constexpr size_t kFreedCopiesToTrim = 16;
-constexpr size_t kBatchesAhead = 3;                      // flushed and perhaps not yet filled
+// What may be flushed and not yet filled at once: two of the largest batches.
+constexpr size_t kMostTrianglesWaiting = 32000;
 constexpr GLuint64 kLongestWaitForFill = 1'000'000'000;  // nanoseconds
 constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr GLuint kInstanceAttributes = 4;
 
-// Matches the Frame block in shader_sources.h.
-struct FrameUniforms {
-  Mat4 viewProjection, toShadowMap, screenToWorld;
-  Vec4 eye, towardsSun, sunLight, skyLight, groundLight, zenith, horizon, ground, clouds;
-};
-
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 void SetUniform(GLint location, Vec4 value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
-void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 // GL takes an offset into the bound index buffer in the guise of a pointer.
 const void* IndexOffset(uint32_t first) {
   return reinterpret_cast<const void*>(first * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
@@ -86,9 +88,10 @@ Renderer::Renderer()
   glDisable(GL_DITHER);
 }
 
-FrameStats Renderer::Draw(App& app) {
+FrameStats Renderer::Draw(App& app, const std::function<void()>& showLast) {
   log_ = &app.GetLog();
   stats_ = {};
+  trianglesAtFlush_ = 0;
   size_ = glm::max(glm::ivec2(app.screenSize), 1);
   // A scene left behind frees much at once: giving the pages back keeps the holes it leaves from
   // adding to the next scene's memory.
@@ -96,19 +99,27 @@ FrameStats Renderer::Draw(App& app) {
   auto& settings = app.Service<GraphicsSettings>();
   settings.automatic = isSoftware_ ? Quality::Medium : Quality::High;
 
-  if (const Camera* camera = Camera::Current(app.GetScene())) {
-    DrawScene(app, *camera, settings.Current());
+  const Camera* camera = Camera::Current(app.GetScene());
+  const QualityLevel& level = kQualityLevels[static_cast<size_t>(settings.Current())];
+  if (camera) PrepareScene(app, *camera, settings.Current());
+  // Painted while the drawing threads fill the shadow map, which every shadowed solid waits for.
+  auto* source = app.FindService<OverlaySource>();
+  overlay_.Clear();
+  if (source) source->Paint(overlay_);
+  if (showLast) showLast();
+  if (camera) {
+    DrawScene(level.samples);
   } else {
     picture_.BindColor(size_, 0);
     glClearColor(0.05f, 0.06f, 0.08f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (auto* source = app.FindService<OverlaySource>()) DrawOverlay(*source);
+  if (source) DrawOverlay(overlay_);
   view_.FinishCopies();
   return stats_;
 }
 
-void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
+void Renderer::PrepareScene(App& app, const Camera& camera, Quality quality) {
   const QualityLevel& level = kQualityLevels[static_cast<size_t>(quality)];
   shadowFeatures_ = level.shadowFeatures;
   view_.Gather(app.GetScene(), camera, quality, level.shadowMapSize);
@@ -116,45 +127,67 @@ void Renderer::DrawScene(App& app, const Camera& camera, Quality quality) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   if (view_.hasShadows) DrawShadowMap(level.shadowMapSize);
+}
 
-  (level.samples > 0 ? multisampled_ : picture_).BindColor(size_, level.samples);
+void Renderer::DrawScene(int samples) {
+  samples_ = samples;
+  (samples > 0 ? multisampled_ : picture_).BindColor(size_, samples);
   const Color backdrop = view_.environment->sky.horizon;
   glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  size_t flushedAt = stats_.triangles;
+  StartPass(kTrianglesPerFlush);
   for (const DrawItem& item : view_.opaque) {
-    DrawSurface(item);
-    // A software driver transforms on this thread, and fills pixels on its others only once flushed.
-    if (!isSoftware_ || stats_.triangles - flushedAt < kTrianglesPerFlush) continue;
-    Flush();
-    flushedAt = stats_.triangles;
+    DrawSurface(item, DrawPass::Solid);
+    FlushSome();
   }
   for (const DrawItem& item : view_.outlines) DrawOutline(item);
   glDepthMask(GL_FALSE);
-  if (!view_.environment->indoors) DrawSky();
+  if (!view_.environment->indoors) DrawSky(kSky | (view_.environment->sky.stars > 0 ? kStars : 0u));
   glEnable(GL_BLEND);
   for (const DrawItem& item : view_.blended) {
     glBlendFunc(GL_SRC_ALPHA, item.material->blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    DrawSurface(item);
+    DrawSurface(item, DrawPass::Blended);
   }
   glDepthMask(GL_TRUE);
 
-  if (level.samples == 0) return;
-  picture_.BindColor(size_, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.Framebuffer());
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (samples > 0) {
+    picture_.BindColor(size_, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.Framebuffer());
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  // The drawing threads fill the last of the scene while this one sends the overlay.
+  if (isSoftware_) Flush();
 }
 
-// The software driver keeps, for good, the memory of as many flushed batches as were ever waiting to be
-// filled at once, about a megabyte each: sent faster than its threads fill them, all of a frame's
-// batches would wait. Waiting for the batch sent three before keeps four; with one before, the race's
+void Renderer::StartPass(size_t trianglesPerFlush) {
+  flushedAt_ = stats_.triangles;
+  largestBatch_ = trianglesPerFlush;
+  batch_ = std::min(kFirstTrianglesPerFlush, largestBatch_);
+}
+
+void Renderer::FlushSome() {
+  if (!isSoftware_ || stats_.triangles - flushedAt_ < batch_) return;
+  Flush();
+  flushedAt_ = stats_.triangles;
+  batch_ = std::min(batch_ * 2, largestBatch_);
+}
+
+// The software driver keeps, for good, the memory its batches ever needed at once, and a batch's
+// lists of what each tile draws grow with its triangles: sent faster than its threads fill them, all of
+// a frame's batches, and the last frame's tail, would wait together. So once more than
+// kMostTrianglesWaiting are waiting, this waits for the oldest batches to be filled. A bound in
+// batches rather than triangles held the small first batches of a pass back: with four, the race's
 // frames took 5 ms more, its threads waiting for the next batch whenever one was filled quicker.
 void Renderer::Flush() {
-  flushes_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));  // flushes too
-  if (flushes_.size() <= kBatchesAhead) return;
-  glClientWaitSync(flushes_.front(), 0, kLongestWaitForFill);
-  glDeleteSync(flushes_.front());
-  flushes_.pop_front();
+  const size_t triangles = stats_.triangles - std::exchange(trianglesAtFlush_, stats_.triangles);
+  flushes_.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), triangles});  // flushes too
+  trianglesWaiting_ += triangles;
+  while (flushes_.size() > 1 && trianglesWaiting_ > kMostTrianglesWaiting) {
+    glClientWaitSync(flushes_.front().fence, 0, kLongestWaitForFill);
+    glDeleteSync(flushes_.front().fence);
+    trianglesWaiting_ -= flushes_.front().triangles;
+    flushes_.pop_front();
+  }
 }
 
 void Renderer::UploadFrame(App& app, const Camera& camera, int shadowMapSize) {
@@ -183,25 +216,22 @@ void Renderer::UploadFrame(App& app, const Camera& camera, int shadowMapSize) {
 }
 
 void Renderer::DrawShadowMap(int size) {
-  const auto bindToShadowUnit = [](GLuint texture) {
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-  };
-  bindToShadowUnit(0);
+  BindToShadowUnit(0);
   shadowMap_.BindShadowMap(size);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.2f, 2);
+  SetDepthOffset(DrawPass::ShadowMap, 0);
+  StartPass(kShadowTrianglesPerFlush);
   for (const DrawItem& item : view_.casters) {
     const bool cutout = item.material->blend == Blend::Cutout && item.material->texture;
-    Prepare(item, kDepthOnly | (cutout ? kTextured | kCutout : 0));
+    Prepare(item, kDepthOnly | (cutout ? kTextured | kCutout : 0), DrawPass::ShadowMap);
     Submit(item);
+    FlushSome();
   }
-  bindToShadowUnit(shadowMap_.DepthTexture());
+  if (isSoftware_) Flush();
+  BindToShadowUnit(shadowMap_.DepthTexture());
 }
 
-void Renderer::DrawSurface(const DrawItem& item) {
+void Renderer::DrawSurface(const DrawItem& item, DrawPass pass) {
   const Material& material = *item.material;
   uint32_t features = material.texture ? kTextured : 0u;
   if (material.texture && material.blend == Blend::Cutout) features |= kCutout;
@@ -214,7 +244,7 @@ void Renderer::DrawSurface(const DrawItem& item) {
     if (item.shadowed) features |= shadowFeatures_;
     if (item.lightCount > 0) features |= item.lightCount > 2 ? kFourLamps : kTwoLamps;
   }
-  const Program& program = Prepare(item, features);
+  const Program& program = Prepare(item, features, pass);
 
   const float glow = material.glowsAtNight ? view_.environment->nightGlow : 1;
   // A see-through thing that glows at night is a pool or halo of light: by day it is not there.
@@ -223,26 +253,32 @@ void Renderer::DrawSurface(const DrawItem& item) {
   SetUniform(program.emission, {ToLinear(material.emission) * glow * 1.25f, material.fog ? 1 : 0});
   SetUniform(program.surface, {material.smoothness, material.metallic, material.clearCoat, 0});
   if (features & (kTwoLamps | kFourLamps)) SetLamps(program, item, features & kFourLamps ? 4 : 2);
-  SetCapability(GL_POLYGON_OFFSET_FILL, material.decalLayer > 0);
-  glPolygonOffset(-0.5f * float(material.decalLayer), -3.0f * float(material.decalLayer));
+  SetDepthOffset(pass, material.decalLayer);
   Submit(item);
 }
 
 void Renderer::DrawOutline(const DrawItem& item) {
   // The back faces of a slightly swollen copy show only around the rim.
-  const Program& program = Prepare(item, kOutline | kUnlit);
+  const Program& program = Prepare(item, kOutline | kUnlit, DrawPass::Solid);
   SetUniform(program.color, {Rgb(item.outline->color), 1});
   SetUniform(program.emission, Vec4(0));
   SetUniform(program.surface, {0, 0, 0, item.outline->width / 360});
+  glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
   Submit(item);
   glCullFace(GL_BACK);
 }
 
-const Program& Renderer::Prepare(const DrawItem& item, uint32_t features) {
+const Program& Renderer::Prepare(const DrawItem& item, uint32_t features, DrawPass pass) {
   if (item.boneCount > 0) features |= kSkinned;
   if (item.instanceCount > 0) features |= kInstanced;
+  const Material& material = *item.material;
+  const bool offset = (pass == DrawPass::Solid || pass == DrawPass::Blended) && !(features & kOutline);
+  Meet({.pass = pass,
+        .features = features,
+        .sampling = features & kTextured ? SamplingOf(*material.texture) : TextureSampling{},
+        .decalLayer = offset ? material.decalLayer : 0});
   const Program& program = shaders_.Use(features, *log_);
   const Mat4& matrices = item.boneCount > 0 ? view_.bones[item.firstBone] : item.matrix;
   glUniformMatrix4fv(program.matrices, GLsizei(std::max(item.boneCount, 1u)), GL_FALSE,
@@ -276,8 +312,9 @@ void Renderer::Submit(const DrawItem& item) {
                           static_cast<GLsizei>(item.instanceCount));
 }
 
-void Renderer::DrawSky() {
-  shaders_.Use(kSky | (view_.environment->sky.stars > 0 ? kStars : 0u), *log_);
+void Renderer::DrawSky(uint32_t features) {
+  Meet({.pass = DrawPass::Sky, .features = features});
+  shaders_.Use(features, *log_);
   resources_.Bind(clouds_);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -286,12 +323,10 @@ void Renderer::DrawSky() {
   ++stats_.drawCalls;
 }
 
-void Renderer::DrawOverlay(OverlaySource& source) {
-  overlay_.Clear();
-  source.Paint(overlay_);
+void Renderer::DrawOverlay(const Overlay& overlay) {
   glBindVertexArray(overlayVertexArray_);
-  Upload(GL_ARRAY_BUFFER, overlayVertices_, overlay_.vertices, GL_STREAM_DRAW);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_, overlay_.indices, GL_STREAM_DRAW);
+  Upload(GL_ARRAY_BUFFER, overlayVertices_, overlay.vertices, GL_STREAM_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_, overlay.indices, GL_STREAM_DRAW);
   using Corner = Overlay::Vertex;
   SetAttribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
   SetAttribute(2, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
@@ -301,8 +336,12 @@ void Renderer::DrawOverlay(OverlaySource& source) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  for (const Overlay::Batch& batch : overlay_.batches) {
-    const Program& program = shaders_.Use(kOverlay | (batch.texture ? kTextured : 0u), *log_);
+  for (const Overlay::Batch& batch : overlay.batches) {
+    const uint32_t features = kOverlay | (batch.texture ? kTextured : 0u);
+    Meet({.pass = DrawPass::Overlay,
+          .features = features,
+          .sampling = batch.texture ? SamplingOf(*batch.texture) : TextureSampling{}});
+    const Program& program = shaders_.Use(features, *log_);
     SetUniform(program.uvTransform, {2.0f / Vec2(size_), -1, -1});
     if (batch.texture) resources_.Bind(batch.texture);
     const Vec2 low = glm::clamp(glm::floor(batch.clipMin), Vec2(0), Vec2(size_));
@@ -313,6 +352,10 @@ void Renderer::DrawOverlay(OverlaySource& source) {
     stats_.triangles += batch.indexCount / 3;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Meet(const DrawState& state) {
+  if (met_.insert(StateKey(state)).second) stats_.firstDrawnWith.push_back(state);
 }
 
 void Renderer::CopyToWindow() const {

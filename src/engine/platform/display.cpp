@@ -144,15 +144,23 @@ struct Display::State {
     warmUpStates.assign(drawsWith.begin(), drawsWith.end());
     warmUpLog = &log;
     SDL_GL_MakeCurrent(window, nullptr);
-    warmUp = std::thread([this] {
-      if (SDL_GL_MakeCurrent(window, context) != 0) return;
-      renderer->WarmUp(warmUpStates, warmUpThreadLog);
-      SDL_GL_MakeCurrent(window, nullptr);
-    });
+    // A thread of SDL's own: SDL keeps the current context in memory of the thread's, which only its
+    // own threads give back when they end.
+    warmUp = SDL_CreateThread(
+        [](void* display) {
+          auto& state = *static_cast<State*>(display);
+          if (SDL_GL_MakeCurrent(state.window, state.context) != 0) return 0;
+          state.renderer->WarmUp(state.warmUpStates, state.warmUpThreadLog);
+          SDL_GL_MakeCurrent(state.window, nullptr);
+          return 0;
+        },
+        "warm-up", this);
+    if (!warmUp)
+      warmUpThreadLog.Write(LogLevel::Warning, fmt::format("No warm-up thread: {}", SDL_GetError()));
   }
   void EndWarmUp() {
-    if (!warmUp.joinable()) return;
-    warmUp.join();
+    if (!warmUpLog) return;
+    if (warmUp) SDL_WaitThread(std::exchange(warmUp, nullptr), nullptr);
     SDL_GL_MakeCurrent(window, context);
     for (const std::string& line : warmUpThreadLog.Lines(LogLevel::Warning))
       warmUpLog->Write(LogLevel::Error, line);
@@ -190,7 +198,7 @@ struct Display::State {
   bool offscreen = false;
   bool pictureUnshown = false;                    // DrawNext's last frame
   std::vector<std::weak_ptr<WarmUpFor>> warmUps;  // one for each App drawn
-  std::thread warmUp;
+  SDL_Thread* warmUp = nullptr;
   std::vector<DrawState> warmUpStates;
   Log warmUpThreadLog;  // the game's log belongs to the game thread
   Log* warmUpLog = nullptr;

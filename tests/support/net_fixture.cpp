@@ -83,7 +83,8 @@ RawPeer& NetTest::AddRawMember(const std::string& userId) {
   RawPeer& peer = AddRawPeer();
   peer.Send(wire::Hello{"world", userId});
   peer.Send(wire::EnterRoom{.mode = wire::EnterMode::JoinOrCreate, .name = "Room", .nickname = userId});
-  Run(0.1f);
+  // On a busy machine the relay's threads may take longer than a tenth of a second to let it in.
+  for (int wait = 0; wait < 20 && peer.All<wire::RoomEntered>().empty(); ++wait) Run(0.1f);
   return peer;
 }
 

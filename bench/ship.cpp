@@ -13,6 +13,7 @@
 
 #include "content/scenes/scenes.h"
 #include "engine/app.h"
+#include "engine/core/clock.h"
 #include "engine/core/guarded_main.h"
 #include "engine/platform/display.h"
 #include "playthrough/playthrough.h"
@@ -43,12 +44,6 @@ void AddMachineCounters(benchmark::State& state) {
   state.counters["drawing threads"] = threads ? std::atof(threads) : 0;  // 0: one for each core
 }
 
-double ThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
 // One line a frame, in the order drawn, for finding what makes the slow ones slow.
 struct FrameRecord {
   double wall, thread;
@@ -60,11 +55,17 @@ void WriteFrameLog(const std::string& name, const std::vector<FrameRecord>& fram
   const char* folder = std::getenv("PALUN_FRAME_LOG");
   if (!folder) return;
   std::ofstream log(std::filesystem::path(folder) / (name + ".tsv"));
-  log << "frame\twall ms\tgame thread ms\tdraw calls\ttriangles\n";
+  log << "frame\twall ms\tgame thread ms\tdraw calls\ttriangles\tgathering ms\tshadow map ms\tshadow map "
+         "triangles\tscene ms\tscene triangles\toverlay ms\toverlay triangles\n";
   for (size_t i = 0; i < frames.size(); ++i) {
     const FrameRecord& frame = frames[i];
-    log << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\t{}\n", i, frame.wall, frame.thread, frame.drawn.drawCalls,
-                       frame.drawn.triangles);
+    const FrameStats& drawn = frame.drawn;
+    log << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\t{}", i, frame.wall, frame.thread, drawn.drawCalls, drawn.triangles);
+    log << fmt::format("\t{:.2f}", drawn.gathering.threadMs);
+    for (const FrameStats::Part& part : {drawn.shadowMap, drawn.scene, drawn.overlay}) {
+      log << fmt::format("\t{:.2f}\t{}", part.threadMs, part.triangles);
+    }
+    log << "\n";
   }
 }
 

@@ -34,5 +34,27 @@ TEST_F(DrawnFrames, TheLastPictureIsWholeWhenItIsShown) {
   EXPECT_FALSE(renderer.ReadPixels().pixels == last.pixels) << "the frames should differ";
 }
 
+// The frame log splits a frame's cost on the game's thread into its parts: every triangle sent is in
+// one of them, and each part that sends any takes time.
+TEST_F(DrawnFrames, EveryPartOfAFrameIsCounted) {
+  Play("start GameShop\nwait 1");
+  const auto display = Display::Open({.width = 640, .height = 360, .offscreen = true});
+  ASSERT_TRUE(display) << display.Error();
+  App& app = Game();
+  app.screenSize = {640, 360};
+  Renderer renderer;
+  renderer.Draw(app);
+  const FrameStats drawn = renderer.Draw(app);
+
+  EXPECT_GT(drawn.shadowMap.triangles, 0u) << "the garage has shadows";
+  EXPECT_GT(drawn.scene.triangles, 0u);
+  EXPECT_GT(drawn.overlay.triangles, 0u);
+  EXPECT_EQ(drawn.gathering.triangles, 0u);
+  EXPECT_EQ(drawn.shadowMap.triangles + drawn.scene.triangles + drawn.overlay.triangles, drawn.triangles);
+  for (const FrameStats::Part& part : {drawn.gathering, drawn.shadowMap, drawn.scene, drawn.overlay}) {
+    EXPECT_GT(part.threadMs, 0);
+  }
+}
+
 }  // namespace
 }  // namespace palun

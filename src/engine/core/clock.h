@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace palun {
 
@@ -21,5 +22,12 @@ struct Clock {
   float realFrameTime = 0;
   WallTime wallTime;  // the date and time of day
 };
+
+// The processor time of the calling thread so far, for profiling.
+inline double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
 
 }  // namespace palun

@@ -19,8 +19,17 @@ struct DisplayOptions {
 };
 
 struct FrameStats {
+  // What one part of a frame cost the game's thread: its processor time, the driver's work on it
+  // included, and the triangles it sent.
+  struct Part {
+    double threadMs = 0;
+    size_t triangles = 0;
+  };
+
   int drawCalls = 0;  // the shadow pass and the overlay included
   size_t triangles = 0;
+  Part gathering;  // what to draw, from the scene, and the overlay's painting
+  Part shadowMap, scene, overlay;
   // The states drawn with for the first time in this graphics context, each of which the driver made
   // code for in the middle of the frame.
   std::vector<DrawState> firstDrawnWith;

@@ -6,6 +6,7 @@
 #endif
 
 #include "engine/app.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_meshes.h"
 #include "engine/render/gl/passes.h"
@@ -88,6 +89,25 @@ Renderer::Renderer()
   glDisable(GL_DITHER);
 }
 
+// Adds what the frame's code from here to the end of the scope costs to one part of it.
+class Renderer::PartTimer {
+ public:
+  PartTimer(FrameStats& stats, FrameStats::Part& part)
+      : stats_(stats), part_(part), start_(ThreadMilliseconds()), triangles_(stats.triangles) {}
+  ~PartTimer() {
+    part_.threadMs += ThreadMilliseconds() - start_;
+    part_.triangles += stats_.triangles - triangles_;
+  }
+  PartTimer(const PartTimer&) = delete;
+  PartTimer& operator=(const PartTimer&) = delete;
+
+ private:
+  FrameStats& stats_;
+  FrameStats::Part& part_;
+  double start_;
+  size_t triangles_;
+};
+
 FrameStats Renderer::Draw(App& app, const std::function<void()>& showLast) {
   log_ = &app.GetLog();
   stats_ = {};
@@ -105,16 +125,23 @@ FrameStats Renderer::Draw(App& app, const std::function<void()>& showLast) {
   // Painted while the drawing threads fill the shadow map, which every shadowed solid waits for.
   auto* source = app.FindService<OverlaySource>();
   overlay_.Clear();
-  if (source) source->Paint(overlay_);
+  if (source) {
+    const PartTimer timer(stats_, stats_.gathering);
+    source->Paint(overlay_);
+  }
   if (showLast) showLast();
   if (camera) {
+    const PartTimer timer(stats_, stats_.scene);
     DrawScene(level.samples);
   } else {
     picture_.BindColor(size_, 0);
     glClearColor(0.05f, 0.06f, 0.08f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (source) DrawOverlay(overlay_);
+  if (source) {
+    const PartTimer timer(stats_, stats_.overlay);
+    DrawOverlay(overlay_);
+  }
   view_.FinishCopies();
   return stats_;
 }
@@ -122,10 +149,14 @@ FrameStats Renderer::Draw(App& app, const std::function<void()>& showLast) {
 void Renderer::PrepareScene(App& app, const Camera& camera, Quality quality) {
   const QualityLevel& level = kQualityLevels[static_cast<size_t>(quality)];
   shadowFeatures_ = level.shadowFeatures;
-  view_.Gather(app.GetScene(), camera, quality, level.shadowMapSize);
-  UploadFrame(app, camera, level.shadowMapSize);
+  {
+    const PartTimer timer(stats_, stats_.gathering);
+    view_.Gather(app.GetScene(), camera, quality, level.shadowMapSize);
+    UploadFrame(app, camera, level.shadowMapSize);
+  }
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+  const PartTimer timer(stats_, stats_.shadowMap);
   if (view_.hasShadows) DrawShadowMap(level.shadowMapSize);
 }
 

@@ -60,7 +60,8 @@ void WriteFrameLog(const std::string& name, const std::vector<FrameRecord>& fram
   for (size_t i = 0; i < frames.size(); ++i) {
     const FrameRecord& frame = frames[i];
     const FrameStats& drawn = frame.drawn;
-    log << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\t{}", i, frame.wall, frame.thread, drawn.drawCalls, drawn.triangles);
+    log << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\t{}", i, frame.wall, frame.thread, drawn.drawCalls,
+                       drawn.triangles);
     log << fmt::format("\t{:.2f}", drawn.gathering.threadMs);
     for (const FrameStats::Part& part : {drawn.shadowMap, drawn.scene, drawn.overlay}) {
       log << fmt::format("\t{:.2f}\t{}", part.threadMs, part.triangles);

@@ -6,9 +6,9 @@
 #endif
 
 #include "engine/app.h"
-#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_meshes.h"
+#include "engine/render/gl/part_timer.h"
 #include "engine/render/gl/passes.h"
 
 namespace palun {
@@ -88,25 +88,6 @@ Renderer::Renderer()
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 }
-
-// Adds what the frame's code from here to the end of the scope costs to one part of it.
-class Renderer::PartTimer {
- public:
-  PartTimer(FrameStats& stats, FrameStats::Part& part)
-      : stats_(stats), part_(part), start_(ThreadMilliseconds()), triangles_(stats.triangles) {}
-  ~PartTimer() {
-    part_.threadMs += ThreadMilliseconds() - start_;
-    part_.triangles += stats_.triangles - triangles_;
-  }
-  PartTimer(const PartTimer&) = delete;
-  PartTimer& operator=(const PartTimer&) = delete;
-
- private:
-  FrameStats& stats_;
-  FrameStats::Part& part_;
-  double start_;
-  size_t triangles_;
-};
 
 FrameStats Renderer::Draw(App& app, const std::function<void()>& showLast) {
   log_ = &app.GetLog();

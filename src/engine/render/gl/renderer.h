@@ -33,7 +33,6 @@ class Renderer {
   bool NeedsWarmUp(std::span<const DrawState> states) const;
 
  private:
-  class PartTimer;
   // Gathers what the camera sees and sends the shadow map.
   void PrepareScene(App& app, const Camera& camera, Quality quality);
   void DrawScene(int samples);

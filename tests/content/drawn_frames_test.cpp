@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/renderer.h"
@@ -7,18 +9,28 @@
 namespace palun {
 namespace {
 
+// A garage, drawn once by a renderer of its own in an offscreen display's context.
+class DrawnFrames : public GameTest {
+ protected:
+  void SetUp() override {
+    Play("start GameShop\nwait 1");
+    auto opened = Display::Open({.width = 640, .height = 360, .offscreen = true});
+    ASSERT_TRUE(opened) << opened.Error();
+    display_ = std::move(*opened);
+    Game().screenSize = {640, 360};
+    renderer_.emplace();
+    renderer_->Draw(Game());
+  }
+
+  std::unique_ptr<Display> display_;
+  std::optional<Renderer> renderer_;
+};
+
 // The game's own loop shows a frame's picture while the next frame's shadow map is being filled and
 // its overlay painted: what is shown then must be the frame before, whole, and nothing of the next.
-class DrawnFrames : public GameTest {};
-
 TEST_F(DrawnFrames, TheLastPictureIsWholeWhenItIsShown) {
-  Play("start GameShop\nwait 1");
-  const auto display = Display::Open({.width = 640, .height = 360, .offscreen = true});
-  ASSERT_TRUE(display) << display.Error();
   App& app = Game();
-  app.screenSize = {640, 360};
-  Renderer renderer;  // in the display's context
-  renderer.Draw(app);
+  Renderer& renderer = *renderer_;
   const Image last = renderer.ReadPixels();
 
   // The next frame is seen from a metre to the side, so that any of it drawn too soon shows.
@@ -37,14 +49,7 @@ TEST_F(DrawnFrames, TheLastPictureIsWholeWhenItIsShown) {
 // The frame log splits a frame's cost on the game's thread into its parts: every triangle sent is in
 // one of them, and each part that sends any takes time.
 TEST_F(DrawnFrames, EveryPartOfAFrameIsCounted) {
-  Play("start GameShop\nwait 1");
-  const auto display = Display::Open({.width = 640, .height = 360, .offscreen = true});
-  ASSERT_TRUE(display) << display.Error();
-  App& app = Game();
-  app.screenSize = {640, 360};
-  Renderer renderer;
-  renderer.Draw(app);
-  const FrameStats drawn = renderer.Draw(app);
+  const FrameStats drawn = renderer_->Draw(Game());
 
   EXPECT_GT(drawn.shadowMap.triangles, 0u) << "the garage has shadows";
   EXPECT_GT(drawn.scene.triangles, 0u);

@@ -19,4 +19,21 @@ inline long PeakKilobytes(pid_t process = 0) {
   return kilobytes;
 }
 
+// A process's resident set now and the part of it that is files' pages (libraries above all), in
+// kilobytes. How much of a library is resident depends on how the system holds the file in its
+// cache as well as on what the process reads of it: the same build's peak can differ by 10 MB or
+// more with it alone.
+struct Resident {
+  long total = 0, files = 0;
+};
+inline Resident ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  Resident now;
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:") status >> now.total;
+    if (word == "RssFile:") status >> now.files;
+  }
+  return now;
+}
+
 }  // namespace palun

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "content/scenes/scenes.h"
 #include "engine/app.h"
@@ -160,8 +163,8 @@ void AddSceneLoads() {
   }
 }
 
-// Starts the probe beside this program and returns the number it prints.
-double RunProbe(const char* mode) {
+// Starts the probe beside this program and returns the numbers it prints.
+std::vector<double> RunProbe(const char* mode) {
   const std::string probe =
       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "palunsim-bench-probe").string();
   int pipe[2];
@@ -184,7 +187,10 @@ double RunProbe(const char* mode) {
   if (spawned == 0) waitpid(child, &status, 0);
   if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
     throw std::runtime_error(fmt::format("{} {} failed", probe, mode));
-  return std::stod(output);
+  std::istringstream printed(output);
+  std::vector<double> numbers{std::istream_iterator<double>(printed), std::istream_iterator<double>()};
+  if (numbers.empty()) throw std::runtime_error(fmt::format("{} {} printed no number", probe, mode));
+  return numbers;
 }
 
 // From starting the game's process to the end of drawing its first frame, on a fresh data folder.
@@ -193,7 +199,7 @@ void ShipLaunchToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const std::chrono::steady_clock::time_point drawn(
-        std::chrono::steady_clock::duration(int64_t(RunProbe("first-frame"))));
+        std::chrono::steady_clock::duration(int64_t(RunProbe("first-frame").at(0))));
     const double milliseconds = Milliseconds(drawn - start);
     state.SetIterationTime(milliseconds / 1000);
     slowest = std::max(slowest, milliseconds);
@@ -205,7 +211,12 @@ BENCHMARK(ShipLaunchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmar
 
 // Every scene and a five-bike race, each drawn, in a process of its own.
 void ShipTourPeakMemory(benchmark::State& state) {
-  for (auto _ : state) state.counters["peak MB"] = RunProbe("tour") / 1024;
+  for (auto _ : state) {
+    const std::vector<double> kilobytes = RunProbe("tour");
+    state.counters["peak MB"] = kilobytes.at(0) / 1024;
+    // How much of it the libraries were, which swings with the system's file cache: read beside it.
+    state.counters["files MB"] = kilobytes.at(1) / 1024;
+  }
   AddMachineCounters(state);
 }
 BENCHMARK(ShipTourPeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

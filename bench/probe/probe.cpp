@@ -1,7 +1,8 @@
 // Runs in a process of its own, so that nothing measured before it counts: the game from launch to its
 // first drawn frame, or a drawn tour of every scene for the peak of memory.
 //   palunsim-bench-probe first-frame   prints the steady clock, in nanoseconds, once the frame is drawn
-//   palunsim-bench-probe tour          prints the peak of its own resident set, in kilobytes
+//   palunsim-bench-probe tour          prints the peak of its own resident set, and the files' pages in
+//                                      the largest resident set seen between frames, in kilobytes
 #include <chrono>
 
 #include "peak_memory.h"
@@ -52,12 +53,16 @@ int Tour() {
   Playthrough game;
   Play(game, "start\nwait 3");
   Display& display = OpenDisplay();
+  Resident largest;
   const auto ride = [&](int frames) {
     Play(game, "key W down");
     App& app = game.Game();
     // Each frame waits for the last to be drawn, as the game's own loop does; otherwise the driver
     // queues frames, and their memory, when the machine is busy.
-    for (int frame = 0; frame < frames; ++frame) app.RunFrame(kFrame, [&] { display.DrawNext(app); });
+    for (int frame = 0; frame < frames; ++frame) {
+      app.RunFrame(kFrame, [&] { display.DrawNext(app); });
+      if (const Resident now = ResidentKilobytes(); now.total > largest.total) largest = now;
+    }
     display.Finish();
     Play(game, "key W up");
   };
@@ -68,7 +73,7 @@ int Tour() {
   }
   Play(game, "restart GameShop\nwait 1\ntap Race1\nexpect within 10 shown Gas");
   ride(600);
-  fmt::print("{}\n", PeakKilobytes());
+  fmt::print("{} {}\n", PeakKilobytes(), largest.files);
   return 0;
 }
 

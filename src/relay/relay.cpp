@@ -35,8 +35,10 @@ constexpr size_t kMaxBacklog =
 // Memory freed by a drained backlog goes back to the system this often.
 constexpr double kTrimInterval = 2;  // seconds
 
-// Gathering messages for this long puts several in each datagram, and datagrams are what costs.
-constexpr std::chrono::milliseconds kTick{4};
+// What comes in within this long goes out together, several messages in a datagram where traffic is
+// dense. Each millisecond of it is one of every state's delay: docs/multiplayer.md has what 1, 2 and 4 ms
+// cost and gave.
+constexpr std::chrono::milliseconds kTick{2};
 constexpr int kIdleWaitMilliseconds = 50;
 // A stall of the relay itself is not the players' silence.
 constexpr double kLongestUpdate = 2;

@@ -41,9 +41,9 @@ hold_to_targets() {
         if (index($0, "\"" key "\": ") == 0 || (only != "" && index(name, only) != 1)) continue
         figure = value($0) + 0
         missed = figure > limit[i] + 0
-        printf "  %-6s %-34s %-11s %7.1f %s, target %s", (missed ? "MISSED" : "ok"), short(name), key, figure, unit[i],
+        printf "  %-6s %-34s %-11s %8.2f %s, target %s", (missed ? "MISSED" : "ok"), short(name), key, figure, unit[i],
                limit[i]
-        if (missed) { printf ", over by %.1f %s", figure - limit[i], unit[i]; ++misses }
+        if (missed) { printf ", over by %.2f %s", figure - limit[i], unit[i]; ++misses }
         printf "\n"
       }
     }

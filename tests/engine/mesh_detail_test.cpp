@@ -167,5 +167,30 @@ TEST(MeshDetail, ForgetsCopiesOfMeshesThatAreGone) {
   EXPECT_TRUE(copy.expired());
 }
 
+TEST(MeshDetail, LetsGoOfCopiesNotDrawnForTwoSecondsAndMakesThemAgain) {
+  MeshDetail detail;
+  const MeshPtr passed = Sphere(1, 64).ToMesh(), followed = Sphere(1, 48).ToMesh();
+  const std::weak_ptr<Mesh> left = ChooseNextFrame(detail, passed, 1, 0.5f);
+  const std::weak_ptr<Mesh> kept = ChooseNextFrame(detail, followed, 1, 0.5f);
+  ASSERT_NE(left.lock().get(), passed.get());
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      detail.StartFrame(SIZE_MAX);
+      EXPECT_EQ(detail.Choose(followed, 1, 0.5f).get(), kept.lock().get());
+      detail.FinishCopies();
+    }
+    detail.FreeUnused();
+  };
+  frames(120);
+  EXPECT_FALSE(left.expired());
+  frames(1);
+  EXPECT_TRUE(left.expired());
+  EXPECT_FALSE(kept.expired());
+  // Asked for again, it is made again for the next frame.
+  const MeshPtr again = ChooseNextFrame(detail, passed, 1, 0.5f);
+  EXPECT_NE(again.get(), passed.get());
+  EXPECT_LT(again->TriangleCount(), passed->TriangleCount());
+}
+
 }  // namespace
 }  // namespace palun

@@ -27,14 +27,16 @@ TextureSampling SamplingOf(const Texture& texture) {
   return {.filter = texture.filter,
           .repeat = texture.repeat,
           .powerOfTwoWide = std::has_single_bit(unsigned(texture.image.width)),
-          .powerOfTwoHigh = std::has_single_bit(unsigned(texture.image.height))};
+          .powerOfTwoHigh = std::has_single_bit(unsigned(texture.image.height)),
+          .whiteWithAlpha = texture.whiteWithAlpha};
 }
 
 uint64_t StateKey(const DrawState& state) {
   const TextureSampling& sampling = state.sampling;
   const uint64_t samplingBits = static_cast<uint64_t>(sampling.filter) | uint64_t{sampling.repeat} << 2 |
                                 uint64_t{sampling.powerOfTwoWide} << 3 |
-                                uint64_t{sampling.powerOfTwoHigh} << 4;
+                                uint64_t{sampling.powerOfTwoHigh} << 4 |
+                                uint64_t{sampling.whiteWithAlpha} << 5;
   return uint64_t{state.features} | samplingBits << 32 | static_cast<uint64_t>(state.pass) << 40 |
          uint64_t(uint8_t(state.decalLayer)) << 48;
 }
@@ -46,8 +48,10 @@ std::string Describe(const DrawState& state) {
   std::string text = fmt::format("{{DrawPass::{}, {}", kPasses[static_cast<size_t>(state.pass)],
                                  DescribeFeatures(state.features));
   if (state.features & kTextured) {
-    text += fmt::format(", {{TextureFilter::{}, {}, {}, {}}}", kFilters[static_cast<size_t>(sampling.filter)],
-                        sampling.repeat, sampling.powerOfTwoWide, sampling.powerOfTwoHigh);
+    text +=
+        fmt::format(", {{TextureFilter::{}, {}, {}, {}{}}}", kFilters[static_cast<size_t>(sampling.filter)],
+                    sampling.repeat, sampling.powerOfTwoWide, sampling.powerOfTwoHigh,
+                    sampling.whiteWithAlpha ? ", true" : "");
   } else if (state.decalLayer != 0) {
     text += ", {}";
   }

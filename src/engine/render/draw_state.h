@@ -39,6 +39,7 @@ struct TextureSampling {
   bool repeat = false;
   bool powerOfTwoWide = false;
   bool powerOfTwoHigh = false;
+  bool whiteWithAlpha = false;  // one channel, read as white with it for alpha
 
   bool operator==(const TextureSampling&) const = default;
 };

@@ -47,6 +47,8 @@ struct Texture {
   // Off for a picture that is finished before it is first drawn: the pixels are then let go once the
   // driver has its copy, and only the size is kept.
   bool keepPixels = true;
+  // On for a picture white throughout, such as glyphs: the driver is given its alpha alone.
+  bool whiteWithAlpha = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

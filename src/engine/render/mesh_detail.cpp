@@ -14,6 +14,9 @@ constexpr int kMostChanges = 3;          // a mesh that changes more often is dr
 // Edge collapses cost far more a triangle than a grid: a frame makes copies of this many triangles so,
 // and of at least one mesh.
 constexpr size_t kTrianglesCollapsedPerFrame = 1200;
+// A copy not drawn for this many frames is let go, and made again if it is needed again: what passes
+// through every distance, as a rival does in a race, would otherwise keep a copy of each level.
+constexpr uint32_t kFramesUndrawnKept = 120;
 constexpr float kDirectionSteps = 3;  // per unit of a normal's component: about 20 degrees
 
 uint64_t Mix(uint64_t a, uint64_t b) { return (a ^ (b + 0x9e3779b97f4a7c15 + (a << 6) + (a >> 2))); }
@@ -154,7 +157,10 @@ const MeshPtr& MeshDetail::Choose(const MeshPtr& mesh, float scale, float tolera
   if (levels.changes > kMostChanges || chosen > levels.finestWorthIt) return mesh;
   const MeshPtr& copy = levels.copies[size_t(chosen)];
   const uint32_t bit = 1u << chosen;
-  if (copy) return copy;
+  if (copy) {
+    levels.chosenAt[size_t(chosen)] = frame_;
+    return copy;
+  }
   if ((levels.asked & bit) || making_.valid() || mesh->TriangleCount() > budget_) return mesh;
   budget_ -= mesh->TriangleCount();
   levels.asked |= bit;
@@ -212,10 +218,16 @@ void MeshDetail::Keep(Job& job) {
   // thread's holds only what it works with, and is given back between scenes.
   job.copy.keepData = false;  // only ever drawn
   levels.copies[size_t(job.level)] = std::make_shared<Mesh>(job.copy);
+  levels.chosenAt[size_t(job.level)] = frame_;
 }
 
 void MeshDetail::FreeUnused() {
   std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+  for (auto& [mesh, levels] : meshes_) {
+    for (size_t level = 0; level < levels.copies.size(); ++level) {
+      if (frame_ - levels.chosenAt[level] > kFramesUndrawnKept) levels.copies[level].reset();
+    }
+  }
 }
 
 }  // namespace palun

@@ -18,9 +18,10 @@ namespace palun {
 Mesh Coarsen(const Mesh& mesh, float cell);
 
 // Copies made on first need, each allowed an error of the mesh's size over a power of two, kept while
-// the mesh lives and unchanged: by Coarsen, or where its grid saves too little, as for things near,
-// by Simplify within half a cell. A copy asked for is made beside the frame that asked, on a thread of
-// its own, and is drawn from the next frame on: the same frame whatever the machine's speed.
+// the mesh lives and unchanged and the copy is drawn now and then: by Coarsen, or where its grid saves too
+// little, as for things near, by Simplify within half a cell. A copy asked for is made beside the frame that
+// asked, on a thread of its own, and is drawn from the next frame on: the same frame whatever the machine's
+// speed.
 class MeshDetail {
  public:
   MeshDetail() = default;
@@ -31,11 +32,14 @@ class MeshDetail {
   // The mesh or a copy of it that is off the original by no more than about `tolerance`, in the units
   // of the mesh scaled by `scale`. The reference is good until the next call of FreeUnused.
   const MeshPtr& Choose(const MeshPtr& mesh, float scale, float tolerance);
-  // Forgets the copies of meshes that are gone.
+  // Forgets the copies of meshes that are gone, and those not chosen for a couple of seconds of frames.
   void FreeUnused();
   // Copies are asked for at most `triangles` of original a frame, so that the frame after a scene
   // comes up waits little for them; meanwhile the original is drawn.
-  void StartFrame(size_t triangles) { budget_ = triangles; }
+  void StartFrame(size_t triangles) {
+    budget_ = triangles;
+    ++frame_;
+  }
   // Starts making the copies asked for since the last call of FinishCopies.
   void StartCopies();
   // Waits for them, and keeps them for Choose. Meshes must not change between Choose and this.
@@ -51,6 +55,7 @@ class MeshDetail {
     uint32_t asked = 0;           // a bit for each level being made
     uint32_t collapsed = 0;       // a bit for each level made by edge collapses: the grid saved too little
     std::array<MeshPtr, kFinest + 1> copies;
+    std::array<uint32_t, kFinest + 1> chosenAt{};  // the frame each copy was made or last chosen in
   };
   struct Job {
     MeshPtr source;  // read only, until FinishCopies
@@ -63,6 +68,7 @@ class MeshDetail {
 
   std::unordered_map<const Mesh*, Levels> meshes_;
   size_t budget_ = SIZE_MAX;
+  uint32_t frame_ = 0;  // counted by StartFrame
   std::vector<Job> asked_;
   std::future<void> making_;
 };

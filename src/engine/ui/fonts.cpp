@@ -153,6 +153,7 @@ const TexturePtr& Fonts::Atlas() {
   if (state.atlas) return state.atlas;
   state.atlas = std::make_shared<Texture>(
       Texture{"Glyphs", Image(kAtlasSize, kAtlasSize, kWhite.WithAlpha(0)), TextureFilter::Linear, false});
+  state.atlas->whiteWithAlpha = true;
   for (int y = 0; y < kSolidCorner; ++y) std::fill_n(&state.atlas->image.At(0, y), kSolidCorner, kWhite);
   state.pen = {kSolidCorner + 1, 0};
   state.rowHeight = kSolidCorner;

@@ -1,11 +1,15 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace palun {
 namespace {
 
 constexpr GLenum kMaxAnisotropy = 0x84FE;  // from EXT_texture_filter_anisotropic
+constexpr std::array<GLenum, 4> kSwizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                          GL_TEXTURE_SWIZZLE_A};
 
 void UploadMesh(const Mesh& mesh, const std::array<GLuint, 3>& buffers) {
   const GLenum usage = mesh.revision > 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
@@ -30,8 +34,21 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
 
 void UploadTexture(const Texture& texture) {
   constexpr std::array kMinFilters{GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.image.width, texture.image.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture.image.pixels.data());
+  const Image& image = texture.image;
+  if (texture.whiteWithAlpha) {
+    // A quarter of the memory in the driver: one channel, read as white with it for alpha.
+    std::vector<uint8_t> alpha(image.pixels.size());
+    std::ranges::transform(image.pixels, alpha.begin(), &Color32::a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (size_t i = 0; i < swizzle.size(); ++i) glTexParameteri(GL_TEXTURE_2D, kSwizzles[i], swizzle[i]);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
   if (texture.filter >= TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(kMinFilters[static_cast<size_t>(texture.filter)],
               texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR,
@@ -131,7 +148,10 @@ void RenderTarget::BindShadowMap(int size) {
   if (!Bind({size, size}, 0)) return;
   if (!depthTexture_) glGenTextures(1, &depthTexture_);
   glBindTexture(GL_TEXTURE_2D, depthTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  // Sixteen bits part depths a few millimetres apart over the map's reach, finer than its texels by far,
+  // in half the memory of floats.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+               nullptr);
   SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);

@@ -98,7 +98,8 @@ const TexturePtr& Renderer::WarmUpTexture(const TextureSampling& sampling) {
   texture = std::make_shared<Texture>(Texture{.name = "Warm-up",
                                               .image = Image(width, height),
                                               .filter = sampling.filter,
-                                              .repeat = sampling.repeat});
+                                              .repeat = sampling.repeat,
+                                              .whiteWithAlpha = sampling.whiteWithAlpha});
   return texture;
 }
 
